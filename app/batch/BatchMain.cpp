@@ -1,0 +1,132 @@
+#include "app/batch/BatchMain.h"
+
+#include "app/batch/Hooks.h"
+#include "app/batch/Report.h"
+#include "app/batch/ScriptedDialogs.h"
+#include "state/InputFile.h"
+#include "state/run/Programa0.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+int fail(const QString& message) {
+    std::fprintf(stderr, "zureva-batch: %s\n", message.toUtf8().constData());
+    return 2;
+}
+
+void printPlain(const QJsonObject& o, const QString& prefix = {}) {
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        const QString key = prefix + it.key();
+        const QJsonValue v = it.value();
+        if (v.isObject()) {
+            printPlain(v.toObject(), key + ".");
+        } else if (v.isArray()) {
+            const QByteArray a = QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact);
+            std::printf("%s: %s\n", key.toUtf8().constData(), a.constData());
+        } else if (v.isString()) {
+            std::printf("%s: %s\n", key.toUtf8().constData(), v.toString().toUtf8().constData());
+        } else if (v.isBool()) {
+            std::printf("%s: %s\n", key.toUtf8().constData(), v.toBool() ? "true" : "false");
+        } else if (v.isNull()) {
+            std::printf("%s: null\n", key.toUtf8().constData());
+        } else {
+            std::printf("%s: %.17g\n", key.toUtf8().constData(), v.toDouble());
+        }
+    }
+}
+} // namespace
+
+int runBatch(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("zureva-batch");
+    QCommandLineParser p;
+    p.setApplicationDescription("Cálculo e detalhamento de um pilar a partir de um arquivo de "
+                                "valores, sem janela.");
+    p.addHelpOption();
+    const QCommandLineOption decimal("decimal", "Separador decimal dos números mostrados: , ou .",
+                                     "sep", ".");
+    const QCommandLineOption cover("cover", "Resposta às perguntas de cobrimento: fix ou ignore.",
+                                   "answer", "fix");
+    const QCommandLineOption stirrup("stirrup-option",
+                                     "Opção 0..4 escolhida em \"Escolha dos estribos\".", "n");
+    const QCommandLineOption json("json", "Saída em JSON.");
+    const QCommandLineOption search("search",
+                                    "Calcula a melhor solução em vez do cálculo simples.");
+    const QCommandLineOption svg("svg", "Grava o desenho em SVG.", "file");
+    const QCommandLineOption png("png", "Grava o desenho em PNG.", "file");
+    const QCommandLineOption pdf("pdf", "Grava o desenho em PDF.", "file");
+    p.addOptions({decimal, cover, stirrup, json, search, svg, png, pdf});
+    p.addPositionalArgument("arquivo", "Arquivo de valores (39 linhas).", "[arquivo]");
+    if (!p.parse(QCoreApplication::arguments())) return fail(p.errorText());
+    if (p.isSet("help")) {
+        std::printf("%s", p.helpText().toUtf8().constData());
+        return 0;
+    }
+    if (p.positionalArguments().size() > 1) return fail("apenas um arquivo pode ser dado.");
+
+    NumberStyle style;
+    const QString sep = p.value(decimal);
+    if (sep == ",")
+        style = kComma;
+    else if (sep != ".")
+        return fail("--decimal aceita apenas \",\" ou \".\".");
+
+    ScriptedDialogs dialogs;
+    const QString answer = p.value(cover);
+    if (answer == "ignore")
+        dialogs.coverAnswer = CoverAnswer::Ignore;
+    else if (answer != "fix")
+        return fail("--cover aceita apenas fix ou ignore.");
+    if (p.isSet(stirrup)) {
+        bool ok = false;
+        const int n = p.value(stirrup).toInt(&ok);
+        if (!ok || n < 0 || n > 4) return fail("--stirrup-option aceita apenas 0 a 4.");
+        dialogs.stirrupOption = n;
+    }
+
+    DesignState state;
+    FormState form;
+    FixedTextMeasure metrics;
+    Run r{state, form, dialogs, metrics, style};
+
+    // As the window starts: the default file when it is there, no error when not.
+    state.InputFileName = kDefaultInputFile;
+    if (std::filesystem::exists(std::filesystem::path(kDefaultInputFile))) {
+        const FileResult d = Carrega33(r);
+        if (!d.ok) return fail(QString::fromStdString(d.message));
+    }
+    if (!p.positionalArguments().isEmpty()) {
+        state.InputFileName = p.positionalArguments().first().toStdString();
+        const FileResult l = Carrega33(r);
+        if (!l.ok) return fail(QString::fromStdString(l.message));
+    }
+    if (p.isSet(search))
+        batchSearch(r);
+    else
+        Programa0(r);
+
+    std::string error;
+    if (p.isSet(svg) && !writeSketchSvg(r, p.value(svg).toStdString(), error))
+        return fail(QString::fromStdString(error));
+    if (p.isSet(png) && !writeSketchPng(r, p.value(png).toStdString(), error))
+        return fail(QString::fromStdString(error));
+    if (p.isSet(pdf) && !writeSketchPdf(r, p.value(pdf).toStdString(), error))
+        return fail(QString::fromStdString(error));
+
+    QJsonObject o;
+    reportRun(o, r, dialogs);
+    reportDetailing(o, r);
+    reportSketch(o, r);
+    reportSearch(o, r);
+    if (p.isSet(json))
+        std::printf("%s\n", QJsonDocument(o).toJson(QJsonDocument::Indented).constData());
+    else
+        printPlain(o);
+    return form.Text30.text == "Ok" ? 0 : 1;
+}

@@ -1,0 +1,3 @@
+#pragma once
+// zureva-batch: the calculation of one input file without a window.
+int runBatch(int argc, char** argv);

@@ -1,0 +1,3 @@
+#include "app/batch/Report.h"
+
+void reportDetailing(QJsonObject&, const Run&) {}

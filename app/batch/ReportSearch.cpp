@@ -1,0 +1,3 @@
+#include "app/batch/Report.h"
+
+void reportSearch(QJsonObject&, const Run&) {}

@@ -1,0 +1,3 @@
+#include "app/batch/Report.h"
+
+void reportSketch(QJsonObject&, const Run&) {}

@@ -1,0 +1,19 @@
+#pragma once
+// Detailing of the column by the rules of the standard: catalogue, bars,
+// stirrups, cover, minimum and maximum steel, spacing, ties and weight.
+#include "state/PassOutcome.h"
+#include "state/Run.h"
+
+void Bitolas22(Run& r);
+// Additional load factor GammaN; a wall column sets ErrorFlag to "sPparede".
+void CeoficienteAdic25(Run& r);
+
+// Steps after the steel area of a pass in normal mode: bar choice, stirrups,
+// cover (Rerun when a fix changed d'), minimum and maximum steel, spacing,
+// ties and the steel weight. StopErro when the bars are thinner than allowed.
+PassOutcome DetailNormalPass(Run& r);
+
+// The same with the silent twins, for a candidate of the search: Stop when a
+// check rejects it, Rerun for the cover's one more pass, Continue when it is
+// admissible and its weight is known.
+PassOutcome DetailSearchPass(Run& r);

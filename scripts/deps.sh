@@ -1,0 +1,16 @@
+#!/bin/sh
+# Installs the Debian packages the build needs when any is missing: as root
+# with apt-get, otherwise prints the one line to run.
+PKGS="cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev"
+missing=""
+for p in $PKGS; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+if [ "$(id -u)" = 0 ]; then
+  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
+else
+  echo "Missing packages. Run as root:"
+  echo "  apt-get update && apt-get install -y$missing"
+  exit 1
+fi

@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Solution {
+    double Weight = 0; // kg
+    double BarsOnBase = 0;
+    int16_t BarsOnHeight = 0;
+    double StirrupCatalogIndex = 0; // 1..4
+    double BarDiameter = 0;         // cm
+};
+
+struct SearchState {
+    double SearchStirrupIndex = 0;
+    std::vector<Solution> Solutions;
+    std::vector<Solution> SortedSolutions;
+    int SolutionCount = 0;
+    int16_t CurrentSolution = 0;
+    std::string BrowseRecalc;
+};

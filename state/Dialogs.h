@@ -1,0 +1,35 @@
+#pragma once
+// What the engineer sees and answers during a run reaches the core through
+// this interface: the desktop program shows real modal dialogs, the batch tool
+// and the tests answer from a script.
+#include <array>
+#include <string>
+
+// "Cobrimento" (Form4): the message, the item of the standard and the caption
+// of the fix button; "&2 - Ignorar" is the other answer.
+struct CoverQuestion {
+    std::string message;    // Label1
+    std::string item;       // Label3
+    std::string fixCaption; // Command2
+};
+
+enum class CoverAnswer { Fix, Ignore };
+
+// "Escolha dos estribos" (Form7): captions and enabled states of Option1(0..4).
+struct StirrupQuestion {
+    std::string label1; // the rule's answer
+    std::string label2; // the same-steel offer
+    std::array<std::string, 5> captions;
+    std::array<bool, 5> enabled{true, true, true, true, true};
+};
+
+class Dialogs {
+  public:
+    virtual ~Dialogs() = default;
+    // "Mensagem de erro": message line and item line, acknowledged with "Continuar".
+    virtual void showMessage(const std::string& text, const std::string& item) = 0;
+    virtual CoverAnswer askCover(const CoverQuestion& q) = 0;
+    // Returns the selected option 0..4, or -1 when "OK" is pressed with none.
+    virtual int askStirrup(const StirrupQuestion& q) = 0;
+    virtual void beep() = 0;
+};

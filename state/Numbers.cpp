@@ -1,0 +1,115 @@
+#include "state/Numbers.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+double readNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    std::string buf;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) buf += text[i++];
+    bool point = false, digits = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            buf += c;
+            digits = true;
+        } else if (c == '.' && !point) {
+            buf += c;
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits) return 0.0;
+    const double v = std::strtod(buf.c_str(), nullptr);
+    return v == 0.0 ? 0.0 : v; // no negative zero
+}
+
+static std::string withSeparator(std::string s, NumberStyle style) {
+    if (style.decimal != '.')
+        for (auto& c : s)
+            if (c == '.') c = style.decimal;
+    return s;
+}
+
+std::string formatGeneral(double value, NumberStyle style) {
+    if (value == 0.0) return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", value);
+    std::string s = buf;
+    // The exponent form reads as the engineer writes it: 1E+20, 1E-07.
+    const auto e = s.find('e');
+    if (e != std::string::npos) s[e] = 'E';
+    return withSeparator(s, style);
+}
+
+std::string formatFixed(double value, int decimals, NumberStyle style) {
+    if (!std::isfinite(value)) return withSeparator(std::to_string(value), style);
+    // Decimal digits of the value to 15 significant figures, then half away
+    // from zero on those digits: no binary artefact decides a last digit.
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    // buf: d.dddddddddddddde±XX
+    std::string mant;
+    mant += buf[0];
+    mant.append(buf + 2, buf + 16);
+    const int exp10 = std::atoi(buf + 17);
+    // Digit k of mant has weight 10^(exp10 - k). Keep weights down to 10^-decimals.
+    const int keep = exp10 + decimals + 1; // number of mantissa digits kept
+    std::string digits;                    // integer of value * 10^decimals
+    if (keep <= 0) {
+        digits = (keep == 0 && mant[0] >= '5') ? "1" : "0";
+    } else {
+        if (keep <= static_cast<int>(mant.size())) {
+            digits = mant.substr(0, keep);
+            const bool up = keep < static_cast<int>(mant.size()) && mant[keep] >= '5';
+            if (up) {
+                int j = static_cast<int>(digits.size()) - 1;
+                while (j >= 0 && digits[j] == '9') digits[j--] = '0';
+                if (j < 0)
+                    digits.insert(digits.begin(), '1');
+                else
+                    ++digits[j];
+            }
+        } else {
+            digits = mant + std::string(keep - mant.size(), '0');
+        }
+    }
+    while (static_cast<int>(digits.size()) < decimals + 1) digits.insert(digits.begin(), '0');
+    std::string intPart = digits.substr(0, digits.size() - decimals);
+    std::string frac = digits.substr(digits.size() - decimals);
+    std::size_t nz = intPart.find_first_not_of('0');
+    intPart = nz == std::string::npos ? "0" : intPart.substr(nz);
+    const bool zero = intPart == "0" && frac.find_first_not_of('0') == std::string::npos;
+    std::string out = (value < 0 && !zero) ? "-" : "";
+    out += intPart;
+    if (decimals > 0) {
+        out += style.decimal;
+        out += frac;
+    }
+    return out;
+}
+
+double Int(double x) {
+    return std::floor(x);
+}
+
+double roundK(double x, int k) {
+    const double p = std::pow(10.0, k);
+    return std::floor(p * x + 0.5) / p;
+}
+
+double roundHalfEven(double x) {
+    return std::nearbyint(x);
+}
+
+int16_t toInt16HalfEven(double x) {
+    if (std::isnan(x)) return 0;
+    const double r = std::nearbyint(x);
+    if (r > std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
+    if (r < std::numeric_limits<int16_t>::min()) return std::numeric_limits<int16_t>::min();
+    return static_cast<int16_t>(r);
+}

@@ -1,0 +1,43 @@
+#include "state/ResultsDisplay.h"
+
+#include "state/Flags.h"
+
+void Zera31(Run& r) {
+    auto& f = r.form;
+    for (TextBox* b : {&f.Text9, &f.Text10, &f.Text11, &f.Text12, &f.Text13, &f.Text14, &f.Text19,
+                       &f.Text25, &f.Text26, &f.Text27, &f.Text28, &f.Text29, &f.Text30})
+        b->text.clear();
+    f.Text30BackColour = kWhite;
+    f.Text7Highlighted.fill(false);
+    for (auto& l : r.s.drw.sketch.labels) l.visible = false;
+    r.s.run.InputErrorFlag = flag::no;
+    if (r.s.srch.BrowseRecalc.empty()) {
+        f.form11.clear();
+        f.Command9Visible = f.Command10Visible = f.Command11Visible = false;
+        f.Text8.visible = false;
+    }
+    r.s.det.SteelWeight = 0;
+}
+
+void Imprime37(Run& r) {
+    auto& f = r.form;
+    const auto& d = r.s.det;
+    const auto& res = r.s.res;
+    auto two = [&](double v) { return formatFixed(v, 2, r.num); };
+    f.Text9.text = two(d.AsMin);
+    f.Text10.text = two(res.AsTheoretical);
+    f.Text11.text = two(res.AsEffective);
+    f.Text12.text = two(d.AsMinPerBar);
+    f.Text13.text = two(res.AsPerBar);
+    f.Text14.text = two(d.BarArea);
+    f.Text19.text = two(d.SteelWeight);
+    f.Text25.text = two(d.NominalCover);
+    f.Text26.text = two(d.EffectiveCover);
+    f.Text27.text = res.Zone;
+    f.Text28.text = formatFixed(r.s.an.BetaX, 3, r.num);
+    f.Text29.text = formatFixed(r.s.in.Height * r.s.an.BetaX, 1, r.num);
+    f.Text8.text = formatGeneral(r.s.srch.CurrentSolution, r.num);
+    // Catalogue 4..11 is 10 mm .. 40 mm; exact comparison, as both come from
+    // the same catalogue entry.
+    for (int i = 4; i <= 11; ++i) f.Text7Highlighted[i - 4] = d.CatalogArea[i] == d.BarArea;
+}

@@ -1,0 +1,64 @@
+#include "state/Numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+struct ReadCase {
+    const char* text;
+    double value;
+};
+
+TEST(ReadNumber, LeadingNumberWithPointOnly) {
+    const ReadCase cases[] = {
+        {"", 0},       {"22,5", 22},   {"1.15", 1.15}, {"-3.5x", -3.5}, {"  7", 7}, {"abc", 0},
+        {"0,0001", 0}, {"1.2.3", 1.2}, {"+4", 4},      {".5", 0.5},     {"-", 0},   {"12e3", 12},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(readNumber(c.text), c.value) << c.text;
+}
+
+TEST(ReadNumber, HugeDigitStringIsInfinite) {
+    EXPECT_TRUE(std::isinf(readNumber(std::string(400, '9'))));
+}
+
+struct FixedCase {
+    double value;
+    int decimals;
+    const char* point;
+    const char* comma;
+};
+
+TEST(FormatFixed, PatternsAndBothSeparators) {
+    const FixedCase cases[] = {
+        {6.5678, 2, "6.57", "6,57"},   {10, 2, "10.00", "10,00"},
+        {0.4594, 3, "0.459", "0,459"}, {25, 1, "25.0", "25,0"},
+        {7.1, 2, "7.10", "7,10"},      {2.675, 2, "2.68", "2,68"},
+        {1.005, 2, "1.01", "1,01"},    {0.0, 2, "0.00", "0,00"},
+        {-0.001, 2, "0.00", "0,00"},   {9.995, 2, "10.00", "10,00"},
+        {123.4, 0, "123", "123"},      {0.5, 0, "1", "1"},
+        {-2.5, 1, "-2.5", "-2,5"},     {1234567.891, 2, "1234567.89", "1234567,89"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(formatFixed(c.value, c.decimals, kPoint), c.point) << c.value;
+        EXPECT_EQ(formatFixed(c.value, c.decimals, kComma), c.comma) << c.value;
+    }
+}
+
+TEST(FormatGeneral, ShortestText) {
+    EXPECT_EQ(formatGeneral(15, kComma), "15");
+    EXPECT_EQ(formatGeneral(18.5, kComma), "18,5");
+    EXPECT_EQ(formatGeneral(19.9, kPoint), "19.9");
+    EXPECT_EQ(formatGeneral(0.1 + 0.2, kPoint), "0.3");
+    EXPECT_EQ(formatGeneral(-0.0, kPoint), "0");
+    EXPECT_EQ(formatGeneral(1e20, kPoint), "1E+20");
+}
+
+TEST(Rounding, HalvesToEvenAndInt) {
+    EXPECT_EQ(roundHalfEven(2.5), 2);
+    EXPECT_EQ(roundHalfEven(3.5), 4);
+    EXPECT_EQ(roundHalfEven(3.8), 4);
+    EXPECT_EQ(Int(-0.5), -1);
+    EXPECT_DOUBLE_EQ(roundK(3.59999999, 4), 3.6);
+    EXPECT_EQ(toInt16HalfEven(1e9), 32767);
+    EXPECT_EQ(toInt16HalfEven(-1e9), -32768);
+}

@@ -1,0 +1,1 @@
+// The desktop window lands here.

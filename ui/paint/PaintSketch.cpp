@@ -1,0 +1,5 @@
+#include "ui/paint/PaintSketch.h"
+
+#include <QPainter>
+
+void paintSketch(QPainter&, const Sketch&) {}
