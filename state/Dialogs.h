@@ -2,6 +2,8 @@
 // What the engineer sees and answers during a run reaches the core through
 // this interface: the desktop program shows real modal dialogs, the batch tool
 // and the tests answer from a script.
+#include "state/FormState.h"
+
 #include <array>
 #include <string>
 
@@ -32,4 +34,18 @@ class Dialogs {
     // Returns the selected option 0..4, or -1 when "OK" is pressed with none.
     virtual int askStirrup(const StirrupQuestion& q) = 0;
     virtual void beep() = 0;
+
+    // "Soluções" (Form11), modal: the user may select a row and edit cells of
+    // the table; true when closed with "&Ok", false with the close box.
+    virtual bool chooseSolution(AlternativesTable& table) {
+        (void)table;
+        return false;
+    }
+
+    // Progress of a long search; false when the user pressed "Cancelar".
+    virtual bool searchProgress(int done, int total) {
+        (void)done;
+        (void)total;
+        return true;
+    }
 };
