@@ -1,0 +1,60 @@
+#include "RunFixture.h"
+#include "state/Flags.h"
+
+#include <gtest/gtest.h>
+
+TEST(Programa0, InputErrorEndsInErroWithEmptyBoxes) {
+    RunFixture x;
+    x.f.Text10.text = "6,57";
+    x.f.Text18.text = "15";
+    Command1_Click(x.r);
+    EXPECT_EQ(x.f.Text30.text, "erro");
+    EXPECT_EQ(x.f.Text30BackColour, kRed);
+    EXPECT_EQ(x.f.Text10.text, "");
+    ASSERT_EQ(x.d.messages.size(), 1u);
+    EXPECT_FALSE(x.f.Image1Visible);
+}
+
+TEST(Programa0, CommandOneAlwaysRunsInNormalMode) {
+    RunFixture x;
+    x.f.setCheck3(1);
+    Command1_Click(x.r);
+    EXPECT_EQ(x.f.Check3.value, 0);
+    EXPECT_NE(x.f.Text30.text, "");
+}
+
+TEST(Programa0, DPrimeOutsideTheSectionIsRefusedEveryPass) {
+    const char* cases[] = {"0", "10", "25", "-"};
+    for (const char* d : cases) {
+        RunFixture x;
+        x.f.setCheck1(0);
+        x.f.Text3.text = d;
+        Command1_Click(x.r);
+        EXPECT_EQ(x.f.Text30.text, "erro") << d;
+        ASSERT_EQ(x.d.messages.size(), 1u) << d;
+        EXPECT_NE(x.d.messages[0].text.find("menor dimensão da seção (10 cm)"), std::string::npos)
+            << x.d.messages[0].text;
+    }
+}
+
+TEST(Programa0, CleanRunAfterAnErrorClearsTheStatusFirst) {
+    RunFixture x;
+    x.f.Text21.text = "0";
+    Command1_Click(x.r);
+    EXPECT_EQ(x.f.Text30.text, "erro");
+    x.f.Text21.text = "1.5";
+    x.d.messages.clear();
+    Command1_Click(x.r);
+    EXPECT_EQ(x.f.Text30BackColour, x.f.Text30.text == "Ok" ? kWhite : kRed);
+}
+
+TEST(Programa0, SearchModeRunLeavesTheStatusEmptyOnWhite) {
+    RunFixture x;
+    Command1_Click(x.r); // reads the inputs once, as the search does
+    x.d.messages.clear();
+    x.f.setCheck3(1);
+    Programa0(x.r);
+    EXPECT_EQ(x.f.Text30.text, "");
+    EXPECT_EQ(x.f.Text30BackColour, kWhite);
+    EXPECT_TRUE(x.d.messages.empty());
+}

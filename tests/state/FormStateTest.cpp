@@ -1,0 +1,60 @@
+#include "state/FormState.h"
+
+#include <gtest/gtest.h>
+
+TEST(FormState, InitialStates) {
+    FormState f;
+    EXPECT_EQ(f.Check1.value, 1);
+    EXPECT_FALSE(f.Text3.enabled);
+    EXPECT_FALSE(f.Command17Enabled);
+    EXPECT_TRUE(f.Option5.value);
+    EXPECT_TRUE(f.Option7[1].value);
+    EXPECT_TRUE(f.Option1.value);
+    EXPECT_FALSE(f.Text6.enabled);
+    EXPECT_EQ(f.Check2.value, 1);
+    EXPECT_EQ(f.form8.Combo3, "40 mm");
+    EXPECT_EQ(f.form8.Combo1, "10 mm (3/8'')");
+}
+
+TEST(FormState, Label29TogglesCheck1AndItsBoxes) {
+    FormState f;
+    f.clickLabel29();
+    EXPECT_EQ(f.Check1.value, 0);
+    EXPECT_TRUE(f.Text3.enabled);
+    EXPECT_TRUE(f.Command17Enabled);
+    f.clickLabel29();
+    EXPECT_EQ(f.Check1.value, 1);
+    EXPECT_FALSE(f.Text3.enabled);
+}
+
+TEST(FormState, ManualStirrupsClearAndLockSameSteel) {
+    FormState f;
+    f.setCheck5(1);
+    f.setOption6(true);
+    EXPECT_EQ(f.Check5.value, 0);
+    EXPECT_FALSE(f.Check5.enabled);
+    EXPECT_FALSE(f.Option5.value);
+    f.setOption3(true);
+    EXPECT_TRUE(f.Check5.enabled);
+    EXPECT_EQ(f.Check5.value, 0);
+    EXPECT_FALSE(f.Option6.value);
+}
+
+TEST(FormState, ToleranceOptionsExcludeEachOther) {
+    FormState f;
+    f.setOption2(true);
+    EXPECT_FALSE(f.Option1.value);
+    f.setOption1(true);
+    EXPECT_FALSE(f.Option2.value);
+}
+
+TEST(FormState, ClickOnlyWhenTheStateChanges) {
+    FormState f;
+    // Text3 enabled by hand (as a file line may do): ticking an already
+    // ticked box raises no click and leaves it so.
+    f.Text3.enabled = true;
+    f.setCheck1(1);
+    EXPECT_TRUE(f.Text3.enabled);
+    f.setCheck2(0);
+    EXPECT_TRUE(f.Text6.enabled);
+}

@@ -1,0 +1,206 @@
+#include "state/InputFile.h"
+#include "RecordingDialogs.h"
+#include "state/Cp1252.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Fixture {
+    DesignState s;
+    FormState f;
+    RecordingDialogs d;
+    FixedTextMeasure m;
+    Run r{s, f, d, m, kPoint};
+};
+
+class InputFileTest : public ::testing::Test {
+  protected:
+    fs::path dir;
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("zureva-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string path(const std::string& name) const { return (dir / name).string(); }
+    void writeBytes(const std::string& name, const std::string& bytes) const {
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+    }
+    std::string readBytes(const std::string& name) const {
+        std::ifstream in(dir / name, std::ios::binary);
+        std::stringstream b;
+        b << in.rdbuf();
+        return b.str();
+    }
+};
+
+// Every one of the 39 controls away from its initial state.
+void changeAll(FormState& f) {
+    f.Text23.text = "280";
+    f.Text1.text = "25";
+    f.Text2.text = "60";
+    f.Text31.text = "2";
+    f.Text32.text = "5";
+    f.Text4.text = "3";
+    f.Text5.text = "5";
+    f.setCheck1(0);
+    f.Text3.text = "4.125";
+    f.Text16.text = "-120.5";
+    f.Text17.text = "2500";
+    f.Text18.text = "30";
+    f.Text20.text = "20500";
+    f.Text21.text = "1.4";
+    f.Text22.text = "1.1";
+    f.Combo4 = "Tf";
+    f.Combo5 = "Tf.m";
+    f.Combo6 = "Kgf/cm2";
+    f.Combo1 = "Aço CA-60B";
+    f.Combo7 = "MPa";
+    f.setOption6(true);
+    f.Combo3 = "8 mm (5/16'')";
+    f.setOption7(0, true);
+    f.Combo2 = "IV";
+    f.setOption2(true);
+    f.form8.Text2.text = "\"2,5";
+    f.form8.Text1.text = "0.00001, fino";
+    f.setCheck2(0);
+    f.Text6.text = "12.050";
+    f.form8.Combo1 = "6.3 mm (1/4'')";
+    f.form8.Combo3 = "25 mm (1'')";
+}
+} // namespace
+
+TEST_F(InputFileTest, InitialControlsWriteTheDefaultFile) {
+    Fixture x;
+    x.s.InputFileName = path("Padrão.txt");
+    ASSERT_TRUE(Grava32(x.r).ok);
+    const std::string expected =
+        "300\r\n20\r\n50\r\n1\r\n1\r\n2\r\n4\r\n3\r\nFalse\r\nFalse\r\n 1 \r\n400\r\n10000\r\n"
+        "20\r\n21000\r\n1.5\r\n1.15\r\nKN\r\nKN.cm\r\nMPa\r\nA\xE7o CA-50A\r\nKN/cm2\r\nFalse\r\n"
+        " 0 \r\nTrue\r\nFalse\r\n5 mm\r\nFalse\r\nTrue\r\nII\r\nTrue\r\nFalse\r\n1\r\n0.0001\r\n"
+        "5\r\nFalse\r\n 1 \r\n10 mm (3/8'')\r\n40 mm\r\n";
+    EXPECT_EQ(readBytes("Padrão.txt"), expected);
+}
+
+TEST_F(InputFileTest, RoundTripKeepsAll39Controls) {
+    Fixture a;
+    changeAll(a.f);
+    a.s.InputFileName = path("pilar.txt");
+    ASSERT_TRUE(Grava32(a.r).ok);
+
+    Fixture b;
+    b.s.InputFileName = a.s.InputFileName;
+    b.f.Text9.text = "6,57";
+    ASSERT_TRUE(Carrega33(b.r).ok);
+    EXPECT_EQ(inputFileLines(b.f), inputFileLines(a.f));
+    EXPECT_EQ(b.f.Text9.text, "") << "loading clears the results";
+    EXPECT_TRUE(b.f.Image1Visible);
+    EXPECT_FALSE(b.f.Check5.enabled) << "manual stirrups lock the same-steel box";
+    EXPECT_FALSE(b.f.Option1.value);
+    EXPECT_TRUE(b.f.Text3.enabled);
+}
+
+TEST_F(InputFileTest, CheckBoxClickRunsAfterTheEnabledLines) {
+    // d' automatic ticked before loading; the file clears it: the click of
+    // Check1 runs after lines 9 and 10 and enables the d' box again.
+    Fixture a;
+    std::string text = utf8ToCp1252(inputFileLines(a.f));
+    std::vector<std::string> lines;
+    std::stringstream in(text);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    lines[8] = "False\r";
+    lines[10] = "0\r";
+    std::string out;
+    for (auto& l : lines) out += l + "\n";
+    writeBytes("d.txt", out);
+
+    Fixture b;
+    b.s.InputFileName = path("d.txt");
+    ASSERT_TRUE(Carrega33(b.r).ok);
+    EXPECT_EQ(b.f.Check1.value, 0);
+    EXPECT_TRUE(b.f.Text3.enabled);
+    EXPECT_TRUE(b.f.Command17Enabled);
+}
+
+TEST_F(InputFileTest, UnreadableFilesChangeNothing) {
+    struct Case {
+        const char* name;
+        const char* bytes; // nullptr: no file at all
+        const char* message;
+    };
+    const Case cases[] = {
+        {"missing.txt", nullptr, "não foi encontrado"},
+        {"empty.txt", "", "tem 0 linhas"},
+        {"short.txt", "300\r\n20\r\n50\r\n", "tem 3 linhas"},
+    };
+    for (const auto& c : cases) {
+        Fixture x;
+        changeAll(x.f);
+        x.f.Text10.text = "6.57";
+        const std::string before = inputFileLines(x.f);
+        if (c.bytes) writeBytes(c.name, c.bytes);
+        x.s.InputFileName = path(c.name);
+        const FileResult res = Carrega33(x.r);
+        EXPECT_FALSE(res.ok) << c.name;
+        EXPECT_NE(res.message.find(c.message), std::string::npos) << res.message;
+        EXPECT_EQ(inputFileLines(x.f), before) << c.name;
+        EXPECT_EQ(x.f.Text10.text, "6.57") << "nothing half-loaded, results kept";
+    }
+}
+
+TEST_F(InputFileTest, DirectoryIsNotAValuesFile) {
+    Fixture x;
+    fs::create_directories(dir / "pasta.txt");
+    x.s.InputFileName = path("pasta.txt");
+    EXPECT_FALSE(Carrega33(x.r).ok);
+}
+
+TEST_F(InputFileTest, UnknownFlagAndStateLinesKeepTheControl) {
+    Fixture a;
+    std::string text = inputFileLines(a.f);
+    std::vector<std::string> lines;
+    std::stringstream in(text);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    lines[24] = "talvez\r"; // Option5
+    lines[36] = " x \r";    // Check2
+    lines[30] = "TRUE\r";   // Option1, letter case ignored
+    std::string out;
+    for (auto& l : lines) out += l + "\n";
+    writeBytes("odd.txt", utf8ToCp1252(out));
+    Fixture b;
+    b.s.InputFileName = path("odd.txt");
+    ASSERT_TRUE(Carrega33(b.r).ok);
+    EXPECT_TRUE(b.f.Option5.value);
+    EXPECT_EQ(b.f.Check2.value, 1);
+    EXPECT_TRUE(b.f.Option1.value);
+}
+
+TEST_F(InputFileTest, FailedSaveKeepsThePreviousFile) {
+    Fixture x;
+    x.s.InputFileName = path("no-such-folder/pilar.txt");
+    const FileResult res = Grava32(x.r);
+    EXPECT_FALSE(res.ok);
+    EXPECT_NE(res.message.find("Não foi possível salvar"), std::string::npos);
+
+    writeBytes("keep.txt", "old");
+    fs::create_directories(dir / ".keep.txt.tmp"); // the temporary cannot be created
+    x.s.InputFileName = path("keep.txt");
+    EXPECT_FALSE(Grava32(x.r).ok);
+    EXPECT_EQ(readBytes("keep.txt"), "old");
+}
+
+TEST(Cp1252, RoundTripOfThePortugueseLetters) {
+    const std::string text = "Aço CA-50A — “Padrão” ã é € ";
+    EXPECT_EQ(cp1252ToUtf8(utf8ToCp1252(text)), text);
+    EXPECT_EQ(utf8ToCp1252("ç"), "\xE7");
+    EXPECT_EQ(utf8ToCp1252("⌀"), "?");
+    EXPECT_EQ(cp1252ToUtf8("\x80"), "€");
+}
