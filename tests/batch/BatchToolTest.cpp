@@ -1,0 +1,111 @@
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+struct Result {
+    int exitCode = -1;
+    QByteArray out, err;
+};
+
+// Runs the batch tool in a folder of its own, so no "Padrão.txt" of the
+// developer's is picked up unless a test puts one there.
+Result runBatch(const QStringList& args, const QString& dir) {
+    QProcess p;
+    p.setWorkingDirectory(dir);
+    p.start(QString(ZUREVA_BINARY_DIR) + "/zureva-batch", args);
+    p.waitForFinished(120000);
+    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+QJsonObject json(const Result& r) {
+    return QJsonDocument::fromJson(r.out).object();
+}
+
+void writeFile(const QString& path, const std::string& bytes) {
+    std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+}
+
+const std::string kInitialFile =
+    "300\r\n20\r\n50\r\n1\r\n1\r\n2\r\n4\r\n3\r\nFalse\r\nFalse\r\n 1 \r\n400\r\n10000\r\n"
+    "20\r\n21000\r\n1.5\r\n1.15\r\nKN\r\nKN.cm\r\nMPa\r\nA\xE7o CA-50A\r\nKN/cm2\r\nFalse\r\n"
+    " 0 \r\nTrue\r\nFalse\r\n5 mm\r\nFalse\r\nTrue\r\nII\r\nTrue\r\nFalse\r\n1\r\n0.0001\r\n"
+    "5\r\nFalse\r\n 1 \r\n10 mm (3/8'')\r\n40 mm\r\n";
+} // namespace
+
+TEST(BatchTool, UsageAndFileErrorsExitWithTwo) {
+    QTemporaryDir dir;
+    const QStringList cases[] = {
+        {"--decimal", ";"}, {"--cover", "sim"}, {"--stirrup-option", "7"},
+        {"--nao-existe"},   {"a.txt", "b.txt"}, {dir.path() + "/nao-existe.txt"},
+    };
+    for (const auto& args : cases) {
+        const Result r = runBatch(args, dir.path());
+        EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_FALSE(r.err.isEmpty()) << args.join(' ').toStdString();
+    }
+    writeFile(dir.path() + "/curto.txt", "300\r\n20\r\n");
+    const Result r = runBatch({dir.path() + "/curto.txt"}, dir.path());
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains("39")) << r.err.toStdString();
+}
+
+TEST(BatchTool, JsonReportOfTheInputsAsRead) {
+    QTemporaryDir dir;
+    writeFile(dir.path() + "/pilar.txt", kInitialFile);
+    const Result r = runBatch({"--json", "--decimal", ",", dir.path() + "/pilar.txt"}, dir.path());
+    ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 1) << r.err.toStdString();
+    const QJsonObject o = json(r);
+    EXPECT_EQ(o["base_cm"].toDouble(), 20);
+    EXPECT_EQ(o["height_cm"].toDouble(), 50);
+    EXPECT_EQ(o["nd_kgf"].toDouble(), 40000);
+    EXPECT_EQ(o["md_kgfcm"].toDouble(), 1000000);
+    EXPECT_EQ(o["fck_kgfcm2"].toDouble(), 200);
+    EXPECT_EQ(o["es_kgfcm2"].toDouble(), 2100000);
+    EXPECT_EQ(o["steel"].toString(), QString::fromUtf8("Aço CA-50A"));
+    EXPECT_EQ(o["total_bars"].toInt(), 8);
+    EXPECT_EQ(o["status"].toString(), r.exitCode == 0 ? "Ok" : "erro");
+    EXPECT_TRUE(o["boxes"].toObject().contains("Text30"));
+    EXPECT_TRUE(o["messages"].isArray());
+}
+
+TEST(BatchTool, InputErrorIsReportedAndExitsWithOne) {
+    QTemporaryDir dir;
+    std::string file = kInitialFile;
+    file.replace(file.find("\r\n20\r\n21000"), 6, "\r\n15\r\n"); // Fck 15 MPa
+    writeFile(dir.path() + "/fraco.txt", file);
+    const Result r = runBatch({"--json", "--decimal", ",", dir.path() + "/fraco.txt"}, dir.path());
+    EXPECT_EQ(r.exitCode, 1);
+    const QJsonObject o = json(r);
+    EXPECT_EQ(o["status"].toString(), "erro");
+    const QJsonArray m = o["messages"].toArray();
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_EQ(m[0].toObject()["dialog"].toString(), "Mensagem de erro");
+    EXPECT_EQ(m[0].toObject()["text"].toString(),
+              QString::fromUtf8("Fck = 15 , inferior a 20 Mpa (valor mínimo para pilares)."));
+    EXPECT_EQ(m[0].toObject()["item"].toString(),
+              QString::fromUtf8("Item 8.2.1 do Projeto de revisão da NB1 / 2001"));
+}
+
+TEST(BatchTool, DefaultFileOfTheCurrentFolderIsLoadedFirst) {
+    QTemporaryDir dir;
+    std::string file = kInitialFile;
+    file.replace(0, 3, "450"); // column length
+    writeFile(dir.path() + QString::fromUtf8("/Padrão.txt"), file);
+    const Result r = runBatch({"--json"}, dir.path());
+    EXPECT_EQ(json(r)["length_cm"].toDouble(), 450) << r.err.toStdString();
+}
+
+TEST(BatchTool, PlainOutputHasOneLinePerResult) {
+    QTemporaryDir dir;
+    const Result r = runBatch({}, dir.path());
+    EXPECT_TRUE(r.out.contains("\nbase_cm: 20\n")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("boxes.Text30: "));
+}
