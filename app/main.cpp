@@ -1,6 +1,12 @@
-#include "app/batch/BatchMain.h"
+#include "ui/MainWindow.h"
 
-// Until the window lands the program runs the initial inputs in batch form.
+#include <QApplication>
+
 int main(int argc, char** argv) {
-    return runBatch(argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ortelan Zureva"));
+    MainWindow w;
+    w.Form_Load();
+    w.show();
+    return app.exec();
 }

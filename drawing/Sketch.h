@@ -5,30 +5,58 @@
 #include <string>
 #include <vector>
 
+// 24-bit colours, red in the lowest byte.
+constexpr long kForeground = 0;  // the window's foreground, black
+constexpr long kGrey = 0x808080; // colour 8 of the 16-colour palette
+constexpr long kSketchWhite = 0xFFFFFF;
+
+// The frame Shape4 in window twips; the painter maps it onto its device.
+constexpr double kFrameLeft_twips = 6000;
+constexpr double kFrameTop_twips = 1800;
+constexpr double kFrameWidth_twips = 5850;
+constexpr double kFrameHeight_twips = 6300;
+
 struct SketchLine {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    long colour = 0; // 24-bit, red in the lowest byte; 0 = foreground black
+    long colour = kForeground;
 };
 
 struct SketchCircle {
-    double cx = 0, cy = 0, r = 0;
+    double cx = 0, cy = 0, r = 0; // always in the foreground colour, unfilled
 };
 
+// Default: the window's font. Symbol: the diameter mark, held as the caption
+// " f" of a symbol font at 9.75 pt; painted as a diameter sign.
 enum class SketchFont { Default, Symbol };
 
+// One element of Label9. A label sizes itself to its caption, so width and
+// height are the measured size of the caption, taken when it is set.
 struct SketchLabel {
     std::string caption;
     SketchFont font = SketchFont::Default;
     double left = 0, top = 0;
+    double width = 0, height = 0;
     bool visible = false;
 };
 
 constexpr int kSketchLabels = 23;
 
+// Captions of Label9 before any drawing.
+inline std::array<SketchLabel, kSketchLabels> designLabels() {
+    static const char* const captions[kSketchLabels] = {
+        "Base", "altura", "N1=", "EstribX", "EstribY", "N2=",    "XX",   " f",
+        "XXmm", "C=",     "XXm", " f",      "XX",      "c/",     "XXcm", "C=",
+        "XXcm", "Q=",     "XX",  "N3: Xx",  "XXcm",    "N4: Xx", "XXcm"};
+    std::array<SketchLabel, kSketchLabels> labels{};
+    for (int i = 0; i < kSketchLabels; ++i) labels[i].caption = captions[i];
+    labels[7].font = labels[11].font = SketchFont::Symbol;
+    return labels;
+}
+
 struct Sketch {
     std::vector<SketchLine> lines;
     std::vector<SketchCircle> circles;
-    std::array<SketchLabel, kSketchLabels> labels{}; // Label9(0..22)
+    std::array<SketchLabel, kSketchLabels> labels = designLabels(); // Label9(0..22)
     std::string scaleText;
 
     // Clearing the drawing surface removes the graphics; the labels are

@@ -4,7 +4,9 @@
 
 #include <QPainter>
 
-SketchView::SketchView(QWidget* parent) : QWidget(parent) {}
+SketchView::SketchView(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void SketchView::setSketch(const Sketch* sketch) {
     sketch_ = sketch;
@@ -14,5 +16,9 @@ void SketchView::setSketch(const Sketch* sketch) {
 void SketchView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    if (sketch_) paintSketch(p, *sketch_);
+    // The frame is placed in twips at the screen's dpi; the sketch is painted
+    // in 96-dpi frame pixels, so scale by the widget's size.
+    p.scale(width() / kFrameWidth_px, height() / kFrameHeight_px);
+    static const Sketch empty;
+    paintSketch(p, sketch_ ? *sketch_ : empty);
 }

@@ -3,8 +3,9 @@
 
 #include <QWidget>
 
-// Shows the sketch model in the drawing frame Shape4; it keeps a pointer to
-// the model, so a repaint simply paints it again.
+// The drawing frame Shape4: shows the sketch model. It keeps a pointer to the
+// model, so a repaint simply paints it again; the owner calls setSketch (or
+// update) after every run that changed it.
 class SketchView : public QWidget {
     Q_OBJECT
   public:

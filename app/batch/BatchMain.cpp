@@ -8,8 +8,10 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
 
 #include <cstdio>
 #include <filesystem>
@@ -36,14 +38,18 @@ void printPlain(const QJsonObject& o, const QString& prefix = {}) {
         } else if (v.isNull()) {
             std::printf("%s: null\n", key.toUtf8().constData());
         } else {
-            std::printf("%s: %.17g\n", key.toUtf8().constData(), v.toDouble());
+            const QByteArray n = QByteArray::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+            std::printf("%s: %s\n", key.toUtf8().constData(), n.constData());
         }
     }
 }
 } // namespace
 
 int runBatch(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Writing the sketch needs the fonts of a graphical application; the
+    // batch tool needs no display for that.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName("zureva-batch");
     QCommandLineParser p;
     p.setApplicationDescription("Cálculo e detalhamento de um pilar a partir de um arquivo de "

@@ -1,3 +1,48 @@
 #include "app/batch/Report.h"
 
-void reportDetailing(QJsonObject&, const Run&) {}
+#include "detailing/Ties.h"
+#include "state/Flags.h"
+
+#include <QJsonArray>
+
+namespace {
+QJsonArray tiedPositions(const TieFlags& flags, double bars) {
+    QJsonArray a;
+    const int n = barsOnFace(bars);
+    for (int i = 1; i <= n; ++i)
+        if (flags[i] == flag::yes) a.append(i);
+    return a;
+}
+} // namespace
+
+void reportDetailing(QJsonObject& o, const Run& r) {
+    const auto& d = r.s.det;
+    const auto& in = r.s.in;
+    o["as_min_cm2"] = d.AsMin;
+    o["as_min_per_bar_cm2"] = d.AsMinPerBar;
+    o["as_max_cm2"] = d.AsMax;
+    o["as_effective_cm2"] = r.s.res.AsEffective;
+    o["bar_area_cm2"] = d.BarArea;
+    o["bar_diameter_mm"] = 10 * d.BarDiameter;
+    o["stirrup_diameter_mm"] = 10 * d.StirrupDiameter;
+    o["stirrup_spacing_cm"] = d.StirrupSpacing;
+    o["stirrup_count"] = d.StirrupCount;
+    o["stirrup_length_cm"] = d.StirrupLength;
+    o["stirrup_width_cm"] = d.StirrupWidth;
+    o["stirrup_height_cm"] = d.StirrupHeight;
+    o["stirrup_hook_length_cm"] = d.StirrupHookLength;
+    o["nominal_cover_cm"] = d.NominalCover;
+    o["effective_cover_cm"] = d.EffectiveCover;
+    o["column_ties"] = d.ColumnTieCount;
+    o["row_ties"] = static_cast<double>(d.RowTieCount);
+    o["column_tie_length_cm"] = d.ColumnTieLength;
+    o["row_tie_length_cm"] = d.RowTieLength;
+    o["tie_flags_base"] = tiedPositions(d.ColumnTieFlag, in.BarsOnBase);
+    o["tie_flags_height"] = tiedPositions(d.RowTieFlag, in.BarsOnHeight);
+    o["steel_weight_kg"] = d.SteelWeight;
+    QJsonValue box = QJsonValue::Null;
+    for (int i = 0; i < 8; ++i)
+        if (r.form.Text7Highlighted[i]) box = i;
+    o["highlighted_diameter_box"] = box;
+    o["passes"] = r.s.run.passes;
+}

@@ -1,3 +1,28 @@
 #include "app/batch/Report.h"
 
-void reportSearch(QJsonObject&, const Run&) {}
+#include <QJsonArray>
+
+namespace {
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+} // namespace
+
+// The alternatives table as the engineer sees it: the filled rows only.
+void reportSearch(QJsonObject& o, const Run& r) {
+    const auto& table = r.form.form11;
+    QJsonArray rows;
+    for (const auto& row : table.rows) {
+        if (!row.radioVisible) continue;
+        QJsonObject e;
+        e["weight"] = q(row.weight);
+        e["nx"] = q(row.nX);
+        e["ny"] = q(row.nY);
+        e["stirrup_mm"] = q(row.stirrup);
+        e["bar_mm"] = q(row.bar);
+        rows.append(e);
+    }
+    o["solutions"] = rows;
+    o["solution_count"] = r.s.srch.SolutionCount;
+    o["current_solution"] = r.s.srch.CurrentSolution;
+}

@@ -1,0 +1,13 @@
+#include "analysis/SearchBound.h"
+
+#include "state/Messages.h"
+
+void SearchFailed(Run& r) {
+    if (r.s.anOutcome.Failed) return; // one message per pass
+    r.s.anOutcome.Failed = true;
+    if (!r.form.searchMode())
+        ShowMessage(r,
+                    "A busca da linha neutra não convergiu: o valor da precisão em \"Outros "
+                    "valores\" é muito pequeno ou muito grande para esta seção.",
+                    "");
+}

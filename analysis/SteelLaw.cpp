@@ -1,0 +1,55 @@
+// Steel classes and the design stress-strain law of the reinforcement.
+#include "analysis/Analysis.h"
+
+#include <cmath>
+
+namespace {
+bool isLawB(const std::string& steel) {
+    return steel == "Aço CA-25B" || steel == "Aço CA-50B" || steel == "Aço CA-60B";
+}
+} // namespace
+
+void Aço04(Run& r) {
+    auto& s = r.s;
+    const std::string& steel = r.form.Combo1;
+    if (steel == "Aço CA-25A" || steel == "Aço CA-25B")
+        s.der.Fyk = 2500;
+    else if (steel == "Aço CA-50A" || steel == "Aço CA-50B")
+        s.der.Fyk = 5000;
+    else if (steel == "Aço CA-60A" || steel == "Aço CA-60B")
+        s.der.Fyk = 6000;
+    s.der.Fyd = s.der.Fyk / s.in.GammaS;
+    s.an.SteelLawB = isLawB(steel);
+    // Law B yields at fyd/Es plus the 2 per mille of permanent strain.
+    if (!s.an.SteelLawB)
+        s.der.EpsYd = s.der.Fyd * 1000 / s.in.Es;
+    else
+        s.der.EpsYd = 2 + s.der.Fyd * 1000 / s.in.Es;
+    s.der.SigmaS2 = SigSd05(s, 2);
+}
+
+double SigSd05(const DesignState& s, double strain) {
+    const double fyd = s.der.Fyd;
+    const double es = s.in.Es;
+    const double e = std::fabs(strain);
+    double sigma;
+    if (!s.an.SteelLawB) {
+        sigma = e >= s.der.EpsYd ? fyd : es * e / 1000;
+    } else if (e <= 0.7 * fyd * 1000 / es) {
+        sigma = es * e / 1000;
+    } else if (e >= s.der.EpsYd) {
+        sigma = fyd;
+    } else {
+        // Curved part: e/1000 = sigma/Es + (sigma/fyd - 0.7)^2 / 45, solved for
+        // its larger root. The constant term is a single-precision value, as the
+        // stresses of the curved part have always been computed.
+        const double a = 1 / (45 * fyd * fyd);
+        const double b = 1.4 / (45 * fyd) - 1 / es;
+        const float c = float(0.49 / 45 - e / 1000);
+        const double disc = b * b - 4 * a * c;
+        sigma = (b + std::sqrt(disc > 0 ? disc : 0)) / (2 * a);
+    }
+    if (strain > 0) return sigma;
+    if (strain < 0) return -sigma;
+    return 0;
+}

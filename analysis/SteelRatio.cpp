@@ -1,0 +1,152 @@
+// Geometric steel ratio rho = As / (b h) of the zone, from the axial
+// equilibrium nu = Eta + rho K1 / sigma_cd or from the moment equilibrium
+// 0.5 nu - mu - EtaMoment = rho K2 / sigma_cd.
+#include "analysis/Analysis.h"
+#include "analysis/SearchBound.h"
+
+#include <cmath>
+
+namespace {
+// A vanishing divisor leaves the equation without a solution; it is reported
+// as a failed search rather than divided by.
+void axialRho(Run& r) {
+    auto& s = r.s;
+    if (s.an.K1 == 0) return SearchFailed(r);
+    s.res.Rho = (s.der.Nu - s.an.Eta) * s.der.SigmaCd / s.an.K1;
+}
+
+void momentRho(Run& r) {
+    auto& s = r.s;
+    s.an.MomentTerm = 0.5 * s.der.Nu - s.der.Mu - s.an.EtaMoment;
+    if (s.an.K2 == 0) return SearchFailed(r);
+    s.res.Rho = s.an.MomentTerm * s.der.SigmaCd / s.an.K2;
+}
+
+// Whole section at 2 per mille: every bar at the stress of that strain.
+void uniformCompression(DesignState& s) {
+    auto& a = s.an;
+    a.BetaX = 10000;
+    a.K1 = s.der.SigmaS2;
+    a.Eta = 1;
+    s.res.Rho = (s.der.Nu - a.Eta) * s.der.SigmaCd / a.K1;
+}
+
+void zoneA(Run& r) {
+    auto& s = r.s;
+    auto& a = s.an;
+    // A tiny moment is designed as uniform compression.
+    if (std::fabs(s.der.Mu) < 0.005) return uniformCompression(s);
+    const double delta = s.der.DPrimeRatio;
+    // Bottom strain with the outermost layer at zero strain.
+    a.EpsBottomStart = -3.5 * delta / (1 - delta);
+    a.EpsBottom = a.EpsBottomStart;
+    a.Step = 0.2;
+    SProc_BC17(r);
+    if (SearchHasFailed(r)) return;
+    axialRho(r);
+}
+
+void zoneC(Run& r) {
+    auto& s = r.s;
+    auto& a = s.an;
+    const double p = s.in.Precision;
+    const double delta = s.der.DPrimeRatio;
+    const double nu = s.der.Nu;
+    Critico21(r);
+    if (a.BetaX == 0.5) {
+        a.BetaX = 0.5;
+        SBxTeta07(s);
+        SKapa12(s);
+        return momentRho(r);
+    }
+    if (nu > a.EtaHalf) {
+        a.SearchStart = 0.5 + p + p / 1000;
+        a.SearchEnd = 1 - delta;
+    } else {
+        // The root may lie between 0.5 - p and 0.5 when nu lies between the
+        // concrete resultants there; the range reaches mid-height.
+        a.SearchStart = delta;
+        a.SearchEnd = 0.5;
+    }
+    a.BetaX = a.SearchStart;
+    a.Step = 0.1;
+    SProc_BK19(r);
+    if (SearchHasFailed(r)) return;
+    if (a.K1 == 0 || std::fabs(a.K2) > std::fabs(a.K1)) {
+        a.Step = 0.1;
+        a.BetaX = a.BetaX - a.Step;
+        SProc_AK20(r);
+        if (SearchHasFailed(r)) return;
+        momentRho(r);
+    } else {
+        axialRho(r);
+    }
+}
+
+void zoneE(Run& r) {
+    auto& s = r.s;
+    auto& a = s.an;
+    const double delta = s.der.DPrimeRatio;
+    const double epsYd = s.der.EpsYd;
+    // Depth at which the innermost layer reaches -EpsYd with the outermost at
+    // -10 per mille. Past delta = EpsYd / (10 + EpsYd) that depth lies above
+    // the solution; below depth 0 nothing is compressed and every bar has
+    // yielded, so no root lies there and the search may start at 0.
+    const double yieldStart =
+        10 - epsYd > 0 ? (10 * delta - epsYd * (1 - delta)) / (10 - epsYd) : 0;
+    a.SearchStart = std::fmin(yieldStart, 0);
+    a.BetaX = a.SearchStart;
+    a.SearchEnd = delta;
+    a.Step = 0.1;
+    SProc_AK20(r);
+    if (SearchHasFailed(r)) return;
+    momentRho(r);
+}
+} // namespace
+
+void Critico21(Run& r) {
+    auto& s = r.s;
+    auto& a = s.an;
+    const double nu = s.der.Nu;
+    const double mu = s.der.Mu;
+    a.BetaX = 0;
+    if (nu < a.EtaHalfMinus && mu > a.MuCMinus) a.BetaX = 0.5;
+    if (nu > a.EtaHalfPlus && mu > a.MuCPlus) a.BetaX = 0.5;
+}
+
+void SRO16(Run& r) {
+    auto& s = r.s;
+    auto& a = s.an;
+    const double nu = s.der.Nu;
+    const double mu = s.der.Mu;
+    if (SearchHasFailed(r)) {
+        s.res.Rho = 0;
+        return;
+    }
+    if (nu > 1 && mu == 0) {
+        uniformCompression(s);
+    } else if (nu < 0 && mu == 0) {
+        // Uniform tension: every bar yielded.
+        a.BetaX = -10000;
+        a.K1 = -s.der.Fyd;
+        s.res.Rho = nu * s.der.SigmaCd / a.K1;
+    } else {
+        switch (s.res.ZoneCode) {
+        case 4:
+            s.res.Rho = 0;
+            break;
+        case 3:
+            zoneA(r);
+            break;
+        case 2:
+            zoneC(r);
+            break;
+        default:
+            zoneE(r);
+            break;
+        }
+    }
+    // No search converged: no steel ratio to offer.
+    if (SearchHasFailed(r)) s.res.Rho = 0;
+    if (s.res.Rho <= 0) s.res.Rho = 0;
+}

@@ -1,0 +1,25 @@
+// The solicitation zone of (nu, mu): "O" concrete alone, "A" neutral axis
+// below the outermost layer, "E" above the innermost layer, "C" between.
+#include "analysis/Analysis.h"
+
+void Szona15(Run& r) {
+    auto& s = r.s;
+    const auto& a = s.an;
+    const double nu = s.der.Nu;
+    const double mu = s.der.Mu;
+    std::string zone;
+    if (nu > 1)
+        zone = mu > a.MuA ? "C" : "A";
+    else if (nu < 0)
+        zone = mu > a.MuE ? "C" : "E";
+    else if (mu <= a.MuZero)
+        zone = "O";
+    else if (a.NuE < nu && nu <= a.NuA)
+        zone = "C";
+    else if (nu > a.NuA)
+        zone = mu > a.MuA ? "C" : "A";
+    else
+        zone = mu > a.MuE ? "C" : "E";
+    s.res.Zone = zone;
+    s.res.ZoneCode = zone == "E" ? 1 : zone == "C" ? 2 : zone == "A" ? 3 : 4;
+}

@@ -1,0 +1,7 @@
+#include "app/batch/Hooks.h"
+#include "search/Search.h"
+
+// "--search": "Calcula &melhor solução" in place of the plain run.
+void batchSearch(Run& r) {
+    Command8_Click(r);
+}

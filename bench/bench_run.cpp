@@ -1,0 +1,140 @@
+// Time of one whole calculation run, and the heap allocations of the section
+// analysis inside it.
+#include "analysis/Analysis.h"
+#include "state/Dialogs.h"
+#include "state/TextMeasure.h"
+#include "state/run/Programa0.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+
+[[gnu::noinline]] void release(void* p) noexcept {
+    std::free(p);
+}
+} // namespace
+
+void* operator new(std::size_t size) {
+    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    release(p);
+}
+
+namespace {
+// Answers every dialog at once: messages are acknowledged, the cover fix is
+// taken, no stirrup option is chosen.
+class SilentDialogs : public Dialogs {
+  public:
+    int messages = 0;
+    void showMessage(const std::string&, const std::string&) override { ++messages; }
+    CoverAnswer askCover(const CoverQuestion&) override { return CoverAnswer::Fix; }
+    int askStirrup(const StirrupQuestion&) override { return -1; }
+    void beep() override {}
+};
+
+FormState initialForm() {
+    FormState f; // initial control states, "d' automático f(cobrimento)" ticked
+    return f;
+}
+
+// 100 x 100 cm, 20 bars on every face, loads that need steel (zone C).
+FormState largeForm() {
+    FormState f;
+    f.Text1.text = "100";
+    f.Text2.text = "100";
+    f.Text4.text = "20";
+    f.Text5.text = "20";
+    f.Text16.text = "6000";   // KN
+    f.Text17.text = "300000"; // KN.cm
+    return f;
+}
+
+struct Bench {
+    std::unique_ptr<DesignState> s = std::make_unique<DesignState>();
+    std::unique_ptr<FormState> form = std::make_unique<FormState>();
+    SilentDialogs ui;
+    FixedTextMeasure text;
+    Run r{*s, *form, ui, text, kPoint};
+};
+
+void reportResult(benchmark::State& state, const Bench& b) {
+    state.counters["As_cm2"] = b.s->res.AsTheoretical;
+    state.counters["BetaX"] = b.s->an.BetaX;
+    state.counters["passes"] = b.s->run.passes;
+    state.counters["messages"] = b.ui.messages;
+}
+
+void wholeRun(benchmark::State& state, FormState (*inputs)()) {
+    Bench b;
+    const FormState fresh = inputs();
+    for (auto _ : state) {
+        state.PauseTiming();
+        *b.form = fresh;
+        state.ResumeTiming();
+        Programa0(b.r);
+        benchmark::DoNotOptimize(b.s->res.Rho);
+    }
+    reportResult(state, b);
+}
+
+void BM_Programa0_Initial(benchmark::State& state) {
+    wholeRun(state, initialForm);
+}
+
+void BM_Programa0_100x100_20PerFace(benchmark::State& state) {
+    wholeRun(state, largeForm);
+}
+
+// The analysis steps of the last pass alone (zone constants, zone, steel
+// ratio), with the heap allocations they make per run.
+void analysisOnly(benchmark::State& state, FormState (*inputs)()) {
+    Bench b;
+    *b.form = inputs();
+    Programa0(b.r);
+    long allocs = 0;
+    for (auto _ : state) {
+        allocations = 0;
+        counting = true;
+        SNiCrit06(b.r);
+        SConstZ10(b.r);
+        SMiACEC13(b.r);
+        SMiZero14(b.r);
+        Szona15(b.r);
+        SRO16(b.r);
+        counting = false;
+        allocs += allocations.load();
+        benchmark::DoNotOptimize(b.s->res.Rho);
+    }
+    state.counters["heap_allocs_per_run"] =
+        benchmark::Counter(double(allocs), benchmark::Counter::kAvgIterations);
+    state.counters["Rho"] = b.s->res.Rho;
+}
+
+void BM_Analysis_Initial(benchmark::State& state) {
+    analysisOnly(state, initialForm);
+}
+
+void BM_Analysis_100x100_20PerFace(benchmark::State& state) {
+    analysisOnly(state, largeForm);
+}
+} // namespace
+
+BENCHMARK(BM_Programa0_Initial)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Programa0_100x100_20PerFace)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Analysis_Initial)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Analysis_100x100_20PerFace)->Repetitions(15)->ReportAggregatesOnly(true);
+
+BENCHMARK_MAIN();

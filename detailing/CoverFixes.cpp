@@ -1,0 +1,63 @@
+#include "detailing/Cover.h"
+
+void writeDPrime(Run& r) {
+    r.form.Text3.text = formatFixed(r.s.in.DPrime, 5, kPoint);
+}
+
+// Item 7.4.7: the stirrup's height becomes whole centimetres inside the
+// nominal cover, so the cover given is at least the nominal one.
+void CalcdLinha(Run& r) {
+    auto& d = r.s.det;
+    const double h = r.s.in.Height;
+    d.StirrupHeight = Int(h - 2 * d.NominalCover);
+    d.EffectiveCover = (h - d.StirrupHeight) / 2;
+    r.s.in.DPrime = d.EffectiveCover + d.BarDiameter / 2 + d.StirrupDiameter;
+    writeDPrime(r);
+    r.s.run.RerunFlag = flag::yes;
+}
+
+// Item 7.4.7.5: the bar's own cover (to the stirrup's outside) not below the
+// bar diameter; the cover is rounded up to half centimetres.
+void CalcdLinhaFi(Run& r) {
+    auto& d = r.s.det;
+    d.EffectiveCover = d.BarDiameter - d.StirrupDiameter;
+    d.NominalCover = d.EffectiveCover;
+    d.EffectiveCover = upToHalf(d.EffectiveCover);
+    const double needed_cm = d.EffectiveCover + d.BarDiameter / 2 + d.StirrupDiameter;
+    if (r.s.in.DPrime < needed_cm) {
+        r.s.in.DPrime = needed_cm;
+        writeDPrime(r);
+        r.s.run.RerunFlag = flag::yes;
+    }
+}
+
+// Item 7.4.7.6: a nominal cover that lets the aggregate pass. d' is moved by
+// the item 7.4.7 check that follows in the same call.
+void CalccNAgr(Run& r) {
+    r.s.det.NominalCover = upToHalf(r.s.in.MaxAggregate / 1.2);
+}
+
+namespace form4 {
+
+void ask(Run& r, const std::string& message, const std::string& item,
+         const std::string& fixCaption) {
+    if (r.ui.askCover(CoverQuestion{message, item, fixCaption}) == CoverAnswer::Fix)
+        Command2_Click(r, item);
+    else
+        Command1_Click(r);
+}
+
+void Command2_Click(Run& r, const std::string& label3) {
+    if (label3 == "Item 7.4.7.6 do Projeto de revisão da NB1 / 2001")
+        CalccNAgr(r);
+    else if (label3 == "Item 7.4.7 ")
+        CalcdLinha(r);
+    else if (label3 == "Item 7.4.7.5")
+        CalcdLinhaFi(r);
+}
+
+void Command1_Click(Run& r) {
+    r.s.run.ErrorFlag = flag::yes;
+}
+
+} // namespace form4

@@ -1,0 +1,26 @@
+#pragma once
+// How a broken rule is told: in a calculation the engineer sees its message
+// and item; while the search tries candidates only the error flag is raised,
+// so the candidate is dropped without a dialog. Each rule computes once and
+// takes one of these.
+#include "state/Flags.h"
+#include "state/Messages.h"
+
+#include <string>
+
+enum class Reporting { Dialog, Silent };
+
+// The text is built only when it is shown: the search tries thousands of
+// candidates.
+template <class MakeText>
+void reportBroken(Run& r, Reporting how, const std::string& item, MakeText&& text) {
+    if (how == Reporting::Dialog)
+        ShowMessage(r, text(), item);
+    else
+        r.s.run.ErrorFlag = flag::yes;
+}
+
+// Plain number text of a message, with the separator in use.
+inline std::string num(const Run& r, double v) {
+    return formatGeneral(v, r.num);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The enumeration of the search: every arrangement (bars on the height faces,
+// bars on the base faces, stirrup) evaluated by its own calculation run on a
+// copy of the state taken before the enumeration, so that no candidate sees
+// what an earlier one left behind (a d' moved by a cover fix, above all) and
+// candidates can run side by side.
+#include "search/SearchState.h"
+#include "state/Run.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// One calculation run in search mode; appends to Solutions when admissible.
+using CandidateRun = std::function<void(Run&)>;
+
+struct Arrangement {
+    int16_t BarsOnHeight = 0;
+    double BarsOnBase = 0;
+    int stirrupIndex = 0; // catalogue 1..4
+};
+
+// The loops of the search, outermost first: bars on the height faces, bars
+// on the base faces, stirrup index; each from its first value to its bound.
+struct CandidateGrid {
+    int maxOnHeight = 0;
+    int maxOnBase = 0;
+    int maxStirrup = 0;
+
+    static CandidateGrid of(const DesignState& s);
+    long long count() const;
+    Arrangement at(long long index) const;
+};
+
+struct EnumerationSettings {
+    CandidateRun evaluate;
+    int threads = 1;
+    CoverAnswer aggregateAnswer = CoverAnswer::Ignore;
+};
+
+struct Enumeration {
+    long long candidates = 0;
+    bool cancelled = false;
+    std::vector<Solution> stored; // admissible arrangements, enumeration order
+    DesignState last;             // the state the last candidate left
+};
+
+// Runs every candidate of `grid` from `s0` and `f0`. Progress goes to
+// `progress` from the calling thread only, once the search has taken half a
+// second; a false answer ("Cancelar") ends it with `cancelled` set.
+Enumeration EnumerateCandidates(const DesignState& s0, const FormState& f0, NumberStyle num,
+                                const CandidateGrid& grid, const EnumerationSettings& settings,
+                                Dialogs& progress);

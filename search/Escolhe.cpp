@@ -1,0 +1,38 @@
+#include "search/Search.h"
+#include "search/StirrupTexts.h"
+
+namespace {
+void showBrowsing(FormState& f) {
+    f.Command9Visible = f.Command10Visible = f.Command11Visible = true;
+    f.Text8.visible = true;
+}
+} // namespace
+
+// What a cell shows is what is applied: a count that is not a number reads
+// as 0 and the input checks of the recalculation report it.
+void Escolhe(Run& r) {
+    auto& f = r.form;
+    const int sel = f.form11.selected;
+    if (sel >= 1 && sel <= kAlternativeRows) {
+        const AlternativeRow& row = f.form11.rows[size_t(sel - 1)];
+        r.s.srch.CurrentSolution = int16_t(sel);
+        f.Text4.text = formatGeneral(readNumber(row.nX), kPoint);
+        f.Text5.text = formatGeneral(readNumber(row.nY), kPoint);
+        f.setOption3(true);
+        const std::string combo = StirrupComboText(row.stirrup);
+        if (!combo.empty()) f.Combo3 = combo;
+    }
+    showBrowsing(f);
+}
+
+void BotaoMais(Run& r) {
+    auto& t = r.form.form11;
+    if (t.selected == r.s.srch.SolutionCount) return;
+    if (t.selected >= 1 && t.selected < kAlternativeRows) ++t.selected;
+}
+
+void BotaoMenos(Run& r) {
+    auto& t = r.form.form11;
+    if (t.selected == 1) return;
+    if (t.selected >= 2 && t.selected <= kAlternativeRows) --t.selected;
+}

@@ -1,0 +1,56 @@
+#include "state/DPrimeEstimate.h"
+
+#include <cmath>
+#include <cstdio>
+
+const char* const kDPrimeStirrupLabels[4] = {"5 mm", "6,3 mm (1/4'')", "8 mm (5/16'')",
+                                             "10 mm (3/8'')"};
+const char* const kDPrimeBarLabels[8] = {"10 mm (3/8'')",   "12,5 mm (1/2'')", "16 mm (5/8'')",
+                                         "20 mm (3/4'')",   "22,5 mm (7/8'')", "25 mm (1'')",
+                                         "32 mm (1 1/4'')", "40 mm"};
+
+namespace {
+constexpr double kStirrupMm[4] = {5, 6.3, 8, 10};
+constexpr double kBarMm[8] = {10, 12.5, 16, 20, 22.5, 25, 32, 40};
+} // namespace
+
+double dPrimeStirrupMm(const std::string& label) {
+    for (int i = 0; i < 4; ++i)
+        if (label == kDPrimeStirrupLabels[i]) return kStirrupMm[i];
+    return 0;
+}
+
+double dPrimeBarMm(const std::string& label) {
+    for (int i = 0; i < 8; ++i)
+        if (label == kDPrimeBarLabels[i]) return kBarMm[i];
+    return 0;
+}
+
+void Calcula(DesignState& s, DPrimeForm& f, NumberStyle num) {
+    const double cover_mm = readNumber(f.Text1);
+    s.DPrimeEstimate = cover_mm + dPrimeStirrupMm(f.Combo1) + dPrimeBarMm(f.Combo2) / 2;
+    f.Text2 = formatGeneral(s.DPrimeEstimate, num);
+}
+
+std::string dPrimeText(double cm) {
+    double whole = Int(cm);
+    double fraction = Int(((cm - whole) * 1000000 * 10000 + 0.5) / 10000);
+    // Within half a unit of the tenth decimal below the next whole number the
+    // fraction rounds to 1000000; it belongs to the integer part, or the box
+    // would read back a tenth of the value.
+    if (fraction >= 1000000) {
+        whole += 1;
+        fraction = 0;
+    }
+    char buf[64];
+    if (fraction == 0)
+        std::snprintf(buf, sizeof buf, "%.0f.0", whole);
+    else
+        std::snprintf(buf, sizeof buf, "%.0f.%06.0f", whole, fraction);
+    return buf;
+}
+
+void Aceita(DesignState& s, FormState& main) {
+    s.DPrimeEstimate = s.DPrimeEstimate / 10;
+    main.Text3.text = dPrimeText(s.DPrimeEstimate);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// "Estimativa de d'": d' = cover + stirrup + half the bar, typed in mm and
+// handed to the d' box of the main window in cm.
+#include "state/DesignState.h"
+#include "state/FormState.h"
+#include "state/Numbers.h"
+
+#include <string>
+
+// The controls of the dialog. The diameter lists write their decimals with a
+// comma, unlike the same diameters elsewhere.
+struct DPrimeForm {
+    std::string Combo1 = "5 mm";          // stirrup
+    std::string Combo2 = "10 mm (3/8'')"; // longitudinal bar
+    std::string Text1 = "20";             // cover, mm
+    std::string Text2;                    // the estimate, mm
+};
+
+extern const char* const kDPrimeStirrupLabels[4];
+extern const char* const kDPrimeBarLabels[8];
+
+// Diameter in mm of a list text; a text outside the list gives 0.
+double dPrimeStirrupMm(const std::string& label);
+double dPrimeBarMm(const std::string& label);
+
+// DPrimeEstimate (mm) from the three boxes, shown in Text2 in the general form.
+void Calcula(DesignState& s, DPrimeForm& f, NumberStyle num);
+
+// DPrimeEstimate to cm, written into the main window's d' box with "." so that
+// the input reader reads it back.
+void Aceita(DesignState& s, FormState& main);
+
+// The d' box text of a value in cm: integer part, ".", and the first six
+// decimals (half a unit of the tenth decimal absorbs the binary error); a
+// zero fraction is the single digit 0.
+std::string dPrimeText(double cm);

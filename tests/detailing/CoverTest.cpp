@@ -1,0 +1,252 @@
+#include "DetailingFixture.h"
+#include "detailing/Cover.h"
+#include "detailing/SilentTwins.h"
+
+#include <gtest/gtest.h>
+
+TEST(UpToHalf, RoundsUpToMultiplesOfHalfACentimetre) {
+    const std::pair<double, double> cases[] = {
+        {2.0, 2.0}, {2.3, 2.5}, {2.5, 2.5}, {2.51, 3.0}, {0.63, 1.0}, {3.2 / 1.2, 3.0}};
+    for (const auto& [x, up] : cases) EXPECT_DOUBLE_EQ(upToHalf(x), up) << x;
+}
+
+TEST(CobNominal40, NominalCoverByClassAndTolerance) {
+    struct Case {
+        const char* klass;
+        bool rigid;
+        double nominal;
+    } cases[] = {
+        {"I", true, 2.0},  {"I", false, 2.5},  {"II", true, 2.5}, {"II", false, 3.0},
+        {"III", true, 3.5}, {"III", false, 4.0}, {"IV", true, 4.5}, {"IV", false, 5.0},
+    };
+    for (const auto& c : cases) {
+        Bench b;
+        b.f.Combo2 = c.klass;
+        if (c.rigid) b.f.setOption2(true);
+        CobNominal40(b.r);
+        EXPECT_DOUBLE_EQ(b.s.det.NominalCover, c.nominal) << c.klass;
+        EXPECT_DOUBLE_EQ(b.s.det.CoverTolerance, c.rigid ? 0.5 : 1);
+    }
+    Bench b;
+    b.s.det.NominalCover = 7;
+    b.f.Combo2 = "V";
+    CobNominal40(b.r);
+    EXPECT_DOUBLE_EQ(b.s.det.NominalCover, 7);
+}
+
+TEST(CobNominal40, AggregateQuestionAndItsFix) {
+    Bench b;
+    b.setComma();
+    b.f.setCheck1(0);
+    b.f.setOption2(true); // nominal 2.5
+    b.s.in.MaxAggregate = 3.2;
+    CobNominal40(b.r);
+    ASSERT_EQ(b.ui.calls.size(), 1u);
+    const auto& q = b.ui.calls[0].cover;
+    EXPECT_EQ(q.message, "Cobrimento nominal = 2,5 cm, < 2,67 cm (dimensão máxima do argagado "
+                         "graúdo / 1.2)");
+    EXPECT_EQ(q.item, "Item 7.4.7.6 do Projeto de revisão da NB1 / 2001");
+    EXPECT_EQ(q.fixCaption, "&1 - Calcular cobrimento nominal múltiplo de 0,5");
+    EXPECT_DOUBLE_EQ(b.s.det.NominalCover, 3.0);
+    EXPECT_EQ(b.s.run.RerunFlag, "n"); // the fix asks for no pass by itself
+}
+
+TEST(CobNominal40, AggregateAnsweredIgnoreBreaksTheRule) {
+    Bench b;
+    b.f.setCheck1(0);
+    b.f.setOption2(true);
+    b.s.in.MaxAggregate = 3.2;
+    b.ui.coverAnswers = {CoverAnswer::Ignore};
+    CobNominal40(b.r);
+    EXPECT_DOUBLE_EQ(b.s.det.NominalCover, 2.5);
+    EXPECT_EQ(b.s.run.ErrorFlag, "s");
+}
+
+// 1.2 x 3.0 is 3.5999999999999996: an aggregate of 3.6 is at the limit and
+// passes; with d' automatic the fix is silent.
+TEST(CobNominal40, AggregateAtExactlyTheLimitPasses) {
+    struct Case {
+        double aggregate;
+        int check1;
+        int questions;
+        double nominal;
+    } cases[] = {
+        {3.6, 0, 0, 3.0}, {3.6001, 0, 1, 3.5}, {3.0, 1, 0, 3.0}, {4.0, 1, 0, 3.5},
+    };
+    for (const auto& c : cases) {
+        Bench b;
+        b.f.setCheck1(c.check1);
+        b.s.in.MaxAggregate = c.aggregate;
+        CobNominal40(b.r);
+        EXPECT_EQ(b.ui.count("Cobrimento"), c.questions) << c.aggregate;
+        EXPECT_DOUBLE_EQ(b.s.det.NominalCover, c.nominal) << c.aggregate;
+    }
+}
+
+TEST(Cobrimento27, EffectiveCoverShortQuestionAndFix) {
+    Bench b;
+    b.setComma();
+    b.f.setCheck1(0);
+    b.s.in.DPrime = 4.0; // 4 - 0.5 - 0.625 = 2.875 < 3
+    Cobrimento27(b.r);
+    ASSERT_EQ(b.ui.calls.size(), 1u);
+    const auto& q = b.ui.calls[0].cover;
+    EXPECT_EQ(q.message, "Cobrimento efetivo = 2,875 cm menor que o combrimento nominal = 3 cm.");
+    EXPECT_EQ(q.item, "Item 7.4.7 ");
+    EXPECT_EQ(q.fixCaption, "&1 - Utilizar cobrimento mínimo");
+    EXPECT_DOUBLE_EQ(b.s.in.DPrime, 4.125);
+    EXPECT_EQ(b.f.Text3.text, "4.12500"); // a point whatever the locale
+    EXPECT_EQ(b.s.run.RerunFlag, "s");
+    EXPECT_DOUBLE_EQ(b.s.det.EffectiveCover, 3);
+}
+
+TEST(Cobrimento27, CoversEqualAtFourDecimalsPass) {
+    Bench b;
+    b.f.setCheck1(0);
+    b.s.in.DPrime = 4.12504; // effective 3.00004: 3.0000 at four decimals
+    b.s.det.NominalCover = 3.00001;
+    b.s.run.RerunFlag = flag::yes; // keep that nominal cover
+    Cobrimento27(b.r);
+    EXPECT_TRUE(b.ui.calls.empty());
+    b.s.in.DPrime = 4.12;
+    Cobrimento27(b.r); // nominal again from the class: 3.0 > 2.995
+    EXPECT_EQ(b.ui.count("Cobrimento"), 1);
+}
+
+TEST(Cobrimento27, BarCoverBelowTheDiameterAndItsFix) {
+    // 32 mm bars with 5 mm stirrups and a rigid class I: nominal 2.0 is met,
+    // but the bar's own cover 2.5 + 0.5 = 3.0 is under 3.2.
+    Bench b;
+    b.setComma();
+    b.f.setCheck1(0);
+    b.f.Combo2 = "I";
+    b.f.setOption2(true);
+    b.setBar(10);
+    b.s.in.DPrime = 4.6; // effective 4.6 - 0.5 - 1.6 = 2.5
+    Cobrimento27(b.r);
+    ASSERT_EQ(b.ui.calls.size(), 1u);
+    const auto& q = b.ui.calls[0].cover;
+    EXPECT_EQ(q.message, "Cobrimento mínimo das barras longitudinais = 3 cm menor que o mínimo = "
+                         "3,2 cm (diâmetro da barra logitudinal)");
+    EXPECT_EQ(q.item, "Item 7.4.7.5");
+    EXPECT_DOUBLE_EQ(b.s.det.NominalCover, 3.2 - 0.5);
+    EXPECT_DOUBLE_EQ(b.s.det.EffectiveCover, 3.0); // up from 2.7
+    EXPECT_DOUBLE_EQ(b.s.in.DPrime, 3.0 + 1.6 + 0.5);
+    EXPECT_EQ(b.f.Text3.text, "5.10000");
+    EXPECT_EQ(b.s.run.RerunFlag, "s");
+}
+
+TEST(Cobrimento27, IgnoreLeavesTheRuleBrokenAndDPrimeAsItWas) {
+    Bench b;
+    b.f.setCheck1(0);
+    b.s.in.DPrime = 4.0;
+    b.f.Text3.text = "4";
+    b.ui.coverAnswers = {CoverAnswer::Ignore};
+    Cobrimento27(b.r);
+    EXPECT_EQ(b.s.run.ErrorFlag, "s");
+    EXPECT_EQ(b.s.run.RerunFlag, "n");
+    EXPECT_EQ(b.f.Text3.text, "4");
+}
+
+TEST(Cobrimento27, DPrimeAutomaticFixesWithoutAskingAndTheTwinToo) {
+    for (const bool silent : {false, true}) {
+        Bench b;
+        b.f.setCheck1(silent ? 0 : 1);
+        b.s.in.DPrime = 4.0;
+        if (silent)
+            silent::Cobrimento27(b.r);
+        else
+            Cobrimento27(b.r);
+        EXPECT_TRUE(b.ui.calls.empty());
+        EXPECT_DOUBLE_EQ(b.s.in.DPrime, 4.125);
+        EXPECT_EQ(b.s.run.RerunFlag, "s");
+    }
+}
+
+TEST(Cobrimento27, RepeatedPassKeepsTheNominalCoverAndClearsTheRequest) {
+    Bench b;
+    b.s.det.NominalCover = 3.5; // raised by a fix of the pass before
+    b.s.run.RerunFlag = flag::yes;
+    b.s.in.DPrime = 4.625;
+    Cobrimento27(b.r);
+    EXPECT_DOUBLE_EQ(b.s.det.NominalCover, 3.5);
+    EXPECT_EQ(b.s.run.RerunFlag, "n");
+}
+
+TEST(CalcdLinha, StirrupHeightInWholeCentimetres) {
+    Bench b;
+    b.s.in.Height = 45.5;
+    b.s.det.NominalCover = 3;
+    CalcdLinha(b.r);
+    EXPECT_DOUBLE_EQ(b.s.det.StirrupHeight, 39);
+    EXPECT_DOUBLE_EQ(b.s.det.EffectiveCover, 3.25);
+    EXPECT_DOUBLE_EQ(b.s.in.DPrime, 3.25 + 0.625 + 0.5);
+    EXPECT_EQ(b.f.Text3.text, "4.37500");
+}
+
+TEST(WriteDPrime, FiveDecimalsAndAPointInAnyLocale) {
+    const std::pair<double, const char*> cases[] = {
+        {4.05, "4.05000"}, {4.125, "4.12500"}, {3.0000049, "3.00000"}, {12.345678, "12.34568"}};
+    for (const auto& [v, text] : cases) {
+        Bench b;
+        b.setComma();
+        b.s.in.DPrime = v;
+        writeDPrime(b.r);
+        EXPECT_EQ(b.f.Text3.text, text);
+    }
+}
+
+TEST(Form4, FixButtonRunsTheFixOfTheItemShown) {
+    Bench b;
+    b.s.in.MaxAggregate = 3.2;
+    form4::Command2_Click(b.r, "Item 7.4.7.6 do Projeto de revisão da NB1 / 2001");
+    EXPECT_DOUBLE_EQ(b.s.det.NominalCover, 3.0);
+    EXPECT_EQ(b.s.run.RerunFlag, "n");
+    form4::Command2_Click(b.r, "Item 7.4.7 ");
+    EXPECT_EQ(b.s.run.RerunFlag, "s");
+    Bench c;
+    form4::Command2_Click(c.r, "Item 7.4.7"); // no trailing blank: no fix
+    EXPECT_EQ(c.s.run.RerunFlag, "n");
+}
+
+TEST(Ganchos41, HookLengths) {
+    struct Case {
+        int hooks;
+        double phit, stirrupHooks, tieHooks;
+    } cases[] = {
+        {0, 0.5, 10, 10}, {0, 1.0, 10, 10}, {1, 0.5, 14, 10},
+        {1, 0.63, 14, 10}, {1, 0.8, 16, 10}, {1, 1.0, 20, 10},
+    };
+    for (const auto& c : cases) {
+        Bench b;
+        b.f.setOption7(c.hooks, true);
+        b.s.det.StirrupDiameter = c.phit;
+        Ganchos41(b.r);
+        EXPECT_DOUBLE_EQ(b.s.det.StirrupHookLength, c.stirrupHooks) << c.phit;
+        EXPECT_DOUBLE_EQ(b.s.det.TieHookLength, c.tieHooks);
+    }
+}
+
+TEST(Cobrimento27, StirrupOutlineLengthAndCount) {
+    Bench b;
+    b.s.det.StirrupSpacing = 20;
+    Cobrimento27(b.r);
+    EXPECT_DOUBLE_EQ(b.s.det.StirrupWidth, 14);
+    EXPECT_DOUBLE_EQ(b.s.det.StirrupHeight, 44);
+    EXPECT_DOUBLE_EQ(b.s.det.StirrupLength, 130);
+    EXPECT_DOUBLE_EQ(b.s.det.StirrupCount, 16);
+}
+
+TEST(Cobrimento27, ZeroSpacingIsReportedInsteadOfDivided) {
+    for (const bool silent : {false, true}) {
+        Bench b;
+        b.s.det.StirrupSpacing = 0;
+        if (silent)
+            silent::Cobrimento27(b.r);
+        else
+            Cobrimento27(b.r);
+        EXPECT_EQ(b.s.det.StirrupCount, 0);
+        EXPECT_EQ(b.s.run.ErrorFlag, "s");
+        EXPECT_EQ(b.ui.count("Mensagem de erro"), silent ? 0 : 1);
+    }
+}

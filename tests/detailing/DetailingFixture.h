@@ -1,0 +1,103 @@
+#pragma once
+// A design state with scripted dialogs: every message and question is
+// recorded in order, questions are answered from queues (cover: fix, stirrup
+// dialog: "OK" with nothing selected, once the queues are empty).
+#include "detailing/Catalogue.h"
+#include "state/Dialogs.h"
+#include "state/Flags.h"
+#include "state/run/Programa0.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+struct QueueDialogs : Dialogs {
+    struct Call {
+        std::string dialog; // "Mensagem de erro", "Cobrimento", "Escolha dos estribos"
+        std::string text, item;
+        CoverQuestion cover;
+        StirrupQuestion stirrup;
+    };
+    std::vector<Call> calls;
+    std::deque<CoverAnswer> coverAnswers;
+    std::deque<int> stirrupAnswers;
+
+    void showMessage(const std::string& t, const std::string& i) override {
+        calls.push_back({"Mensagem de erro", t, i, {}, {}});
+    }
+    CoverAnswer askCover(const CoverQuestion& q) override {
+        calls.push_back({"Cobrimento", q.message, q.item, q, {}});
+        if (coverAnswers.empty()) return CoverAnswer::Fix;
+        const CoverAnswer a = coverAnswers.front();
+        coverAnswers.pop_front();
+        return a;
+    }
+    int askStirrup(const StirrupQuestion& q) override {
+        calls.push_back({"Escolha dos estribos", q.label1, q.label2, {}, q});
+        if (stirrupAnswers.empty()) return -1;
+        const int a = stirrupAnswers.front();
+        stirrupAnswers.pop_front();
+        return a;
+    }
+    void beep() override {}
+
+    int count(const std::string& dialog) const {
+        int n = 0;
+        for (const auto& c : calls) n += c.dialog == dialog;
+        return n;
+    }
+    std::vector<std::string> messages() const {
+        std::vector<std::string> m;
+        for (const auto& c : calls)
+            if (c.dialog == "Mensagem de erro") m.push_back(c.text);
+        return m;
+    }
+};
+
+struct Bench {
+    DesignState s;
+    FormState f;
+    QueueDialogs ui;
+    FixedTextMeasure tm;
+    Run r{s, f, ui, tm, kPoint};
+
+    // A 20 x 50 column of 300 cm with 2 x 4 bars of 12.5 mm, CA-50, d' 4.125,
+    // 5 mm stirrups every 15 cm, as the calculation leaves it before the
+    // detailing; each test changes what it examines.
+    Bench() {
+        Bitolas22(r);
+        s.det.MaxBarIndex = 11;
+        s.det.MaxStirrupIndex = 4;
+        s.in.Base = 20;
+        s.in.Height = 50;
+        s.in.Length = 300;
+        s.in.BarsOnBase = 2;
+        s.in.BarsOnHeight = 4;
+        s.in.DPrime = 4.125;
+        s.in.Nd = 40000;
+        s.in.MaxAggregate = 1;
+        s.der.Ac = 1000;
+        s.der.Fyk = 5000;
+        s.der.Fyd = 5000 / 1.15;
+        s.lay.TotalBars = 8;
+        s.det.SmallerDimension = 20;
+        s.run.ErrorFlag = flag::no;
+        s.run.RerunFlag = flag::no;
+        setBar(5);
+        s.det.StirrupDiameter = 0.5;
+        s.det.StirrupMass = 0.16;
+        s.det.StirrupSpacing = 15;
+    }
+    void setBar(int i) { useBar(r, i); }
+    void setComma() { r.num = kComma; }
+};
+
+// The window as it starts, with d' automatic; a whole calculation run.
+struct WholeRun {
+    DesignState s;
+    FormState f;
+    QueueDialogs ui;
+    FixedTextMeasure tm;
+    Run r{s, f, ui, tm, kPoint};
+    void run() { Programa0(r); }
+};

@@ -1,0 +1,93 @@
+#include "DetailingFixture.h"
+#include "detailing/SilentTwins.h"
+#include "detailing/Spacing.h"
+
+#include <gtest/gtest.h>
+
+TEST(Espacamento26, ClearAndAxisLimitsWithTheirWords) {
+    struct Case {
+        double smaller, bar, aggregate;
+        double minFree, maxAxis;
+    } cases[] = {
+        {20, 2.5, 1.9, 10, 40},                // 4 x 2.5 is not below 4.56
+        {19.5, 1.0, 1.9, 2 * (1.2 * 1.9), 39}, // 4 < 4.56
+        {25, 1.0, 1.0, 4, 40},
+    };
+    for (const auto& c : cases) {
+        Bench b;
+        b.s.det.SmallerDimension = c.smaller;
+        b.s.det.BarDiameter = c.bar;
+        b.s.in.MaxAggregate = c.aggregate;
+        Espaçamento26(b.r);
+        EXPECT_DOUBLE_EQ(b.s.det.MinFreeSpacing, c.minFree);
+        EXPECT_DOUBLE_EQ(b.s.det.MaxAxisSpacing, c.maxAxis);
+        EXPECT_EQ(b.s.det.SpacingLimitText, "");
+    }
+}
+
+TEST(Espacamento26, TwoBarsOnTheBaseSpanTheCornersAndPass) {
+    Bench b;
+    b.s.in.DPrime = 3;
+    b.s.det.BarDiameter = 1;
+    b.s.in.MaxAggregate = 1.9;
+    Espaçamento26(b.r);
+    EXPECT_DOUBLE_EQ(b.s.det.AxisSpacingBase, 14);
+    EXPECT_DOUBLE_EQ(b.s.det.FreeSpacingBase, 13);
+    EXPECT_DOUBLE_EQ(b.s.det.AxisSpacingHeight, 44.0 / 3);
+    EXPECT_TRUE(b.ui.calls.empty());
+    EXPECT_EQ(b.s.run.ErrorFlag, "n");
+}
+
+// All four checks fail: four messages in the order base-clear, height-clear,
+// base-axis, height-axis; the message fields are empty afterwards.
+TEST(Espacamento26, FourMessagesInOrder) {
+    Bench b;
+    b.setComma();
+    b.s.in.Base = 100;
+    b.s.in.Height = 100;
+    b.s.det.SmallerDimension = 100;
+    b.s.in.DPrime = 5;
+    b.s.in.BarsOnBase = 2;
+    b.s.in.BarsOnHeight = 2;           // axis 90 > 40
+    b.s.in.MaxAggregate = 40;          // clear gap needed 96
+    Espaçamento26(b.r);
+    const auto m = b.ui.messages();
+    ASSERT_EQ(m.size(), 4u);
+    EXPECT_EQ(m[0], "Espaçamento livre entre barras horizontais = 88,8cm menor que  2,4 vezes o "
+                    "diâmetro máximo do agragado, fora das emendas = 96cm");
+    EXPECT_EQ(m[1], "Espaçamento livre entre barras verticais = 88,8cm menor que  2,4 vezes o "
+                    "diâmetro máximo do agragado, fora das emendas = 96cm");
+    EXPECT_EQ(m[2], "Espaçamento entre eixos das barras horizontais = 90cm maior que máximo "
+                    "permitido = 40cm");
+    EXPECT_EQ(m[3], "Espaçamento entre eixos das barras verticais = 90cm maior que máximo "
+                    "permitido = 40cm");
+    for (const auto& c : b.ui.calls)
+        EXPECT_EQ(c.item, "Item 18.4.2.2 do Projeto de revisão da NB1 / 2001");
+    EXPECT_EQ(b.s.run.ErrorFlag, "s");
+    EXPECT_EQ(b.s.run.ErrorMessage, "");
+    EXPECT_EQ(b.s.run.ErrorItem, "");
+}
+
+TEST(Espacamento26, OverlappingBarsRoundDownAndTheTwinOnlyFlags) {
+    Bench b;
+    b.s.in.Base = 12;
+    b.s.in.DPrime = 3;
+    b.s.in.BarsOnBase = 4; // axis 2, clear 2 - 2.25 = -0.25
+    b.s.det.BarDiameter = 2.25;
+    b.s.det.SmallerDimension = 12;
+    Espaçamento26(b.r);
+    const auto m = b.ui.messages();
+    ASSERT_GE(m.size(), 1u);
+    EXPECT_EQ(m[0].rfind("Espaçamento livre entre barras horizontais = -0.2cm", 0), 0u) << m[0];
+
+    Bench t;
+    t.s.in.Base = 12;
+    t.s.in.DPrime = 3;
+    t.s.in.BarsOnBase = 4;
+    t.s.det.BarDiameter = 2.25;
+    t.s.det.SmallerDimension = 12;
+    silent::Espaçamento26(t.r);
+    EXPECT_TRUE(t.ui.calls.empty());
+    EXPECT_EQ(t.s.run.ErrorFlag, "s");
+    EXPECT_DOUBLE_EQ(t.s.det.FreeSpacingBase, b.s.det.FreeSpacingBase);
+}

@@ -1,0 +1,112 @@
+#include "DetailingFixture.h"
+#include "detailing/Ties.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+std::vector<int> tied(const TieFlags& f, int n) {
+    std::vector<int> v;
+    for (int i = 1; i <= n; ++i)
+        if (f[i] == "s") v.push_back(i);
+    return v;
+}
+
+// Spacings for a stirrup of 5 mm (reach 20 φt = 10 cm).
+constexpr double kFar = 10.5;   // s > 10: every inner bar
+constexpr double kOne = 6;      // s <= 10 < 2s: table B6
+constexpr double kTwo = 5;      // 2s <= 10: table B10
+} // namespace
+
+TEST(MarkTies, WorkedPatternsOfBothTables) {
+    struct Case {
+        int n;
+        double spacing;
+        std::vector<int> tied;
+    } cases[] = {
+        {7, kTwo, {4}},          {8, kTwo, {4}},        {12, kTwo, {4, 8}},
+        {13, kTwo, {5, 9}},      {16, kTwo, {6, 11}},   {22, kTwo, {6, 9, 13, 17}},
+        {5, kOne, {3}},          {8, kOne, {4, 5}},     {9, kOne, {4, 6}},
+        {10, kOne, {4, 7}},      {6, kOne, {3}},        {7, kOne, {4}},
+        {11, kOne, {4, 6, 8}},   {17, kTwo, {6, 9, 12}},   {20, kTwo, {6, 10, 15}},
+        {4, kFar, {2, 3}},       {2, kFar, {}},         {6, kTwo, {}},
+        {4, kOne, {}},           {4, 10, {}}, // exactly 20 φt is not above the reach
+        {5, 10, {3}},
+    };
+    for (const auto& c : cases) {
+        TieFlags f;
+        int16_t middle = 0;
+        const double count = markTies(f, c.n, c.spacing, 0.5, middle);
+        EXPECT_EQ(tied(f, c.n), c.tied) << "n = " << c.n << ", s = " << c.spacing;
+        EXPECT_EQ(count, static_cast<double>(c.tied.size()));
+        EXPECT_EQ(middle, static_cast<int16_t>((c.n + 1) / 2));
+    }
+}
+
+TEST(MarkTies, MiddleBarMarksOfTableB10) {
+    // r = 2..6 write "n" on the middle bar, r = 3 and 4 of B6 leave it alone.
+    TieFlags f;
+    int16_t m = 0;
+    f[6] = "x";
+    markTies(f, 12, kTwo, 0.5, m);
+    EXPECT_EQ(f[6], "n");
+    TieFlags g;
+    markTies(g, 9, kOne, 0.5, m);
+    EXPECT_EQ(g[5], "");
+}
+
+TEST(MarkTies, OnlyPositionsOneToNAreRewritten) {
+    TieFlags f;
+    int16_t m = 0;
+    f[5] = "s";
+    markTies(f, 4, kFar, 0.5, m);
+    EXPECT_EQ(f[5], "s");
+    EXPECT_EQ(f[1], "");
+    EXPECT_EQ(f[4], "");
+}
+
+TEST(EstriboSuplementar, BothDirectionsFromTheSection) {
+    Bench b; // 20 x 50, 2 x 4 bars, d' 4.125, 5 mm stirrups
+    EstriboSuplementarH29(b.r);
+    EstriboSuplementarV30(b.r);
+    EXPECT_EQ(b.s.det.ColumnTieCount, 0);
+    EXPECT_EQ(b.s.det.RowTieCount, 2.0f);
+    EXPECT_EQ(b.s.det.RowTieFlag[2], "s");
+    EXPECT_EQ(b.s.det.RowTieFlag[3], "s");
+    EXPECT_DOUBLE_EQ(b.s.det.AxisSpacingHeight, (50 - 8.25) / 3);
+    EXPECT_EQ(b.s.det.MiddleRow, 2);
+    EXPECT_EQ(b.s.det.MiddleColumn, 1);
+}
+
+TEST(Peso29, BarsStirrupsAndTies) {
+    Bench b;
+    auto& d = b.s.det;
+    d.StirrupWidth = 14;
+    d.StirrupHeight = 44;
+    d.StirrupLength = 130;
+    d.StirrupCount = 21;
+    d.TieHookLength = 10;
+    EstriboSuplementarH29(b.r);
+    EstriboSuplementarV30(b.r);
+    Peso29(b.r);
+    EXPECT_DOUBLE_EQ(d.RowTieLength, 2 * (14 + 10 + 1));
+    EXPECT_DOUBLE_EQ(d.ColumnTieLength, 0);
+    EXPECT_DOUBLE_EQ(d.StirrupSetLength, 180);
+    EXPECT_NEAR(d.SteelWeight, 24 + 21 * 1.8 * 0.16, 1e-12);
+
+    // 25 mm bars add Int(2.5 + 0.5) = 3 cm to each tie.
+    b.setBar(9);
+    Peso29(b.r);
+    EXPECT_DOUBLE_EQ(d.RowTieLength, 2 * (14 + 10 + 3));
+    EXPECT_NEAR(d.SteelWeight, 8 * 4.0 * 3 + 21 * 1.84 * 0.16, 1e-12);
+
+    // Without ties the set is the stirrup alone.
+    b.s.in.BarsOnHeight = 2;
+    b.s.lay.TotalBars = 4;
+    EstriboSuplementarV30(b.r);
+    Peso29(b.r);
+    EXPECT_EQ(d.RowTieCount, 0.0f);
+    EXPECT_DOUBLE_EQ(d.StirrupSetLength, 130);
+    EXPECT_NEAR(d.SteelWeight, 4 * 4.0 * 3 + 21 * 1.3 * 0.16, 1e-12);
+}

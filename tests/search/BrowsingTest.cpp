@@ -1,0 +1,182 @@
+#include "SearchFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// Three admissible arrangements, lightest first once sorted:
+// row 1: 2 x 3 bars, 6.3 mm; row 2: 3 x 2 bars, 8 mm; row 3: 2 x 2 bars, 5 mm.
+std::optional<double> three(const Arrangement& a) {
+    if (a.BarsOnHeight == 2 && a.BarsOnBase == 2 && a.stirrupIndex == 1) return 30.0;
+    if (a.BarsOnHeight == 3 && a.BarsOnBase == 2 && a.stirrupIndex == 2) return 10.0;
+    if (a.BarsOnHeight == 2 && a.BarsOnBase == 3 && a.stirrupIndex == 3) return 20.0;
+    return std::nullopt;
+}
+
+// Every one of the 96 candidates of the initial inputs, the more bars the
+// lighter, so that the rows are all different.
+std::optional<double> all(const Arrangement& a) {
+    return 1000.0 - 100 * a.BarsOnHeight - 10 * a.BarsOnBase - a.stirrupIndex;
+}
+
+struct Applied {
+    std::string text4, text5, combo3, text8;
+};
+
+Applied applied(const SearchFixture& x) {
+    return {x.f.Text4.text, x.f.Text5.text, x.f.Combo3, x.f.Text8.text};
+}
+
+bool browsingVisible(const FormState& f) {
+    return f.Command9Visible && f.Command10Visible && f.Command11Visible && f.Text8.visible;
+}
+
+bool browsingHidden(const FormState& f) {
+    return !f.Command9Visible && !f.Command10Visible && !f.Command11Visible && !f.Text8.visible;
+}
+
+bool same(const Applied& a, const Applied& b) {
+    return a.text4 == b.text4 && a.text5 == b.text5 && a.combo3 == b.combo3 && a.text8 == b.text8;
+}
+} // namespace
+
+TEST(Browsing, ThreeRowsFilledTheRestEmpty) {
+    SearchFixture x;
+    x.search(storeWith(three));
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(x.f.form11.rows[i].radioVisible) << i;
+    for (int i = 3; i < kAlternativeRows; ++i) {
+        EXPECT_FALSE(x.f.form11.rows[i].radioVisible) << i;
+        EXPECT_EQ(x.f.form11.rows[i].nX, "") << i;
+    }
+    EXPECT_TRUE(same(applied(x), {"2", "3", "6.3 mm (1/4'')", "1"}));
+    EXPECT_TRUE(browsingVisible(x.f));
+}
+
+TEST(Browsing, PlusStopsAtTheLastFilledRow) {
+    SearchFixture x;
+    x.search(storeWith(three));
+    const Applied expected[] = {
+        {"3", "2", "8 mm (5/16'')", "2"}, {"2", "2", "5 mm", "3"}, {"2", "2", "5 mm", "3"}};
+    for (const auto& e : expected) {
+        Command9_Click(x.r);
+        EXPECT_TRUE(same(applied(x), e)) << e.text8 << " got " << x.f.Text8.text;
+        EXPECT_TRUE(browsingVisible(x.f));
+        EXPECT_NE(x.f.Text30.text, "");
+        EXPECT_TRUE(x.f.form11.rows[2].radioVisible); // the table survives
+    }
+    EXPECT_EQ(x.f.form11.selected, 3);
+    EXPECT_EQ(x.s.srch.CurrentSolution, 3);
+}
+
+TEST(Browsing, PlusStopsAtRowForty) {
+    SearchFixture x;
+    x.search(storeWith(all));
+    x.f.form11.selected = 39;
+    Command9_Click(x.r);
+    EXPECT_EQ(x.f.Text8.text, "40");
+    Command9_Click(x.r);
+    EXPECT_EQ(x.f.form11.selected, 40);
+    EXPECT_EQ(x.f.Text8.text, "40");
+}
+
+TEST(Browsing, MinusOnRowOneReappliesIt) {
+    SearchFixture x;
+    x.search(storeWith(three));
+    x.f.Text4.text = "4";
+    x.f.Text30.text = "";
+    Command10_Click(x.r);
+    EXPECT_EQ(x.f.form11.selected, 1);
+    EXPECT_TRUE(same(applied(x), {"2", "3", "6.3 mm (1/4'')", "1"}));
+    EXPECT_NE(x.f.Text30.text, "");
+
+    Command9_Click(x.r);
+    Command9_Click(x.r);
+    Command10_Click(x.r);
+    EXPECT_TRUE(same(applied(x), {"3", "2", "8 mm (5/16'')", "2"}));
+}
+
+TEST(Browsing, OtherSolutionsPicksARow) {
+    SearchFixture x;
+    x.search(storeWith(all));
+    bool hiddenWhileOpen = false;
+    int selectedWhenOpened = 0;
+    x.d.choose = [&](AlternativesTable& t) {
+        hiddenWhileOpen = browsingHidden(x.f);
+        selectedWhenOpened = t.selected;
+        t.selected = 5;
+        return true;
+    };
+    x.f.form11.selected = 3;
+    Command11_Click(x.r);
+    EXPECT_EQ(x.d.chooseCalls, 1);
+    EXPECT_TRUE(hiddenWhileOpen);
+    EXPECT_EQ(selectedWhenOpened, 1);
+    const auto& row = x.f.form11.rows[4];
+    EXPECT_TRUE(same(applied(x), {row.nX, row.nY, "10 mm (3/8'')", "5"}));
+    EXPECT_EQ(row.stirrup, "10");
+    EXPECT_TRUE(x.f.Option3.value);
+    EXPECT_TRUE(browsingVisible(x.f));
+    EXPECT_EQ(x.s.srch.CurrentSolution, 5);
+}
+
+TEST(Browsing, OtherSolutionsClosedWithTheCloseBox) {
+    SearchFixture x;
+    x.search(storeWith(three));
+    Command9_Click(x.r); // row 2 in use
+    x.f.Text30.text = "";
+    x.d.choose = [](AlternativesTable& t) {
+        t.selected = 3;
+        return false;
+    };
+    Command11_Click(x.r);
+    EXPECT_EQ(x.f.Text4.text, "3"); // row 2 stays applied
+    EXPECT_EQ(x.f.Text5.text, "2");
+    EXPECT_EQ(x.s.srch.CurrentSolution, 2);
+    EXPECT_TRUE(browsingHidden(x.f));
+    EXPECT_NE(x.f.Text30.text, ""); // recalculated with the current inputs
+    EXPECT_TRUE(x.f.form11.rows[0].radioVisible);
+}
+
+TEST(Browsing, StirrupCellEditedToSevenKeepsTheCombo) {
+    SearchFixture x;
+    x.search(storeWith(three));
+    x.d.choose = [](AlternativesTable& t) {
+        t.selected = 3;
+        t.rows[2].stirrup = "7";
+        t.rows[2].nY = "4";
+        return true;
+    };
+    Command11_Click(x.r);
+    EXPECT_EQ(x.f.Text4.text, "2");
+    EXPECT_EQ(x.f.Text5.text, "4");
+    EXPECT_EQ(x.f.Combo3, "6.3 mm (1/4'')"); // row 1's, applied by the search
+    EXPECT_EQ(x.f.Text8.text, "3");
+}
+
+// A cell that is not a number applies as 0 bars; the input checks of the
+// recalculation report it.
+TEST(Browsing, CellThatIsNotANumberAppliesAsZero) {
+    SearchFixture x;
+    x.search(storeWith(three));
+    x.d.choose = [](AlternativesTable& t) {
+        t.rows[0].nY = "x";
+        return true;
+    };
+    Command11_Click(x.r);
+    EXPECT_EQ(x.f.Text5.text, "0");
+    EXPECT_EQ(x.f.Text30.text, "erro");
+    EXPECT_FALSE(x.d.messages.empty());
+}
+
+TEST(Browsing, CalculaAfterBrowsingClearsTheTable) {
+    SearchFixture x;
+    x.search(storeWith(three));
+    Command9_Click(x.r);
+    Command1_Click(x.r);
+    for (const auto& row : x.f.form11.rows) {
+        EXPECT_FALSE(row.radioVisible);
+        EXPECT_EQ(row.weight, "");
+        EXPECT_EQ(row.nX, "");
+    }
+    EXPECT_TRUE(browsingHidden(x.f));
+    EXPECT_EQ(x.f.Text4.text, "3"); // the design keeps the row last applied
+}

@@ -1,0 +1,95 @@
+#include "SearchFixture.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+const std::string kAggregateItem = "Item 7.4.7.6 do Projeto de revisão da NB1 / 2001";
+
+int aggregateQuestionsInSearchMode(const SearchDialogs& d) {
+    int n = 0;
+    for (size_t i = 0; i < d.covers.size(); ++i)
+        if (d.covers[i].item == kAggregateItem && d.coverInSearchMode[i]) ++n;
+    return n;
+}
+
+void aggregateTooLargeWithTypedDPrime(SearchFixture& x) {
+    x.f.setCheck1(0);
+    x.f.Text3.text = "3";
+    x.f.form8.Text2.text = "3.8"; // > 1.2 x 3.0 cm of class II
+}
+} // namespace
+
+// The wall column depends on the section alone: its message once, then the
+// search ends as one that found nothing.
+TEST(SearchMends, WallColumnMessageShownOnce) {
+    SearchFixture x;
+    x.f.Text2.text = "120"; // more than 5 x 20
+    int runs = 0;
+    x.search([&](::Run& r) {
+        ++runs;
+        Programa0(r);
+    });
+    EXPECT_EQ(runs, 0);
+    ASSERT_EQ(x.d.messages.size(), 2u);
+    EXPECT_NE(x.d.messages[0].text.find("pilar parede"), std::string::npos) << x.d.messages[0].text;
+    EXPECT_EQ(x.d.messages[0].item, "Item 18.4.1 do Projeto de revisão da NB1 / 2001");
+    EXPECT_EQ(x.d.messages[1].text, kNoArrangement);
+    EXPECT_EQ(x.f.Text30.text, "erro");
+    EXPECT_EQ(x.f.Text30BackColour, kRed);
+    EXPECT_EQ(x.f.Check3.value, 0);
+    EXPECT_EQ(x.s.srch.SolutionCount, 0);
+    EXPECT_FALSE(x.f.Command9Visible);
+}
+
+// Every candidate and the final run start from the d' the engineer typed; a
+// candidate's cover fix no longer moves the next candidate's d'. The
+// aggregate question is asked once for the whole search.
+TEST(SearchMends, TypedDPrimeForEveryCandidate) {
+    SearchFixture c;
+    aggregateTooLargeWithTypedDPrime(c);
+    c.f.Text4.text = "2";
+    c.f.Text5.text = "3";
+    Command1_Click(c.r);
+    ASSERT_EQ(c.f.Text30.text, "Ok");
+    ASSERT_EQ(c.f.Text19.text, "23,04");
+
+    SearchFixture x;
+    aggregateTooLargeWithTypedDPrime(x);
+    x.search();
+    EXPECT_EQ(aggregateQuestionsInSearchMode(x.d), 1);
+    ASSERT_GT(x.s.srch.SolutionCount, 0);
+    const auto& row = x.f.form11.rows[0];
+    EXPECT_EQ(row.weight, "23,04");
+    EXPECT_EQ(row.nX, "2");
+    EXPECT_EQ(row.nY, "3");
+    EXPECT_EQ(row.stirrup, "5");
+    // The final run is the engineer's own "&Calcula" of that arrangement.
+    EXPECT_EQ(x.f.Text30.text, "Ok");
+    EXPECT_EQ(x.f.Text19.text, "23,04");
+    EXPECT_EQ(x.f.Text3.text, c.f.Text3.text);
+    EXPECT_EQ(x.s.in.DPrime, c.s.in.DPrime);
+}
+
+// "&2 - Ignorar" once leaves the aggregate rule broken for every candidate.
+TEST(SearchMends, AggregateIgnoredOnceRejectsEveryCandidate) {
+    SearchFixture x;
+    aggregateTooLargeWithTypedDPrime(x);
+    x.d.coverAnswer = CoverAnswer::Ignore;
+    const auto summary = x.search();
+    EXPECT_GT(summary.candidates, 1);
+    EXPECT_EQ(x.d.covers.size(), 1u);
+    ASSERT_EQ(x.d.messages.size(), 1u);
+    EXPECT_EQ(x.d.messages[0].text, kNoArrangement);
+    EXPECT_EQ(x.f.Text30.text, "erro");
+}
+
+// With d' automatic the aggregate fix needs no question at all.
+TEST(SearchMends, AggregateWithAutomaticDPrimeAsksNothing) {
+    SearchFixture x;
+    x.f.form8.Text2.text = "3.8";
+    x.search();
+    EXPECT_TRUE(x.d.covers.empty());
+    EXPECT_GT(x.s.srch.SolutionCount, 0);
+    EXPECT_EQ(x.f.Text30.text, "Ok");
+}

@@ -1,0 +1,141 @@
+#include "SearchFixture.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+
+namespace {
+struct Inputs {
+    const char *base, *height, *nd, *md;
+};
+
+// The initial inputs, and larger sections with forces that need steel.
+const Inputs kSections[] = {
+    {"20", "50", "400", "10000"},
+    {"40", "60", "3000", "30000"},
+    {"100", "100", "12000", "150000"},
+};
+
+void setInputs(SearchFixture& x, const Inputs& in) {
+    x.f.Text1.text = in.base;
+    x.f.Text2.text = in.height;
+    x.f.Text16.text = in.nd;
+    x.f.Text17.text = in.md;
+}
+
+void expectSameSearch(const SearchFixture& a, const SearchFixture& b, const char* what) {
+    const auto& sa = a.s.srch;
+    const auto& sb = b.s.srch;
+    ASSERT_EQ(sa.Solutions.size(), sb.Solutions.size()) << what;
+    for (size_t i = 0; i < sa.Solutions.size(); ++i)
+        EXPECT_TRUE(sameSolution(sa.Solutions[i], sb.Solutions[i])) << what << " record " << i;
+    ASSERT_EQ(sa.SortedSolutions.size(), sb.SortedSolutions.size()) << what;
+    for (size_t i = 0; i < sa.SortedSolutions.size(); ++i)
+        EXPECT_TRUE(sameSolution(sa.SortedSolutions[i], sb.SortedSolutions[i]))
+            << what << " sorted " << i;
+    EXPECT_EQ(sa.SolutionCount, sb.SolutionCount) << what;
+    for (int i = 0; i < kAlternativeRows; ++i) {
+        const auto& ra = a.f.form11.rows[i];
+        const auto& rb = b.f.form11.rows[i];
+        EXPECT_EQ(ra.weight, rb.weight) << what << " row " << i;
+        EXPECT_EQ(ra.nX + ra.nY + ra.stirrup + ra.bar, rb.nX + rb.nY + rb.stirrup + rb.bar)
+            << what << " row " << i;
+    }
+    const TextBox FormState::*boxes[] = {&FormState::Text9,  &FormState::Text10, &FormState::Text11,
+                                         &FormState::Text12, &FormState::Text13, &FormState::Text14,
+                                         &FormState::Text19, &FormState::Text25, &FormState::Text26,
+                                         &FormState::Text27, &FormState::Text28, &FormState::Text29,
+                                         &FormState::Text30, &FormState::Text4,  &FormState::Text5};
+    for (auto box : boxes) EXPECT_EQ((a.f.*box).text, (b.f.*box).text) << what;
+    EXPECT_EQ(a.f.Combo3, b.f.Combo3) << what;
+    EXPECT_EQ(a.f.Text3.text, b.f.Text3.text) << what;
+    EXPECT_EQ(a.d.messages.size(), b.d.messages.size()) << what;
+    EXPECT_EQ(a.s.in.DPrime, b.s.in.DPrime) << what;
+}
+} // namespace
+
+TEST(ParallelSearch, SameAsSequential) {
+    for (const auto& in : kSections) {
+        for (int check1 : {1, 0}) {
+            SearchFixture seq, par;
+            for (SearchFixture* x : {&seq, &par}) {
+                setInputs(*x, in);
+                x->f.setCheck1(check1);
+            }
+            const auto a = seq.search({}, 1);
+            const auto b = par.search({}, 4);
+            EXPECT_EQ(a.candidates, b.candidates);
+            expectSameSearch(seq, par, in.base);
+        }
+    }
+}
+
+TEST(ParallelSearch, SameAsSequentialWithWeightsOfTheirOwn) {
+    const WeightOf weight = [](const Arrangement& a) -> std::optional<double> {
+        if ((a.BarsOnHeight + int(a.BarsOnBase)) % 3 == 0) return std::nullopt;
+        return double((a.BarsOnHeight * 7 + int(a.BarsOnBase) * 3 + a.stirrupIndex) % 11);
+    };
+    SearchFixture seq, par;
+    for (SearchFixture* x : {&seq, &par}) x->f.Text1.text = x->f.Text2.text = "60";
+    seq.search(storeWith(weight), 1);
+    par.search(storeWith(weight), 3);
+    expectSameSearch(seq, par, "own weights");
+    EXPECT_EQ(seq.s.srch.SolutionCount, 40);
+}
+
+namespace {
+CandidateRun slow(std::chrono::milliseconds each) {
+    return [each](::Run& r) {
+        std::this_thread::sleep_for(each);
+        storeWith([](const Arrangement& a) { return 100.0 - a.BarsOnHeight; })(r);
+    };
+}
+} // namespace
+
+TEST(ParallelSearch, LongSearchReportsProgressFromTheCallingThread) {
+    SearchFixture x;
+    x.search(slow(std::chrono::milliseconds(15)), 2); // 96 candidates, ~0.7 s
+    ASSERT_FALSE(x.d.progress.empty());
+    EXPECT_EQ(x.d.progressThreads.size(), 1u);
+    EXPECT_EQ(*x.d.progressThreads.begin(), std::this_thread::get_id());
+    EXPECT_EQ(x.d.progress.back(), std::make_pair(96, 96));
+    EXPECT_EQ(x.s.srch.SolutionCount, 40);
+}
+
+TEST(ParallelSearch, ShortSearchShowsNoProgress) {
+    SearchFixture x;
+    x.search(storeWith([](const Arrangement&) { return 1.0; }));
+    EXPECT_TRUE(x.d.progress.empty());
+}
+
+TEST(ParallelSearch, CancelChangesNothing) {
+    for (int threads : {1, 2}) {
+        SearchFixture x;
+        x.search(storeWith([](const Arrangement& a) -> std::optional<double> {
+            if (a.BarsOnHeight > 3) return std::nullopt;
+            return 10.0 * a.BarsOnBase + a.stirrupIndex;
+        }));
+        Command9_Click(x.r);
+        const FormState formBefore = x.f;
+        const auto solutionsBefore = x.s.srch.Solutions;
+        const int countBefore = x.s.srch.SolutionCount;
+        x.f.Text1.text = "9"; // Ler02 would correct it to 12
+        const FormState typed = x.f;
+
+        x.d.cancelOnProgress = true;
+        // 32 candidates once Base is corrected to 12 cm.
+        const auto summary = x.search(slow(std::chrono::milliseconds(40)), threads);
+        EXPECT_TRUE(summary.cancelled) << threads;
+        EXPECT_EQ(x.d.progressThreads.size(), 1u);
+        EXPECT_EQ(x.f.Text1.text, "9");
+        EXPECT_EQ(x.f.Text4.text, typed.Text4.text);
+        EXPECT_EQ(x.f.Check3.value, 0);
+        EXPECT_EQ(x.f.Text8.text, formBefore.Text8.text);
+        EXPECT_TRUE(x.f.Command9Visible);
+        EXPECT_EQ(x.f.form11.selected, 2);
+        EXPECT_EQ(x.f.form11.rows[1].nX, formBefore.form11.rows[1].nX);
+        EXPECT_EQ(x.f.Text30.text, formBefore.Text30.text);
+        EXPECT_EQ(x.s.srch.SolutionCount, countBefore);
+        EXPECT_EQ(x.s.srch.Solutions.size(), solutionsBefore.size());
+        EXPECT_EQ(x.s.srch.CurrentSolution, 2);
+    }
+}

@@ -1,0 +1,209 @@
+#include "SearchFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+std::optional<double> constant(const Arrangement&) {
+    return 5.0;
+}
+} // namespace
+
+TEST(Command8, OneCandidateOnly) {
+    SearchFixture x;
+    x.f.Text1.text = "12";
+    x.f.Text2.text = "12";
+    x.f.form8.Combo1 = "5 mm";
+    x.f.Combo3 = "8 mm (5/16'')";
+    std::vector<Arrangement> tried;
+    const auto summary = x.search(
+        [&](::Run& r) {
+            tried.push_back(arrangementOf(r));
+            storeWith([](const Arrangement&) { return 7.0; })(r);
+        },
+        1);
+    EXPECT_EQ(summary.candidates, 1);
+    ASSERT_EQ(tried.size(), 1u);
+    EXPECT_EQ(tried[0].BarsOnHeight, 2);
+    EXPECT_EQ(tried[0].BarsOnBase, 2);
+    EXPECT_EQ(tried[0].stirrupIndex, 1);
+
+    const auto& row = x.f.form11.rows[0];
+    EXPECT_EQ(row.weight, "7,00");
+    EXPECT_EQ(row.nX, "2");
+    EXPECT_EQ(row.nY, "2");
+    EXPECT_EQ(row.stirrup, "5");
+    EXPECT_EQ(row.bar, "12,5");
+    EXPECT_TRUE(row.radioVisible);
+    for (int i = 1; i < kAlternativeRows; ++i) EXPECT_FALSE(x.f.form11.rows[i].radioVisible);
+    EXPECT_EQ(x.s.srch.SolutionCount, 1);
+    EXPECT_EQ(x.s.srch.CurrentSolution, 1);
+    EXPECT_EQ(x.f.Text4.text, "2");
+    EXPECT_EQ(x.f.Text5.text, "2");
+    EXPECT_EQ(x.f.Combo3, "5 mm");
+    EXPECT_TRUE(x.f.Option3.value);
+    EXPECT_FALSE(x.f.Option5.value);
+    EXPECT_EQ(x.f.Check3.value, 0);
+    EXPECT_TRUE(x.f.Command9Visible && x.f.Command10Visible && x.f.Command11Visible);
+    EXPECT_TRUE(x.f.Text8.visible);
+    EXPECT_EQ(x.f.form11.selected, 1);
+}
+
+TEST(Command8, EqualWeightsKeepDiscoveryOrder) {
+    SearchFixture x;
+    x.search(storeWith(constant));
+    const auto& rows = x.f.form11.rows;
+    // Fewer bars on the height faces first, then on the base faces, then the
+    // smaller stirrup.
+    const char* expected[][3] = {
+        {"2", "2", "5"}, {"2", "2", "6.3"}, {"2", "2", "8"}, {"2", "2", "10"}, {"3", "2", "5"}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(rows[i].nX, expected[i][0]) << i;
+        EXPECT_EQ(rows[i].nY, expected[i][1]) << i;
+        EXPECT_EQ(rows[i].stirrup, expected[i][2]) << i;
+    }
+
+    // Two lightest of equal weight: the one found first is row 1.
+    SearchFixture y;
+    y.search(storeWith([](const Arrangement& a) -> std::optional<double> {
+        if (a.stirrupIndex != 1) return std::nullopt;
+        if (a.BarsOnHeight == 3 && a.BarsOnBase == 2) return 1.0;
+        if (a.BarsOnHeight == 2 && a.BarsOnBase == 3) return 1.0;
+        return 2.0;
+    }));
+    EXPECT_EQ(y.f.form11.rows[0].nX, "3");
+    EXPECT_EQ(y.f.form11.rows[0].nY, "2");
+    EXPECT_EQ(y.f.form11.rows[1].nX, "2");
+    EXPECT_EQ(y.f.form11.rows[1].nY, "3");
+    EXPECT_EQ(y.f.Text4.text, "3");
+    EXPECT_EQ(y.f.Text5.text, "2");
+}
+
+TEST(Command8, MoreThanFortyAdmissibleShowsTheFortyLightest) {
+    SearchFixture x;
+    // The initial inputs give 96 candidates; the heavier the earlier found.
+    const auto summary = x.search(storeWith([](const Arrangement& a) {
+        return 1000.0 - 100 * a.BarsOnHeight - 10 * a.BarsOnBase - a.stirrupIndex;
+    }));
+    EXPECT_EQ(summary.candidates, 96);
+    EXPECT_EQ(x.s.srch.Solutions.size(), 96u);
+    EXPECT_EQ(x.s.srch.SolutionCount, 40);
+    const auto& rows = x.f.form11.rows;
+    for (int i = 0; i < kAlternativeRows; ++i) EXPECT_TRUE(rows[i].radioVisible) << i;
+    EXPECT_EQ(rows[0].weight, "56,00"); // 9 on the height, 4 on the base, 10 mm
+    EXPECT_EQ(rows[0].nX, "4");
+    EXPECT_EQ(rows[0].nY, "9");
+    EXPECT_EQ(rows[0].stirrup, "10");
+    EXPECT_EQ(x.f.Combo3, "10 mm (3/8'')");
+    for (int i = 1; i < kAlternativeRows; ++i)
+        EXPECT_LT(x.s.srch.SortedSolutions[i - 1].Weight, x.s.srch.SortedSolutions[i].Weight);
+}
+
+TEST(Command8, NoAdmissibleArrangement) {
+    // d' typed as 0 leaves every candidate outside the section.
+    SearchFixture x;
+    x.f.setCheck1(0);
+    x.f.Text3.text = "0";
+    x.f.Text10.text = "6,57";
+    x.f.Text30.text = "Ok";
+    const auto summary = x.search();
+    EXPECT_GT(summary.candidates, 0);
+    ASSERT_EQ(x.d.messages.size(), 1u);
+    EXPECT_EQ(x.d.messages[0].text, kNoArrangement);
+    EXPECT_EQ(x.d.messages[0].item, "");
+    EXPECT_EQ(x.f.Text30.text, "erro");
+    EXPECT_EQ(x.f.Text30BackColour, kRed);
+    EXPECT_EQ(x.f.Text10.text, "");
+    EXPECT_TRUE(x.s.drw.sketch.lines.empty());
+    EXPECT_EQ(x.f.Check3.value, 0);
+    EXPECT_EQ(x.s.srch.SolutionCount, 0);
+    EXPECT_FALSE(x.f.Command9Visible || x.f.Command10Visible || x.f.Command11Visible);
+    EXPECT_FALSE(x.f.Text8.visible);
+    EXPECT_FALSE(x.f.form11.rows[0].radioVisible);
+    // The design fields hold the last arrangement tried; the boxes keep the
+    // engineer's values.
+    EXPECT_EQ(x.s.in.BarsOnHeight, x.s.in.MaxBarsOnHeight);
+    EXPECT_EQ(x.s.in.BarsOnBase, x.s.in.MaxBarsOnBase);
+    EXPECT_EQ(x.f.Text4.text, "2");
+    EXPECT_EQ(x.f.Text3.text, "0");
+}
+
+TEST(Command8, InputErrorEndsBeforeTheEnumeration) {
+    SearchFixture x;
+    x.f.Text18.text = "0";
+    int runs = 0;
+    const auto summary = x.search([&](::Run&) { ++runs; });
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(summary.candidates, 0);
+    ASSERT_EQ(x.d.messages.size(), 1u);
+    EXPECT_EQ(x.d.messages[0].text, "Fck deve ser diferente de zero");
+    EXPECT_EQ(x.f.Text30.text, "erro");
+    EXPECT_EQ(x.f.Check3.value, 0);
+}
+
+// The counts of the boxes play no part: the enumeration sets them.
+TEST(Command8, BarCountsOfTheBoxesDoNotStopTheSearch) {
+    SearchFixture x;
+    x.f.Text4.text = "1";
+    x.search(storeWith(constant));
+    for (const auto& m : x.d.messages)
+        EXPECT_EQ(m.text.find("número de barras"), std::string::npos);
+    EXPECT_EQ(x.s.srch.SolutionCount, 40);
+    EXPECT_EQ(x.f.Text4.text, "2");
+}
+
+// A Base typed as 2 cm or less gives no room at all by the capacity rule, a
+// Base just above it room for fewer than are found; the lists grow as
+// arrangements are found.
+TEST(Command8, ListsGrowBeyondTheirCapacity) {
+    struct Case {
+        const char *base, *height;
+        size_t found;
+    } cases[] = {
+        {"1", "50", 1 * 8 * 4},    // capacity below 1
+        {"2", "50", 1 * 8 * 4},    // capacity 0
+        {"2.1", "60", 1 * 10 * 4}, // capacity 21
+    };
+    for (const auto& c : cases) {
+        SearchFixture x;
+        x.f.Text1.text = c.base;
+        x.f.Text2.text = c.height;
+        x.search(storeWith(constant));
+        EXPECT_EQ(x.f.Text1.text, "12") << c.base;
+        EXPECT_EQ(x.s.srch.Solutions.size(), c.found) << c.base;
+        EXPECT_EQ(x.s.srch.SolutionCount, int(c.found)) << c.base;
+        EXPECT_TRUE(x.f.Command9Visible) << c.base;
+    }
+}
+
+// The search runs the calculation once more for the lightest, as a normal
+// run: its weight is the one the table lists.
+TEST(Command8, InitialInputsApplyTheLightest) {
+    SearchFixture x;
+    const auto summary = x.search();
+    EXPECT_EQ(summary.candidates, 96);
+    ASSERT_GT(x.s.srch.SolutionCount, 0);
+    EXPECT_EQ(x.f.Text30.text, "Ok");
+    EXPECT_EQ(x.f.Text8.text, "1");
+    EXPECT_TRUE(x.f.Text8.visible);
+    EXPECT_EQ(x.f.form11.rows[0].weight, x.f.Text19.text);
+    EXPECT_EQ(x.f.Text4.text, x.f.form11.rows[0].nX);
+    EXPECT_EQ(x.f.Text5.text, x.f.form11.rows[0].nY);
+    EXPECT_TRUE(x.d.messages.empty());
+    EXPECT_FALSE(x.f.Image1Visible);
+}
+
+// Each candidate gets silent dialogs of its own: nothing reaches the
+// engineer from inside the enumeration.
+TEST(Command8, NoDialogFromInsideTheEnumeration) {
+    SearchFixture x;
+    x.f.setCheck1(0);
+    x.f.form8.Text2.text = "3.8";
+    bool reached = false;
+    x.search(
+        [&](::Run& r) {
+            if (&r.ui == &x.d) reached = true;
+            Programa0(r);
+        },
+        1);
+    EXPECT_FALSE(reached);
+}

@@ -1,0 +1,89 @@
+#include "UiSupport.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include <cstdlib>
+#include <random>
+
+QApplication& uiApp() {
+    static int argc = 1;
+    static char name[] = "test_ui";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        // Shown numbers follow the system locale: the tests read them as an
+        // engineer with a Brazilian locale does.
+        setenv("LC_ALL", "pt_BR.UTF-8", 1);
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+void typeText(QWidget* w, const QString& text) {
+    for (QChar c : text) {
+        const int key = c == QChar(8)            ? int(Qt::Key_Backspace)
+                        : c.isLetter()           ? int(c.toUpper().unicode())
+                                                 : int(c.unicode());
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+ScratchDir::ScratchDir() {
+    std::random_device rd;
+    dir_ = std::filesystem::temp_directory_path() /
+           ("zureva-ui-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(dir_);
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+}
+
+ScratchDir::~ScratchDir() {
+    std::error_code ec;
+    std::filesystem::current_path(previous_, ec);
+    std::filesystem::remove_all(dir_, ec);
+}
+
+DialogAnswerer::DialogAnswerer() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+    timer_.start(5);
+}
+
+DialogAnswerer::~DialogAnswerer() {
+    timer_.stop();
+}
+
+DialogAnswerer::Answer DialogAnswerer::click(const QString& buttonName) {
+    return [buttonName](QDialog* d) {
+        if (auto* b = d->findChild<QAbstractButton*>(buttonName)) b->click();
+    };
+}
+
+std::vector<QString> DialogAnswerer::titles() const {
+    std::vector<QString> t;
+    for (const auto& s : seen_) t.push_back(s.title);
+    return t;
+}
+
+void DialogAnswerer::poll() {
+    if (busy_) return;
+    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!d || !d->isVisible()) return;
+    busy_ = true;
+    SeenDialog s{d->windowTitle(), {}, {}, {}};
+    if (auto* l = d->findChild<QLabel*>("Label1")) s.label1 = l->text();
+    if (auto* l = d->findChild<QLabel*>("Label2")) s.label2 = l->text();
+    if (auto* l = d->findChild<QLabel*>("Label3")) s.label3 = l->text();
+    seen_.push_back(s);
+    Answer a = click("Command1");
+    if (!script_.empty()) {
+        a = script_.front();
+        script_.erase(script_.begin());
+    }
+    a(d);
+    busy_ = false;
+}

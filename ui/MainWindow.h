@@ -1,0 +1,140 @@
+#pragma once
+#include "state/DesignState.h"
+#include "state/FormState.h"
+#include "state/Run.h"
+#include "ui/QtDialogs.h"
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class ColumnPicture;
+class SketchView;
+class Form5;
+class Form6;
+class Form8;
+enum class KeyFilterKind;
+
+// The decimal separator of shown numbers, from the system locale.
+NumberStyle systemNumberStyle();
+
+// Form1, "Ortelan Zureva": the inputs, the results and the sketch. The window
+// owns the design state and the controls model for the life of the program;
+// a widget edit writes into the model at once, and after every handler (and
+// before every modal dialog) the widgets are refreshed from it.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit MainWindow(NumberStyle num = systemNumberStyle(), QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Loads "Padrão.txt" over the initial states; a missing file is no error.
+    void Form_Load();
+
+    FormState& form() { return form_; }
+    DesignState& state() { return state_; }
+    QtDialogs& dialogs() { return dialogs_; }
+    Form5* form5();
+    Form6* form6();
+    Form8* form8();
+
+    // The file dialog of "&Abrir arquivo..." and "&Salvar como...": the chosen
+    // name, or empty when cancelled. Replaceable, so the menus can be driven
+    // without a platform dialog.
+    std::function<QString(bool save)> chooseFile;
+
+    void refresh();
+
+  private:
+    struct TextBinding {
+        QLineEdit* w;
+        TextBox* box;
+    };
+    struct ComboBinding {
+        QComboBox* w;
+        std::string* text;
+    };
+    struct CheckBinding {
+        QCheckBox* w;
+        CheckBox* box;
+    };
+    struct OptionBinding {
+        QRadioButton* w;
+        OptionButton* box;
+    };
+
+    void build();
+    void buildMenus();
+    void buildInputs();
+    void buildResults();
+    void buildCommands();
+    void buildDrawing();
+
+    QGroupBox* frame(const QString& name, const QString& title, int l, int t, int w, int h);
+    QLabel* label(const QString& text, int l, int t, int w, int h, const QString& name = {});
+    QLabel* raisedO(QWidget* after, int offsetPx);
+    QLineEdit* textBox(const QString& name, const QString& accessible, TextBox* box,
+                       KeyFilterKind filter, int l, int t, int w, int h);
+    QLineEdit* resultBox(const QString& name, const QString& accessible, TextBox* box, int l,
+                         int t, int w, int h);
+    QComboBox* combo(const QString& name, const QString& accessible, std::string* text,
+                     const QStringList& items, int l, int t, int w, int h);
+    QPushButton* button(const QString& name, const QString& caption, const QString& accessible,
+                        int l, int t, int w, int h, std::function<void()> handler);
+    QRadioButton* option(const QString& name, const QString& caption, const QString& accessible,
+                         OptionButton* box, std::function<void()> select, int l, int t, int w,
+                         int h);
+    QCheckBox* check(const QString& name, const QString& caption, const QString& accessible,
+                     CheckBox* box, std::function<void(int)> set, int l, int t, int w, int h);
+
+    // Runs a handler to completion, then shows its outcome.
+    void handle(const std::function<void()>& f);
+    void run();
+    void stepCount(TextBox& box, int delta);
+    void stepDimension(TextBox& box, const TextBox& step, int sign);
+    void loadFile(const std::string& name, bool reportMissing);
+    void saveFile(const std::string& name);
+    QString platformFileDialog(bool save);
+
+    void mnuItemload_Click();
+    void mnuItemCarregpadr_Click();
+    void mnuItemSave_Click();
+    void mnuItemSaveDefault_Click();
+    void mnuItemAbout_Click();
+    void mnuItemPrecisao_Click();
+    void Command17_Click();
+
+    DesignState state_;
+    FormState form_;
+    QtDialogs dialogs_;
+    std::unique_ptr<TextMeasure> measure_;
+    NumberStyle num_;
+    Run run_;
+
+    QWidget* central_ = nullptr;
+    std::vector<TextBinding> texts_;
+    std::vector<ComboBinding> combos_;
+    std::vector<CheckBinding> checks_;
+    std::vector<OptionBinding> options_;
+    std::array<QLineEdit*, 8> text7_{};
+    QLineEdit* text30_ = nullptr;
+    QPushButton* command17_ = nullptr;
+    QPushButton* command9_ = nullptr;
+    QPushButton* command10_ = nullptr;
+    QPushButton* command11_ = nullptr;
+    SketchView* sketch_ = nullptr;
+    ColumnPicture* image1_ = nullptr;
+    Form5* form5_ = nullptr;
+    Form6* form6_ = nullptr;
+    Form8* form8_ = nullptr;
+    bool refreshing_ = false;
+};

@@ -1,0 +1,34 @@
+#include "ui/ProgressDialog.h"
+
+#include "ui/Twips.h"
+
+#include <QCoreApplication>
+
+ProgressDialog::ProgressDialog(QWidget* parent) : QProgressDialog(parent) {
+    setWindowTitle(QStringLiteral("Calcula melhor solução"));
+    setLabelText(QStringLiteral("Procurando o arranjo de menor peso de aço..."));
+    setCancelButtonText(QStringLiteral("Cancelar"));
+    setWindowModality(Qt::WindowModal);
+    setMinimumDuration(400);
+    setAutoReset(false);
+    setAutoClose(false);
+    nameControl(this, QStringLiteral("ProgressDialog"), QStringLiteral("Calcula melhor solução"));
+}
+
+bool ProgressDialog::report(int done, int total) {
+    if (done <= 0) {
+        reset();
+        setRange(0, total > 0 ? total : 1);
+        setValue(0);
+    }
+    if (total > 0 && maximum() != total) setMaximum(total);
+    setValue(done < total ? done : total);
+    const bool cancelled = wasCanceled();
+    if (done >= total || cancelled) {
+        hide();
+        reset();
+    } else {
+        QCoreApplication::processEvents();
+    }
+    return !cancelled;
+}
