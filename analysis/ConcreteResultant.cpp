@@ -51,11 +51,11 @@ void SEtalin09(DesignState& s) {
     }
     const double e1 = a.EpsC1, e2 = a.EpsC2, t = a.Theta;
     if (a.ParabolaCase == 2)
-        a.EtaMoment =
-            (16 - 32 * e1 + 24 * e1 * e1 - e2 * e2 * (24 * e1 - 4 * e2 * (e1 + 4) + 3 * e2 * e2)) /
-            (48 * t * t);
+        a.EtaMoment = (16 - 32 * e1 + 24 * (e1 * e1) -
+                       e2 * e2 * (24 * e1 - 4 * e2 * (e1 + 4) + 3 * (e2 * e2))) /
+                      (48 * (t * t));
     else
-        a.EtaMoment =
-            (e1 * e1 * e1 * (8 - e1) - e2 * e2 * (24 * e1 - 16 * e2 - 4 * e1 * e2 + 3 * e2 * e2)) /
-            (48 * t * t);
+        a.EtaMoment = (e1 * e1 * e1 * (8 - e1) -
+                       e2 * e2 * (24 * e1 - 16 * e2 - 4 * e1 * e2 + 3 * (e2 * e2))) /
+                      (48 * (t * t));
 }

@@ -43,7 +43,7 @@ double SigSd05(const DesignState& s, double strain) {
         // Curved part: e/1000 = sigma/Es + (sigma/fyd - 0.7)^2 / 45, solved for
         // its larger root. The constant term is a single-precision value, as the
         // stresses of the curved part have always been computed.
-        const double a = 1 / (45 * fyd * fyd);
+        const double a = 1 / (45 * (fyd * fyd));
         const double b = 1.4 / (45 * fyd) - 1 / es;
         const float c = float(0.49 / 45 - e / 1000);
         const double disc = b * b - 4 * a * c;

@@ -38,8 +38,10 @@ void SKapa12(DesignState& s) {
     a.K2 = 0;
     a.K1 = 0;
     SEpSig11(s);
+    // Without bars (input checks refuse fewer than two on a face) there is no
+    // steel resultant to divide among them.
     const double total = lay.TotalBars;
-    const int n = layerCount(s);
+    const int n = total > 0 ? layerCount(s) : 0;
     for (int i = 1; i <= n; ++i) {
         const double y = lay.LayerDepthRatio[i];
         const double sigma = lay.StressRes[i];

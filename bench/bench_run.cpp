@@ -50,7 +50,8 @@ FormState initialForm() {
     return f;
 }
 
-// 100 x 100 cm, 20 bars on every face, loads that need steel (zone C).
+// 100 x 100 cm, 20 bars on every face, loads that need steel (zone C; the
+// spacing rule then shows its two messages, answered at once).
 FormState largeForm() {
     FormState f;
     f.Text1.text = "100";
@@ -74,7 +75,7 @@ void reportResult(benchmark::State& state, const Bench& b) {
     state.counters["As_cm2"] = b.s->res.AsTheoretical;
     state.counters["BetaX"] = b.s->an.BetaX;
     state.counters["passes"] = b.s->run.passes;
-    state.counters["messages"] = b.ui.messages;
+    state.counters["messages_per_run"] = b.ui.messages;
 }
 
 void wholeRun(benchmark::State& state, FormState (*inputs)()) {
@@ -83,6 +84,7 @@ void wholeRun(benchmark::State& state, FormState (*inputs)()) {
     for (auto _ : state) {
         state.PauseTiming();
         *b.form = fresh;
+        b.ui.messages = 0;
         state.ResumeTiming();
         Programa0(b.r);
         benchmark::DoNotOptimize(b.s->res.Rho);

@@ -26,7 +26,7 @@ const Section kSections[] = {
 
 void BM_Search(benchmark::State& state) {
     const Section& sec = kSections[state.range(0)];
-    const int threads = int(state.range(1));
+    const int threads = int(state.range(1)); // 0: as the program chooses
     long long candidates = 0, admissible = 0;
     for (auto _ : state) {
         DesignState s;
@@ -56,7 +56,7 @@ void BM_Search(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_Search)
-    ->ArgsProduct({{0, 1, 2}, {1, 2, 4}})
+    ->ArgsProduct({{0, 1, 2}, {1, 2, 4, 0}})
     ->ArgNames({"section", "threads"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

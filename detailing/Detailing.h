@@ -9,8 +9,9 @@ void Bitolas22(Run& r);
 void CeoficienteAdic25(Run& r);
 
 // Steps after the steel area of a pass in normal mode: bar choice, stirrups,
-// cover (Rerun when a fix changed d'), minimum and maximum steel, spacing,
-// ties and the steel weight. StopErro when the bars are thinner than allowed.
+// cover (Rerun when a fix changed d'), minimum and maximum steel (a thicker
+// bar gets its stirrups and cover settled again), spacing, ties and the steel
+// weight. StopErro when no bar up to the user's largest is thick enough.
 PassOutcome DetailNormalPass(Run& r);
 
 // The same with the silent twins, for a candidate of the search: Stop when a

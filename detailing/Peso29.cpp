@@ -3,7 +3,6 @@
 #include "state/Flags.h"
 #include "state/Numbers.h"
 
-
 // Weight in kg from lengths in cm and masses in kg/m. A tie crosses the
 // stirrup, takes its hooks and the bar diameter rounded to whole cm.
 void Peso29(Run& r) {
@@ -14,7 +13,8 @@ void Peso29(Run& r) {
         const int n = barsOnFace(bars);
         double sum = 0;
         for (int i = 1; i <= n; ++i)
-            if (flags[i] == flag::yes) sum += across_cm + d.TieHookLength + Int(d.BarDiameter + 0.5);
+            if (flags[i] == flag::yes)
+                sum += across_cm + d.TieHookLength + Int(d.BarDiameter + 0.5);
         return sum;
     };
     d.ColumnTieLength = tiedLength(d.ColumnTieFlag, in.BarsOnBase, d.StirrupHeight);

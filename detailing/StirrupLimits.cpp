@@ -46,7 +46,8 @@ int MelhorSolução(DetailingState& d, double s_cm) {
     auto perLength = [](double area, double spacing) {
         return spacing > 0 ? area / spacing : std::numeric_limits<double>::infinity();
     };
-    for (int k = 1; k < m; ++k) d.SteelPerLength[k] = perLength(d.CatalogArea[k], d.SameSteelSpacing[k]);
+    for (int k = 1; k < m; ++k)
+        d.SteelPerLength[k] = perLength(d.CatalogArea[k], d.SameSteelSpacing[k]);
     d.SteelPerLength[m] = perLength(d.CatalogArea[m], s_cm);
     d.MinSteelPerLength = d.SteelPerLength[1];
     for (int k = 2; k <= m; ++k)

@@ -11,12 +11,12 @@ namespace {
 // A run of tied positions from the middle bar: first offset, then second,
 // second + step, ... It ends at the first position that is a corner or past
 // it.
-struct Run_ {
+struct TieRun {
     int first, second;
 };
 struct Pattern {
     char middle; // 's', 'n', or 0 when the middle bar is left as it is
-    Run_ down, up;
+    TieRun down, up;
 };
 
 // One tied bar holds two neighbours on each side: a tie every fifth bar.
@@ -76,7 +76,7 @@ void EstriboSuplementarV30(Run& r) {
     auto& d = r.s.det;
     const auto& in = r.s.in;
     d.AxisSpacingHeight = axisSpacing(in.Height, in.DPrime, in.BarsOnHeight);
-    d.RowTieCount = static_cast<float>(markTies(d.RowTieFlag, barsOnFace(in.BarsOnHeight),
-                                                d.AxisSpacingHeight, d.StirrupDiameter,
-                                                d.MiddleRow));
+    d.RowTieCount =
+        static_cast<float>(markTies(d.RowTieFlag, barsOnFace(in.BarsOnHeight), d.AxisSpacingHeight,
+                                    d.StirrupDiameter, d.MiddleRow));
 }

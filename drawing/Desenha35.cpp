@@ -8,6 +8,8 @@
 #include "drawing/SketchSymbols.h"
 #include "state/Flags.h"
 
+#include <algorithm>
+
 namespace {
 // Gaps of the sketch, twips.
 constexpr double kLabelOffset = 5;

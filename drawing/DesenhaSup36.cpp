@@ -3,6 +3,8 @@
 #include "drawing/SketchSymbols.h"
 #include "state/Flags.h"
 
+#include <algorithm>
+
 namespace {
 void line(Sketch& k, double x1, double y1, double x2, double y2, long colour) {
     k.lines.push_back(SketchLine{x1, y1, x2, y2, colour});
@@ -93,9 +95,12 @@ void DesenhaSup36(Run& r) {
     SketchLabel& l21 = label(st, 21);
     SketchLabel& l22 = label(st, 22);
     if (d.SketchLayout == kLayoutVertical) {
-        // Right of the stirrup rows.
+        // Right of the stirrup rows: past the end of the longer of the two,
+        // so the white block never covers the spacing or the count.
         l19.top = label(st, 5).top;
-        l19.left = label(st, 18).left + W(st, 18) + d.RowOffset;
+        const double rowEnd =
+            std::max(label(st, 14).left + W(st, 14), label(st, 18).left + W(st, 18));
+        l19.left = rowEnd + d.RowOffset;
         l21.top = l19.top + H(st, 10) + d.LabelOffset;
     } else {
         // Under the stirrup rows.

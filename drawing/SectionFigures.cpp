@@ -29,11 +29,13 @@ void fillBarGrid(DesignState& st) {
     BarGrid& g = st.drw.Bars;
     g.reserve(y.nb, y.nh);
     const int nb = std::min(y.nb, kMaxGrid), nh = std::min(y.nh, kMaxGrid);
-    // Centres spread evenly between the ones at d' from the faces.
+    // Centres spread evenly between the ones at d' from the faces; the
+    // division is by the count as held, like the layers of the analysis.
+    const double nbHeld = st.in.BarsOnBase, nhHeld = st.in.BarsOnHeight;
     for (int j = 1; j <= nh; ++j)
         for (int i = 1; i <= nb; ++i) {
-            g.X(i, j) = y.dp + (i - 1) * (y.b - 2 * y.dp) / (y.nb - 1);
-            g.Y(i, j) = y.dp + (j - 1) * (y.h - 2 * y.dp) / (y.nh - 1);
+            g.X(i, j) = y.dp + (i - 1) * (y.b - 2 * y.dp) / (nbHeld - 1);
+            g.Y(i, j) = y.dp + (j - 1) * (y.h - 2 * y.dp) / (nhHeld - 1);
         }
 }
 

@@ -1,3 +1,4 @@
+#include "search/BrowsingControls.h"
 #include "search/Search.h"
 
 #include "state/Flags.h"
@@ -26,8 +27,7 @@ void Command10_Click(Run& r) {
 // controls hidden; the design is recalculated either way.
 void Command11_Click(Run& r) {
     auto& f = r.form;
-    f.Command9Visible = f.Command10Visible = f.Command11Visible = false;
-    f.Text8.visible = false;
+    setBrowsingVisible(f, false);
     f.form11.selected = 1;
     if (r.ui.chooseSolution(f.form11)) Escolhe(r);
     BrowseRecalc(r);

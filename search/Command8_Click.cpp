@@ -1,3 +1,4 @@
+#include "search/BrowsingControls.h"
 #include "search/Candidates.h"
 #include "search/Preflight.h"
 #include "search/Search.h"
@@ -19,17 +20,13 @@ namespace {
 const std::string kNoArrangement =
     "Nenhum arranjo de armaduras pode ser usado para os esforços plicados";
 
-// Room kept in advance for the solutions; the lists grow beyond it on demand.
-constexpr double kMaxReserved = 1 << 16;
-
-void reserveLists(Run& r) {
-    auto& sr = r.s.srch;
+// Both lists start empty at every search and grow as arrangements are found,
+// so a section too small for any room by the bar-count estimate (Base or
+// Altura typed as 2 cm or less) or one with more admissible arrangements than
+// that estimate loses nothing.
+void clearLists(SearchState& sr) {
     sr.Solutions.clear();
     sr.SortedSolutions.clear();
-    const double b = readNumber(r.form.Text1.text);
-    const double h = readNumber(r.form.Text2.text);
-    const double n = roundHalfEven(32 * ((b - 2) / 3) * ((h - 2) / 3));
-    if (n >= 1) sr.Solutions.reserve(size_t(std::min(n, kMaxReserved)));
 }
 
 void failureDisplay(Run& r) {
@@ -44,11 +41,6 @@ void noArrangement(Run& r) {
     failureDisplay(r);
 }
 
-void showBrowsing(FormState& f) {
-    f.Command9Visible = f.Command10Visible = f.Command11Visible = true;
-    f.Text8.visible = true;
-}
-
 // Reading the inputs as a run does, the bar counts aside: the enumeration
 // sets them, so the boxes' counts must not stop the search.
 void readInputs(Run& r) {
@@ -59,9 +51,14 @@ void readInputs(Run& r) {
     CheckInputs(r);
 }
 
-int threadCount(const SearchOptions& o) {
+// A thread costs about as much to start as a few candidates take to run;
+// below this many candidates for each one, fewer threads finish sooner.
+constexpr long long kCandidatesPerThread = 32;
+
+int threadCount(const SearchOptions& o, long long candidates) {
     if (o.threads > 0) return o.threads;
-    return int(std::max(1u, std::thread::hardware_concurrency()));
+    const long long hardware = std::max(1u, std::thread::hardware_concurrency());
+    return int(std::clamp(candidates / kCandidatesPerThread, 1LL, hardware));
 }
 
 // Row 1 to the main window, recalculated as a normal run.
@@ -81,7 +78,7 @@ void applyLightest(Run& r) {
     sr.BrowseRecalc = flag::yes;
     Programa0(r);
     sr.BrowseRecalc.clear();
-    showBrowsing(f);
+    setBrowsingVisible(f, true);
 }
 } // namespace
 
@@ -94,7 +91,7 @@ SearchSummary SearchBestArrangement(Run& r, const SearchOptions& options) {
     const DesignState stateBefore = s;
     const FormState formBefore = f;
 
-    reserveLists(r);
+    clearLists(sr);
     f.form11.selected = 1;
     f.setCheck3(1);
     sr.SolutionCount = 0;
@@ -112,10 +109,14 @@ SearchSummary SearchBestArrangement(Run& r, const SearchOptions& options) {
 
     EnumerationSettings settings;
     settings.evaluate = options.evaluate ? options.evaluate : CandidateRun(Programa0);
-    settings.threads = threadCount(options);
-    settings.aggregateAnswer = AskAggregateOnce(r);
     const CandidateGrid grid = CandidateGrid::of(s);
-    Enumeration e = EnumerateCandidates(s, f, r.num, grid, settings, r.ui);
+    settings.threads = threadCount(options, grid.count());
+    settings.aggregateAnswer = AskAggregateOnce(r);
+    // The workers read their own snapshot: while the progress dialog is up the
+    // window may repaint from, or write to, the state itself.
+    const DesignState s0 = s;
+    const FormState f0 = f;
+    Enumeration e = EnumerateCandidates(s0, f0, r.num, grid, settings, r.ui);
     summary.candidates = e.candidates;
     if (e.cancelled) {
         s = stateBefore;

@@ -1,12 +1,6 @@
+#include "search/BrowsingControls.h"
 #include "search/Search.h"
 #include "search/StirrupTexts.h"
-
-namespace {
-void showBrowsing(FormState& f) {
-    f.Command9Visible = f.Command10Visible = f.Command11Visible = true;
-    f.Text8.visible = true;
-}
-} // namespace
 
 // What a cell shows is what is applied: a count that is not a number reads
 // as 0 and the input checks of the recalculation report it.
@@ -22,7 +16,7 @@ void Escolhe(Run& r) {
         const std::string combo = StirrupComboText(row.stirrup);
         if (!combo.empty()) f.Combo3 = combo;
     }
-    showBrowsing(f);
+    setBrowsingVisible(f, true);
 }
 
 void BotaoMais(Run& r) {

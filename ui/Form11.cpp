@@ -27,11 +27,14 @@ std::string AlternativeRow::*const kFields[5] = {&AlternativeRow::weight, &Alter
 
 Form11::Form11(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Soluções"));
+    setFont(programFont());
     setModal(true);
     twips::setClientSize(this, 8310, 7155);
     group_ = new QButtonGroup(this);
-    const QString headings[6] = {QStringLiteral("Opção"), QStringLiteral("Aço (Kg)"),
-                                 QStringLiteral("nX"),    QStringLiteral("nY"),
+    const QString headings[6] = {QStringLiteral("Opção"),
+                                 QStringLiteral("Aço (Kg)"),
+                                 QStringLiteral("nX"),
+                                 QStringLiteral("nY"),
                                  kPhi + QStringLiteral(" Estribo (mm)"),
                                  kPhi + QStringLiteral("\n (mm)")};
     for (int b = 0; b < 2; ++b) {
@@ -60,8 +63,9 @@ Form11::Form11(QWidget* parent) : QDialog(parent) {
             e->setTextMargins(0, 0, 0, 0);
             e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             twips::place(e, left + kColLeft[c + 1], top, kColWidth[c + 1], kRowStep);
-            nameControl(e, QStringLiteral("%1(%2)").arg(QLatin1String(kCellNames[c])).arg(i),
-                        QStringLiteral("%1, opção %2").arg(QString::fromUtf8(kCellTitles[c])).arg(i + 1));
+            nameControl(
+                e, QStringLiteral("%1(%2)").arg(QLatin1String(kCellNames[c])).arg(i),
+                QStringLiteral("%1, opção %2").arg(QString::fromUtf8(kCellTitles[c])).arg(i + 1));
             row.cells[c] = e;
         }
     }

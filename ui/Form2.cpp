@@ -12,10 +12,10 @@ constexpr int kLabel1Left = 600, kLabel1Top = 480, kLabel1Width = 8775, kLabel1H
 
 Form2::Form2(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Mensagem de erro"));
+    setFont(programFont());
     setModal(true);
     label1_ = new QLabel(this);
-    QFont big(QStringLiteral("Sans Serif"));
-    big.setStyleHint(QFont::SansSerif);
+    QFont big = programFont();
     big.setPointSizeF(13.5);
     label1_->setFont(big);
     label1_->setWordWrap(true);

@@ -7,6 +7,7 @@
 
 Form4::Form4(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Cobrimento"));
+    setFont(programFont());
     setModal(true);
     twips::setClientSize(this, 6375, 3975);
     label1_ = new QLabel(QStringLiteral("Cobrimento"), this);

@@ -18,6 +18,7 @@ QLabel* label(const QString& text, QWidget* parent, int l, int t, int w, int h) 
 Form5::Form5(DesignState& s, FormState& main, NumberStyle num, QWidget* parent)
     : QDialog(parent), s_(s), main_(main), num_(num) {
     setWindowTitle(QStringLiteral("Estimativa de d'"));
+    setFont(programFont());
     setModal(true);
     twips::setClientSize(this, 8085, 3195);
 
@@ -38,8 +39,8 @@ Form5::Form5(DesignState& s, FormState& main, NumberStyle num, QWidget* parent)
     twips::place(text1_, 5280, 540, 1095, 345);
     nameControl(text1_, QStringLiteral("Text1"), QStringLiteral("Cobrimento (mm)"));
 
-    label(QStringLiteral("d' ="), this, 240, 1380, 480, 345)->setAlignment(Qt::AlignRight |
-                                                                        Qt::AlignVCenter);
+    label(QStringLiteral("d' ="), this, 240, 1380, 480, 345)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     text2_ = new QLineEdit(this);
     text2_->setReadOnly(true);
     twips::place(text2_, 840, 1380, 1095, 345);

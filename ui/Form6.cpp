@@ -19,6 +19,7 @@ QLabel* line(QWidget* parent, const QString& name, const QString& text, int top,
 
 Form6::Form6(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Sobre"));
+    setFont(programFont());
     setModal(true);
     twips::setClientSize(this, 9960, 7125);
 

@@ -15,6 +15,7 @@ constexpr const char* kLeastSteel =
 
 Form7::Form7(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Escolha dos estribos"));
+    setFont(programFont());
     setModal(true);
     twips::setClientSize(this, 9015, 7215);
     label1_ = new QLabel(this);

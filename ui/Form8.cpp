@@ -36,6 +36,7 @@ void mirror(QComboBox* c, const std::string& text) {
 Form8::Form8(DesignState& s, FormState& form, QWidget* parent)
     : QDialog(parent), s_(s), form_(form) {
     setWindowTitle(QStringLiteral("Outros valores"));
+    setFont(programFont());
     setModal(true);
     twips::setClientSize(this, 5940, 4650);
 

@@ -30,13 +30,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStyle>
 
 namespace {
 const QStringList kForceUnits = {"Kgf", "Tf", "N", "KN"};
-const QStringList kMomentUnits = {"Kgf.mm", "Kgf.cm", "Kgf.m", "Tf.mm", "Tf.cm", "Tf.m", "N.mm",
-                                  "N.cm",   "N.m",    "KN.mm", "KN.cm", "KN.m"};
+const QStringList kMomentUnits = {"Kgf.mm", "Kgf.cm", "Kgf.m", "Tf.mm", "Tf.cm", "Tf.m",
+                                  "N.mm",   "N.cm",   "N.m",   "KN.mm", "KN.cm", "KN.m"};
 const QStringList kStressUnits = {"MPa",    "Kgf/mm2", "Kgf/cm2", "Kgf/m2", "Tf/mm2",
                                   "Tf/cm2", "Tf/m2",   "N/mm2",   "N/cm2",  "N/m2",
                                   "KN/mm2", "KN/cm2",  "KN/m2"};
@@ -93,10 +94,8 @@ MainWindow::MainWindow(NumberStyle num, QWidget* parent)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::build() {
+    setFont(programFont());
     central_ = new QWidget(this);
-    QFont f = font();
-    f.setPointSizeF(8);
-    central_->setFont(f);
     setCentralWidget(central_);
     central_->setFixedSize(twips::px(11880), twips::px(8190));
     buildMenus();
@@ -149,7 +148,8 @@ QLineEdit* MainWindow::textBox(const QString& name, const QString& accessible, T
     auto* e = new QLineEdit(central_);
     twips::place(e, l, t, w, h);
     nameControl(e, name, accessible);
-    e->installEventFilter(new KeyFilter(filter, [this] { dialogs_.beep(); }, e));
+    e->installEventFilter(new KeyFilter(
+        filter, [this] { dialogs_.beep(); }, e));
     connect(e, &QLineEdit::textEdited, this, [box](const QString& s) { box->text = us(s); });
     texts_.push_back({e, box});
     return e;
@@ -172,8 +172,8 @@ QComboBox* MainWindow::combo(const QString& name, const QString& accessible, std
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->lineEdit()->setReadOnly(true);
-    c->lineEdit()->installEventFilter(
-        new KeyFilter(KeyFilterKind::ReadOnly, [this] { dialogs_.beep(); }, c));
+    c->lineEdit()->installEventFilter(new KeyFilter(
+        KeyFilterKind::ReadOnly, [this] { dialogs_.beep(); }, c));
     twips::place(c, l, t, w, h);
     nameControl(c, name, accessible);
     c->lineEdit()->setAccessibleName(accessible);
@@ -212,9 +212,9 @@ QRadioButton* MainWindow::option(const QString& name, const QString& caption,
     return o;
 }
 
-QCheckBox* MainWindow::check(const QString& name, const QString& caption,
-                             const QString& accessible, CheckBox* box,
-                             std::function<void(int)> set, int l, int t, int w, int h) {
+QCheckBox* MainWindow::check(const QString& name, const QString& caption, const QString& accessible,
+                             CheckBox* box, std::function<void(int)> set, int l, int t, int w,
+                             int h) {
     auto* c = new QCheckBox(caption, central_);
     twips::place(c, l, t, w, h);
     nameControl(c, name, accessible);
@@ -231,7 +231,8 @@ QCheckBox* MainWindow::check(const QString& name, const QString& caption,
 void MainWindow::buildMenus() {
     QMenu* arquivo = menuBar()->addMenu(QStringLiteral("&Arquivo"));
     arquivo->setObjectName(QStringLiteral("mnuArquivo"));
-    auto item = [this](QMenu* m, const QString& name, const QString& text, void (MainWindow::*fn)()) {
+    auto item = [this](QMenu* m, const QString& name, const QString& text,
+                       void (MainWindow::*fn)()) {
         QAction* a = m->addAction(text);
         a->setObjectName(name);
         connect(a, &QAction::triggered, this, [this, fn] { handle([&] { (this->*fn)(); }); });
@@ -274,8 +275,8 @@ void MainWindow::buildInputs() {
     textBox("Text2", QStringLiteral("Altura (cm)"), &f.Text2, K::WholeNumber, 1740, 1140, 615, 285);
     button("Command15", "+", QStringLiteral("Aumentar a altura"), 2400, 1140, 375, 285,
            [this] { stepDimension(form_.Text2, form_.Text32, +1); });
-    textBox("Text32", QStringLiteral("Passo da altura (cm)"), &f.Text32, K::WholeNumber, 2820,
-            1140, 375, 285);
+    textBox("Text32", QStringLiteral("Passo da altura (cm)"), &f.Text32, K::WholeNumber, 2820, 1140,
+            375, 285);
     button("Command14", "-", QStringLiteral("Diminuir a altura"), 3240, 1140, 315, 285,
            [this] { stepDimension(form_.Text2, form_.Text32, -1); });
 
@@ -285,8 +286,8 @@ void MainWindow::buildInputs() {
     heading->setAccessibleName(QStringLiteral("nº de barras nas faces:"));
     raisedO(heading, heading->fontMetrics().horizontalAdvance(QStringLiteral("n")) + 1);
     label(QStringLiteral("Base"), 240, 2220, 1455, 285);
-    textBox("Text4", QStringLiteral("nº de barras nas faces: Base"), &f.Text4, K::WholeNumber,
-            1740, 2220, 615, 285);
+    textBox("Text4", QStringLiteral("nº de barras nas faces: Base"), &f.Text4, K::WholeNumber, 1740,
+            2220, 615, 285);
     button("Command2", "+", QStringLiteral("Mais uma barra na base"), 2400, 2220, 375, 285,
            [this] { stepCount(form_.Text4, +1); });
     button("Command3", "-", QStringLiteral("Menos uma barra na base"), 2820, 2220, 375, 285,
@@ -299,15 +300,17 @@ void MainWindow::buildInputs() {
     button("Command5", "-", QStringLiteral("Menos uma barra na altura"), 2820, 2580, 375, 285,
            [this] { stepCount(form_.Text5, -1); });
     label(QStringLiteral("d' (cm)"), 240, 2940, 1455, 285);
-    textBox("Text3", QStringLiteral("d' (cm)"), &f.Text3, K::Decimal, 1740, 2940, 615, 285);
+    // Wide enough for the d' a cover fix writes ("4.12500").
+    textBox("Text3", QStringLiteral("d' (cm)"), &f.Text3, K::Decimal, 1740, 2940, 735, 285);
     command17_ = button("Command17", QStringLiteral("estimrar &d'"), QStringLiteral("estimrar d'"),
-                        2400, 2925, 1095, 315, [this] { Command17_Click(); });
+                        2520, 2925, 1035, 315, [this] { Command17_Click(); });
     auto* label29 = new ClickLabel(QStringLiteral("d' automático f(cobrimento)"), central_);
     twips::place(label29, 240, 3420, 2055, 255);
     nameControl(label29, QStringLiteral("Label29"), QStringLiteral("d' automático f(cobrimento)"));
     label29->onClick = [this] { handle([this] { form_.clickLabel29(); }); };
-    check("Check1", QString(), QStringLiteral("d' automático f(cobrimento)"), &f.Check1,
-          [this](int v) { form_.setCheck1(v); }, 2400, 3420, 255, 255);
+    check(
+        "Check1", QString(), QStringLiteral("d' automático f(cobrimento)"), &f.Check1,
+        [this](int v) { form_.setCheck1(v); }, 2400, 3420, 255, 255);
     // SearchMode lives in a check box outside the visible part of the frame.
     auto* check3 = new QCheckBox(QStringLiteral("Check3"), arranjo);
     check3->setGeometry(arranjo->width() + twips::px(120), twips::px(240), twips::px(975),
@@ -346,24 +349,28 @@ void MainWindow::buildInputs() {
 
     // Estribos
     frame("Frame2", QStringLiteral("Estribos"), 120, 6270, 3495, 1815);
-    option("Option3", QStringLiteral("&Pré-def."), QStringLiteral("Pré-def."), &f.Option3,
-           [this] { form_.setOption3(true); }, 240, 6510, 1095, 285);
+    option(
+        "Option3", QStringLiteral("&Pré-def."), QStringLiteral("Pré-def."), &f.Option3,
+        [this] { form_.setOption3(true); }, 240, 6510, 1095, 285);
     combo("Combo3", QStringLiteral("Estribo pré-definido"), &f.Combo3, kStirrups, 1380, 6495, 2115,
           300);
-    option("Option5", QStringLiteral("Mais econômico"), QStringLiteral("Mais econômico"), &f.Option5,
-           [this] { form_.setOption5(true); }, 240, 6810, 2055, 255);
-    option("Option6", QStringLiteral("Definir m&anualmente"),
-           QStringLiteral("Definir manualmente"), &f.Option6, [this] { form_.setOption6(true); },
-           240, 7050, 2055, 255);
-    check("Check5", QStringLiteral("Mesmo tipo de aço"), QStringLiteral("Mesmo tipo de aço"),
-          &f.Check5, [this](int v) { form_.setCheck5(v); }, 240, 7290, 2055, 255);
-    frame("Frame9", QStringLiteral("Ganchos"), 180, 7500, 3375, 555);
-    QRadioButton* o45 = option("Option7(0)", QStringLiteral("&45     ou semi-circ."),
-                               QStringLiteral("45 graus ou semi-circular"), &f.Option7[0],
-                               [this] { form_.setOption7(0, true); }, 300, 7740, 1935, 255);
-    QRadioButton* o90 = option("Option7(1)", QStringLiteral("&90"), QStringLiteral("90 graus"),
-                               &f.Option7[1], [this] { form_.setOption7(1, true); }, 2400, 7740,
-                               735, 255);
+    option(
+        "Option5", QStringLiteral("Mais econômico"), QStringLiteral("Mais econômico"), &f.Option5,
+        [this] { form_.setOption5(true); }, 240, 6825, 1500, 255);
+    option(
+        "Option6", QStringLiteral("Definir m&anualmente"), QStringLiteral("Definir manualmente"),
+        &f.Option6, [this] { form_.setOption6(true); }, 240, 7080, 2055, 255);
+    check(
+        "Check5", QStringLiteral("Mesmo tipo de aço"), QStringLiteral("Mesmo tipo de aço"),
+        &f.Check5, [this](int v) { form_.setCheck5(v); }, 1860, 6825, 1695, 255);
+    frame("Frame9", QStringLiteral("Ganchos"), 180, 7335, 3375, 705);
+    QRadioButton* o45 = option(
+        "Option7(0)", QStringLiteral("&45     ou semi-circ."),
+        QStringLiteral("45 graus ou semi-circular"), &f.Option7[0],
+        [this] { form_.setOption7(0, true); }, 300, 7680, 1935, 255);
+    QRadioButton* o90 = option(
+        "Option7(1)", QStringLiteral("&90"), QStringLiteral("90 graus"), &f.Option7[1],
+        [this] { form_.setOption7(1, true); }, 2400, 7680, 735, 255);
     const int textStart = o45->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
                           o45->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
     raisedO(o45, textStart + o45->fontMetrics().horizontalAdvance(QStringLiteral("45")) + 1);
@@ -375,12 +382,14 @@ void MainWindow::buildInputs() {
     cls->setWordWrap(true);
     combo("Combo2", QStringLiteral("Classe de agressividade ambiental"), &f.Combo2, kClasses, 6180,
           390, 735, 300);
-    option("Option1", QStringLiteral("dc = 10mm (&obras decorrentes)"),
-           QStringLiteral("dc = 10mm (obras decorrentes)"), &f.Option1,
-           [this] { form_.setOption1(true); }, 3795, 870, 3195, 255);
-    option("Option2", QStringLiteral("dc = 5mm (controle &rígido)"),
-           QStringLiteral("dc = 5mm (controle rígido)"), &f.Option2,
-           [this] { form_.setOption2(true); }, 3795, 1170, 3195, 255);
+    option(
+        "Option1", QStringLiteral("dc = 10mm (&obras decorrentes)"),
+        QStringLiteral("dc = 10mm (obras decorrentes)"), &f.Option1,
+        [this] { form_.setOption1(true); }, 3795, 870, 3195, 255);
+    option(
+        "Option2", QStringLiteral("dc = 5mm (controle &rígido)"),
+        QStringLiteral("dc = 5mm (controle rígido)"), &f.Option2,
+        [this] { form_.setOption2(true); }, 3795, 1170, 3195, 255);
 }
 
 void MainWindow::buildResults() {
@@ -448,24 +457,25 @@ void MainWindow::buildCommands() {
            720, 735, 660, [this] { loadFile(kDefaultInputFile, true); });
 
     frame("Frame10", QStringLiteral("Opções"), 7200, 120, 1935, 1455);
-    QLineEdit* t8 = resultBox("Text8", QStringLiteral("Solução em uso"), &form_.Text8, 7320, 480,
-                              615, 285);
+    QLineEdit* t8 =
+        resultBox("Text8", QStringLiteral("Solução em uso"), &form_.Text8, 7320, 480, 615, 285);
     t8->setAlignment(Qt::AlignCenter);
     command10_ = button("Command10", "-", QStringLiteral("Solução anterior"), 8040, 480, 435, 285,
                         [this] { Command10_Click(run_); });
     command9_ = button("Command9", "+", QStringLiteral("Próxima solução"), 8580, 480, 435, 285,
                        [this] { Command9_Click(run_); });
-    command11_ = button("Command11", QStringLiteral("&Outras soluções"),
-                        QStringLiteral("Outras soluções"), 7320, 960, 1695, 375,
-                        [this] { Command11_Click(run_); });
+    command11_ =
+        button("Command11", QStringLiteral("&Outras soluções"), QStringLiteral("Outras soluções"),
+               7320, 960, 1695, 375, [this] { Command11_Click(run_); });
 }
 
 void MainWindow::buildDrawing() {
     label(QStringLiteral("Escala"), 9240, 1515, 555, 240, QStringLiteral("Label6"));
     textBox("Text6", QStringLiteral("Escala"), &form_.Text6, KeyFilterKind::Decimal, 9840, 1485,
             735, 285);
-    check("Check2", QStringLiteral("Automático"), QStringLiteral("Escala automática"),
-          &form_.Check2, [this](int v) { form_.setCheck2(v); }, 10680, 1500, 1140, 255);
+    check(
+        "Check2", QStringLiteral("Automático"), QStringLiteral("Escala automática"), &form_.Check2,
+        [this](int v) { form_.setCheck2(v); }, 10680, 1500, 1140, 255);
     sketch_ = new SketchView(central_);
     twips::place(sketch_, 6000, 1800, 5850, 6300);
     nameControl(sketch_, QStringLiteral("Shape4"), QStringLiteral("Desenho do pilar"));
@@ -483,7 +493,11 @@ void MainWindow::refresh() {
     for (const TextBinding& b : texts_) {
         const QSignalBlocker block(b.w);
         const QString t = qs(b.box->text);
-        if (b.w->text() != t) b.w->setText(t);
+        if (b.w->text() != t) {
+            b.w->setText(t);
+            // A text longer than its box shows its beginning, as typed.
+            if (!b.w->hasFocus()) b.w->setCursorPosition(0);
+        }
         b.w->setEnabled(b.box->enabled);
         b.w->setVisible(b.box->visible);
     }

@@ -84,8 +84,8 @@ class MainWindow : public QMainWindow {
     QLabel* raisedO(QWidget* after, int offsetPx);
     QLineEdit* textBox(const QString& name, const QString& accessible, TextBox* box,
                        KeyFilterKind filter, int l, int t, int w, int h);
-    QLineEdit* resultBox(const QString& name, const QString& accessible, TextBox* box, int l,
-                         int t, int w, int h);
+    QLineEdit* resultBox(const QString& name, const QString& accessible, TextBox* box, int l, int t,
+                         int w, int h);
     QComboBox* combo(const QString& name, const QString& accessible, std::string* text,
                      const QStringList& items, int l, int t, int w, int h);
     QPushButton* button(const QString& name, const QString& caption, const QString& accessible,

@@ -6,10 +6,12 @@
 
 ProgressDialog::ProgressDialog(QWidget* parent) : QProgressDialog(parent) {
     setWindowTitle(QStringLiteral("Calcula melhor solução"));
+    setFont(programFont());
     setLabelText(QStringLiteral("Procurando o arranjo de menor peso de aço..."));
     setCancelButtonText(QStringLiteral("Cancelar"));
     setWindowModality(Qt::WindowModal);
-    setMinimumDuration(400);
+    // The search reports only once it has lasted long enough to be noticed.
+    setMinimumDuration(0);
     setAutoReset(false);
     setAutoClose(false);
     nameControl(this, QStringLiteral("ProgressDialog"), QStringLiteral("Calcula melhor solução"));

@@ -33,6 +33,16 @@ void setClientSize(QWidget* w, int width, int height) {
 
 } // namespace twips
 
+QFont programFont() {
+    QFont f;
+    f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                   QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"),
+                   QStringLiteral("Helvetica")});
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(8);
+    return f;
+}
+
 QColor colourFromValue(long v) {
     return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
 }

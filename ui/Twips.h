@@ -21,6 +21,10 @@ void setClientSize(QWidget* w, int width, int height);
 
 } // namespace twips
 
+// The window font: a sans-serif of 8 points with the narrow metrics of the
+// classic dialog fonts, so the captions fit the boxes placed in twips.
+QFont programFont();
+
 // 24-bit colour with red in the lowest byte.
 QColor colourFromValue(long value);
 

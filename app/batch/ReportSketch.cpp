@@ -9,7 +9,7 @@ void reportSketch(QJsonObject& o, const Run& r) {
     QJsonObject k;
     k["layout"] = QString::fromStdString(d.SketchLayout);
     k["scale"] = d.DrawScale;
-    k["scaleText"] = QString::fromStdString(d.sketch.scaleText);
+    k["scale_text"] = QString::fromStdString(d.sketch.scaleText);
     k["lines"] = int(d.sketch.lines.size());
     k["circles"] = int(d.sketch.circles.size());
     QJsonArray labels;

@@ -22,7 +22,8 @@ int ScriptedDialogs::askStirrup(const StirrupQuestion& q) {
     }
     int answer = stirrupOption;
     if (answer >= 0 && answer < 5 && !q.enabled[answer]) answer = -1;
-    d.answer = answer < 0 ? "" : q.captions[answer];
+    // "OK" with no option selected: the least steel is taken.
+    d.answer = answer < 0 ? "OK" : q.captions[answer];
     log.push_back(d);
     return answer;
 }

@@ -1,5 +1,9 @@
 // The sketch frame as files, through the one painter of the screen: the
 // frame is 390 x 420 pixels at 96 dpi (1 px = 15 twips) in every format.
+// The batch tool lays the sketch out with fixed metrics (90 x 195 twips a
+// character), so its report is the same on every machine whatever fonts are
+// installed; the painter squeezes a caption that its font draws wider than
+// the width laid out for it.
 #include "app/batch/Hooks.h"
 #include "ui/paint/PaintSketch.h"
 

@@ -102,3 +102,21 @@ TEST(SearchBounds, ThinSectionsWithManyLayersEnd) {
     }
 }
 } // namespace
+
+namespace {
+// Only a corrupted state can have no bars at all; the resultants must not
+// divide by the bar count, and each search still ends.
+TEST(SearchBounds, NoBarsDividesByNothing) {
+    for (const auto& [nu, mu] : {std::pair{0.35, 0.18}, {1.3, 0.1}, {-0.15, 0.03}}) {
+        SectionInputs in = withNuMu(referenceSection(), nu, mu);
+        in.BarsOnBase = 0;
+        in.BarsOnHeight = 2;
+        AnalysisRun a;
+        a.run(in);
+        EXPECT_EQ(a.s.lay.TotalBars, 0);
+        EXPECT_TRUE(std::isfinite(a.s.an.K1)) << nu;
+        EXPECT_TRUE(std::isfinite(a.s.res.Rho)) << nu;
+        EXPECT_GE(a.s.res.Rho, 0) << nu;
+    }
+}
+} // namespace

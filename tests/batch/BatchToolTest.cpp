@@ -109,3 +109,22 @@ TEST(BatchTool, PlainOutputHasOneLinePerResult) {
     EXPECT_TRUE(r.out.contains("\nbase_cm: 20\n")) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains("boxes.Text30: "));
 }
+
+TEST(BatchTool, SearchAppliesTheLightestArrangement) {
+    QTemporaryDir dir;
+    const Result r = runBatch({"--search", "--json", "--decimal", ","}, dir.path());
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QJsonObject o = json(r);
+    const QJsonArray rows = o["solutions"].toArray();
+    ASSERT_EQ(o["solution_count"].toInt(), 40);
+    ASSERT_EQ(rows.size(), 40);
+    EXPECT_EQ(o["current_solution"].toInt(), 1);
+    const QJsonObject first = rows[0].toObject();
+    // The applied row is what the window shows after the search.
+    EXPECT_EQ(o["boxes"].toObject()["Text19"].toString(), first["weight"].toString());
+    EXPECT_EQ(o["boxes"].toObject()["Text4"].toString(), first["nx"].toString());
+    EXPECT_EQ(o["boxes"].toObject()["Text5"].toString(), first["ny"].toString());
+    for (int i = 1; i < rows.size(); ++i)
+        EXPECT_LE(rows[i - 1].toObject()["weight"].toString().replace(',', '.').toDouble(),
+                  rows[i].toObject()["weight"].toString().replace(',', '.').toDouble());
+}

@@ -48,7 +48,7 @@ TEST(SketchFiles, WritesTheFrameAndReportsTheSketch) {
     EXPECT_EQ(k["layout"].toString(), "horizontal");
     EXPECT_EQ(k["lines"].toInt(), 26);
     EXPECT_EQ(k["circles"].toInt(), 8);
-    EXPECT_EQ(k["scaleText"].toString(), "116.799");
+    EXPECT_EQ(k["scale_text"].toString(), "116.799");
     const QJsonArray labels = k["labels"].toArray();
     ASSERT_EQ(labels.size(), 21); // 0..18 and the row-tie caption 19, 20
     QStringList captions;

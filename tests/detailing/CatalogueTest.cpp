@@ -28,9 +28,9 @@ TEST(ThinnestBar, ExactCatalogueAreaChoosesThatBarAndTinyAreasTenMillimetres) {
         int maxIndex;
         int expected;
     } cases[] = {
-        {2.0, 11, 6},  {2.0000001, 11, 7}, {0, 11, 4},      {0.0001, 11, 4},
-        {12.5, 11, 11}, {12.6, 11, 0},     {0.9, 4, 0},     {0.8, 4, 4},
-        {5, 0, 0},     {0.5, 0, 4}, // an index that never came from the list reads as 4
+        {2.0, 11, 6},   {2.0000001, 11, 7}, {0, 11, 4},  {0.0001, 11, 4},
+        {12.5, 11, 11}, {12.6, 11, 0},      {0.9, 4, 0}, {0.8, 4, 4},
+        {5, 0, 0},      {0.5, 0, 4}, // an index that never came from the list reads as 4
     };
     for (const auto& c : cases) {
         b.s.det.MaxBarIndex = c.maxIndex;

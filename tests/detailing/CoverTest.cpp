@@ -1,12 +1,12 @@
-#include "DetailingFixture.h"
 #include "detailing/Cover.h"
+#include "DetailingFixture.h"
 #include "detailing/SilentTwins.h"
 
 #include <gtest/gtest.h>
 
 TEST(UpToHalf, RoundsUpToMultiplesOfHalfACentimetre) {
-    const std::pair<double, double> cases[] = {
-        {2.0, 2.0}, {2.3, 2.5}, {2.5, 2.5}, {2.51, 3.0}, {0.63, 1.0}, {3.2 / 1.2, 3.0}};
+    const std::pair<double, double> cases[] = {{2.0, 2.0},  {2.3, 2.5},  {2.5, 2.5},
+                                               {2.51, 3.0}, {0.63, 1.0}, {3.2 / 1.2, 3.0}};
     for (const auto& [x, up] : cases) EXPECT_DOUBLE_EQ(upToHalf(x), up) << x;
 }
 
@@ -16,7 +16,7 @@ TEST(CobNominal40, NominalCoverByClassAndTolerance) {
         bool rigid;
         double nominal;
     } cases[] = {
-        {"I", true, 2.0},  {"I", false, 2.5},  {"II", true, 2.5}, {"II", false, 3.0},
+        {"I", true, 2.0},   {"I", false, 2.5},   {"II", true, 2.5}, {"II", false, 3.0},
         {"III", true, 3.5}, {"III", false, 4.0}, {"IV", true, 4.5}, {"IV", false, 5.0},
     };
     for (const auto& c : cases) {
@@ -71,7 +71,10 @@ TEST(CobNominal40, AggregateAtExactlyTheLimitPasses) {
         int questions;
         double nominal;
     } cases[] = {
-        {3.6, 0, 0, 3.0}, {3.6001, 0, 1, 3.5}, {3.0, 1, 0, 3.0}, {4.0, 1, 0, 3.5},
+        {3.6, 0, 0, 3.0},
+        {3.6001, 0, 1, 3.5},
+        {3.0, 1, 0, 3.0},
+        {4.0, 1, 0, 3.5},
     };
     for (const auto& c : cases) {
         Bench b;
@@ -214,7 +217,7 @@ TEST(Ganchos41, HookLengths) {
         int hooks;
         double phit, stirrupHooks, tieHooks;
     } cases[] = {
-        {0, 0.5, 10, 10}, {0, 1.0, 10, 10}, {1, 0.5, 14, 10},
+        {0, 0.5, 10, 10},  {0, 1.0, 10, 10}, {1, 0.5, 14, 10},
         {1, 0.63, 14, 10}, {1, 0.8, 16, 10}, {1, 1.0, 20, 10},
     };
     for (const auto& c : cases) {

@@ -1,14 +1,14 @@
-#include "DetailingFixture.h"
 #include "detailing/LongitudinalRules.h"
+#include "DetailingFixture.h"
 #include "detailing/SilentTwins.h"
 
 #include <gtest/gtest.h>
 
 TEST(CeoficienteAdic25, GammaNStepsByWholeCentimetres) {
     const std::pair<double, double> cases[] = {
-        {25, 1.00},   {19, 1.00},   {18.999, 1.05}, {18.5, 1.05}, {18, 1.05}, {17.5, 1.10},
-        {17, 1.10},   {16.2, 1.15}, {15, 1.20},     {14.9, 1.25}, {14, 1.25}, {13, 1.30},
-        {12.99, 1.35}, {12, 1.35},
+        {25, 1.00},   {19, 1.00}, {18.999, 1.05}, {18.5, 1.05}, {18, 1.05},
+        {17.5, 1.10}, {17, 1.10}, {16.2, 1.15},   {15, 1.20},   {14.9, 1.25},
+        {14, 1.25},   {13, 1.30}, {12.99, 1.35},  {12, 1.35},
     };
     for (const auto& [b_cm, gamma] : cases) {
         Bench b;
@@ -25,8 +25,7 @@ TEST(CeoficienteAdic25, WallColumnLimitsAreStrict) {
         double base, height;
         bool wall;
     } cases[] = {
-        {20, 100, false}, {20, 100.5, true}, {100, 20, false},
-        {100.5, 20, true}, {20, 20, false},
+        {20, 100, false}, {20, 100.5, true}, {100, 20, false}, {100.5, 20, true}, {20, 20, false},
     };
     for (const auto& c : cases) {
         Bench b;
@@ -47,9 +46,10 @@ TEST(CeoficienteAdic25, WallMessageNamesBothDimensionsWithTheSeparatorInUse) {
     b.f.setCheck3(1); // shown in the search as well
     CeoficienteAdic25(b.r);
     ASSERT_EQ(b.ui.calls.size(), 1u);
-    EXPECT_EQ(b.ui.calls[0].text, "Maior dimensão da seção transversal = 100,5cm, excedeu 5 vezes a "
-                                  "menor dimensão = 100. O pilar deve ser tratado como pilar "
-                                  "parede.");
+    EXPECT_EQ(b.ui.calls[0].text,
+              "Maior dimensão da seção transversal = 100,5cm, excedeu 5 vezes a "
+              "menor dimensão = 100. O pilar deve ser tratado como pilar "
+              "parede.");
     EXPECT_EQ(b.ui.calls[0].item, "Item 18.4.1 do Projeto de revisão da NB1 / 2001");
     EXPECT_EQ(b.s.run.ErrorFlag, "sPparede");
 }
@@ -121,9 +121,9 @@ TEST(AsMinMax24, MinimumSteelChoosesTheBarAgainOnlyWhenShort) {
         int firstBar;
         double asMin, barAfter;
     } cases[] = {
-        {8, 0, 4, 4.0, 1.0},       // 8 x 0.8 = 6.4 >= 4
-        {4, 0, 4, 4.0, 1.25},      // 4 x 0.8 = 3.2 < 4: 12.5 mm
-        {4, -50000, 4, 4.0, 1.25}, // tension: 0.4 % of Ac
+        {8, 0, 4, 4.0, 1.0},                                // 8 x 0.8 = 6.4 >= 4
+        {4, 0, 4, 4.0, 1.25},                               // 4 x 0.8 = 3.2 < 4: 12.5 mm
+        {4, -50000, 4, 4.0, 1.25},                          // tension: 0.4 % of Ac
         {8, 150000, 4, 0.15 * 150000 / (5000 / 1.15), 1.0}, // 5.18 under 6.4
     };
     for (const auto& c : cases) {
@@ -154,9 +154,10 @@ TEST(AsMinMax24, MinimumBeyondTheLargestBarKeepsTheBar) {
         EXPECT_EQ(b.s.run.ErrorFlag, "s");
         EXPECT_DOUBLE_EQ(b.s.res.AsCalc, 4); // overwritten by the minimum
         ASSERT_EQ(b.ui.calls.size(), silent ? 0u : 1u);
-        if (!silent)
+        if (!silent) {
             EXPECT_EQ(b.ui.calls[0].text, "Taxa de armadura mínima exige barras aço com bitola "
                                           "maior do que o existente");
+        }
     }
 }
 

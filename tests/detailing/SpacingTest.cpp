@@ -1,6 +1,6 @@
+#include "detailing/Spacing.h"
 #include "DetailingFixture.h"
 #include "detailing/SilentTwins.h"
-#include "detailing/Spacing.h"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +48,8 @@ TEST(Espacamento26, FourMessagesInOrder) {
     b.s.det.SmallerDimension = 100;
     b.s.in.DPrime = 5;
     b.s.in.BarsOnBase = 2;
-    b.s.in.BarsOnHeight = 2;           // axis 90 > 40
-    b.s.in.MaxAggregate = 40;          // clear gap needed 96
+    b.s.in.BarsOnHeight = 2;  // axis 90 > 40
+    b.s.in.MaxAggregate = 40; // clear gap needed 96
     Espaçamento26(b.r);
     const auto m = b.ui.messages();
     ASSERT_EQ(m.size(), 4u);

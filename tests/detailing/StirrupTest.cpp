@@ -133,8 +133,9 @@ TEST(Estribo28, PresetNoticeLeavesTheErrorStateAlone) {
     b.s.run.ErrorMessage = "anterior";
     Estribo28(b.r);
     ASSERT_EQ(b.ui.calls.size(), 1u);
-    EXPECT_EQ(b.ui.calls[0].text, "O estribo pré-definido possue diâmetro inferior ao permitido "
-                                  "pela norma. Será usado o valor mínimo permitido que é de 6,3mm.");
+    EXPECT_EQ(b.ui.calls[0].text,
+              "O estribo pré-definido possue diâmetro inferior ao permitido "
+              "pela norma. Será usado o valor mínimo permitido que é de 6,3mm.");
     EXPECT_EQ(b.ui.calls[0].item, "Item 18.4.3");
     EXPECT_EQ(b.s.run.ErrorFlag, "n");
     EXPECT_EQ(b.s.run.ErrorMessage, "anterior");
@@ -154,7 +155,8 @@ TEST(Form7, CaptionsFromTheNormativeStirrupDownToFiveMillimetres) {
     EXPECT_EQ(q.captions[1], "fi de 6,3mm a cada 20cm.");
     EXPECT_EQ(q.captions[2], "fi de 5mm a cada 14cm.");
     EXPECT_EQ(q.captions[3], "");
-    EXPECT_EQ(q.captions[4], "Utilizar a solução que proporcione menos quantidade de aço por metro");
+    EXPECT_EQ(q.captions[4],
+              "Utilizar a solução que proporcione menos quantidade de aço por metro");
     const std::array<bool, 5> enabled{true, true, true, false, true};
     EXPECT_EQ(q.enabled, enabled);
 }
@@ -164,9 +166,8 @@ TEST(Form7, OkGivesTheSelectedStirrupOrTheLeastSteel) {
         int answer;
         double diameter, spacing;
     } cases[] = {
-        {0, 0.8, 20}, {1, 0.63, 20}, {2, 0.5, 14},
-        {-1, 0.5, 14}, // nothing selected: least steel
-        {4, 0.5, 14},  {3, 0.5, 14}, // a disabled option counts as none
+        {0, 0.8, 20}, {1, 0.63, 20}, {2, 0.5, 14}, {-1, 0.5, 14}, // nothing selected: least steel
+        {4, 0.5, 14}, {3, 0.5, 14}, // a disabled option counts as none
     };
     for (const auto& c : cases) {
         Bench b = stirrupBench(10);
@@ -256,7 +257,8 @@ TEST(SilentEstribo28, RejectsAThinStirrupUnlessSameSteel) {
         bool rejected;
         double spacing;
     } cases[] = {
-        {1, 0, true, 20}, {2, 0, false, 20}, {4, 0, false, 20}, {1, 1, false, 18}, {2, 1, false, 20},
+        {1, 0, true, 20},  {2, 0, false, 20}, {4, 0, false, 20},
+        {1, 1, false, 18}, {2, 1, false, 20},
     };
     for (const auto& c : cases) {
         Bench b = stirrupBench(9);

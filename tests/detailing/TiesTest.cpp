@@ -1,5 +1,5 @@
-#include "DetailingFixture.h"
 #include "detailing/Ties.h"
+#include "DetailingFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@ std::vector<int> tied(const TieFlags& f, int n) {
 }
 
 // Spacings for a stirrup of 5 mm (reach 20 φt = 10 cm).
-constexpr double kFar = 10.5;   // s > 10: every inner bar
-constexpr double kOne = 6;      // s <= 10 < 2s: table B6
-constexpr double kTwo = 5;      // 2s <= 10: table B10
+constexpr double kFar = 10.5; // s > 10: every inner bar
+constexpr double kOne = 6;    // s <= 10 < 2s: table B6
+constexpr double kTwo = 5;    // 2s <= 10: table B10
 } // namespace
 
 TEST(MarkTies, WorkedPatternsOfBothTables) {
@@ -25,13 +25,26 @@ TEST(MarkTies, WorkedPatternsOfBothTables) {
         double spacing;
         std::vector<int> tied;
     } cases[] = {
-        {7, kTwo, {4}},          {8, kTwo, {4}},        {12, kTwo, {4, 8}},
-        {13, kTwo, {5, 9}},      {16, kTwo, {6, 11}},   {22, kTwo, {6, 9, 13, 17}},
-        {5, kOne, {3}},          {8, kOne, {4, 5}},     {9, kOne, {4, 6}},
-        {10, kOne, {4, 7}},      {6, kOne, {3}},        {7, kOne, {4}},
-        {11, kOne, {4, 6, 8}},   {17, kTwo, {6, 9, 12}},   {20, kTwo, {6, 10, 15}},
-        {4, kFar, {2, 3}},       {2, kFar, {}},         {6, kTwo, {}},
-        {4, kOne, {}},           {4, 10, {}}, // exactly 20 φt is not above the reach
+        {7, kTwo, {4}},
+        {8, kTwo, {4}},
+        {12, kTwo, {4, 8}},
+        {13, kTwo, {5, 9}},
+        {16, kTwo, {6, 11}},
+        {22, kTwo, {6, 9, 13, 17}},
+        {5, kOne, {3}},
+        {8, kOne, {4, 5}},
+        {9, kOne, {4, 6}},
+        {10, kOne, {4, 7}},
+        {6, kOne, {3}},
+        {7, kOne, {4}},
+        {11, kOne, {4, 6, 8}},
+        {17, kTwo, {6, 9, 12}},
+        {20, kTwo, {6, 10, 15}},
+        {4, kFar, {2, 3}},
+        {2, kFar, {}},
+        {6, kTwo, {}},
+        {4, kOne, {}},
+        {4, 10, {}}, // exactly 20 φt is not above the reach
         {5, 10, {3}},
     };
     for (const auto& c : cases) {

@@ -36,10 +36,9 @@ TEST(WholeRun, InitialControlStates) {
     EXPECT_EQ(w.f.Text3.text, "4.12500");
 
     const std::pair<const TextBox*, const char*> boxes[] = {
-        {&w.f.Text9, "4.00"},   {&w.f.Text10, "6.57"}, {&w.f.Text11, "10.00"},
-        {&w.f.Text12, "0.50"},  {&w.f.Text13, "0.82"}, {&w.f.Text14, "1.25"},
-        {&w.f.Text19, "30.05"}, {&w.f.Text25, "3.00"}, {&w.f.Text26, "3.00"},
-        {&w.f.Text27, "C"},     {&w.f.Text28, "0.459"}, {&w.f.Text29, "23.0"},
+        {&w.f.Text9, "4.00"},  {&w.f.Text10, "6.57"}, {&w.f.Text11, "10.00"}, {&w.f.Text12, "0.50"},
+        {&w.f.Text13, "0.82"}, {&w.f.Text14, "1.25"}, {&w.f.Text19, "30.05"}, {&w.f.Text25, "3.00"},
+        {&w.f.Text26, "3.00"}, {&w.f.Text27, "C"},    {&w.f.Text28, "0.459"}, {&w.f.Text29, "23.0"},
     };
     for (const auto& [box, text] : boxes) EXPECT_EQ(box->text, text);
     const std::array<bool, 8> highlighted{false, true, false, false, false, false, false, false};
@@ -246,4 +245,27 @@ TEST(WholeRun, StoredWeightIsTheWeightOfTheAppliedDesign) {
         EXPECT_NEAR(w.s.det.SteelWeight, c.weight, 1e-9)
             << c.nX << " x " << c.nY << ", stirrup " << c.stirrup;
     }
+}
+
+// In the search only the aggregate question of the nominal cover is asked;
+// the cover fixes that follow are applied silently.
+TEST(WholeRun, SearchModeAsksOnlyTheAggregateQuestion) {
+    WholeRun w;
+    w.f.setCheck1(0);
+    w.f.Text3.text = "4.125";
+    w.f.form8.Text2.text = "4";
+    w.run();
+    w.ui.calls.clear();
+    w.f.Text3.text = "4.125"; // as typed, before the fix of the calculation
+    w.f.setCheck3(1);
+    w.s.srch.SearchStirrupIndex = 1;
+    w.s.det.StirrupDiameter = 0.5;
+    w.s.det.StirrupMass = 0.16;
+    w.run();
+    ASSERT_EQ(w.ui.calls.size(), 1u);
+    EXPECT_EQ(w.ui.calls[0].dialog, "Cobrimento");
+    EXPECT_EQ(w.ui.calls[0].item, "Item 7.4.7.6 do Projeto de revisão da NB1 / 2001");
+    EXPECT_EQ(w.s.run.passes, 2); // the cover fix of item 7.4.7 repeats the pass
+    EXPECT_DOUBLE_EQ(w.s.det.NominalCover, 3.5);
+    EXPECT_EQ(w.f.Text30.text, "");
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 struct Ties : ::testing::Test, SketchFixture {
     void rowTies(std::initializer_list<int> rows, double lengthEach) {
@@ -131,9 +133,12 @@ TEST_F(Ties, BothDirectionsUnderTheSection) {
     expectLine(23, xl - k_(), yl + r_() + Dy, xr + k_(), yr - r_() + Dy, kForeground);
     expectLine(24, xl - k_(), yl - k_() + Dy, xl - k_() + q_(), yr - k_() + Dy, kForeground);
     expectLine(25, xr + k_(), yr + k_() + Dy, xr + k_() - q_(), yr + k_() + Dy, kForeground);
-    // The tie block stands right of the stirrup rows.
+    // The tie block stands right of the longer stirrup row; on the first row
+    // it must not cover the spacing "c/15cm" (the second row, "Q=21", is shorter).
     EXPECT_DOUBLE_EQ(L(19).top, L(5).top);
-    EXPECT_DOUBLE_EQ(L(19).left, L(18).left + L(18).width + 25);
+    const double rowEnd = std::max(L(14).left + L(14).width, L(18).left + L(18).width);
+    EXPECT_GT(L(14).left + L(14).width, L(18).left + L(18).width);
+    EXPECT_DOUBLE_EQ(L(19).left, rowEnd + 25);
     EXPECT_DOUBLE_EQ(L(20).left, L(19).left + L(19).width);
     EXPECT_DOUBLE_EQ(L(21).top, L(19).top + L(10).height + 5);
     EXPECT_DOUBLE_EQ(L(21).left, L(19).left);

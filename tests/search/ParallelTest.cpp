@@ -93,7 +93,7 @@ CandidateRun slow(std::chrono::milliseconds each) {
 
 TEST(ParallelSearch, LongSearchReportsProgressFromTheCallingThread) {
     SearchFixture x;
-    x.search(slow(std::chrono::milliseconds(15)), 2); // 96 candidates, ~0.7 s
+    x.search(slow(std::chrono::milliseconds(25)), 2); // 96 candidates, 1.2 s
     ASSERT_FALSE(x.d.progress.empty());
     EXPECT_EQ(x.d.progressThreads.size(), 1u);
     EXPECT_EQ(*x.d.progressThreads.begin(), std::this_thread::get_id());
@@ -123,7 +123,7 @@ TEST(ParallelSearch, CancelChangesNothing) {
 
         x.d.cancelOnProgress = true;
         // 32 candidates once Base is corrected to 12 cm.
-        const auto summary = x.search(slow(std::chrono::milliseconds(40)), threads);
+        const auto summary = x.search(slow(std::chrono::milliseconds(100)), threads);
         EXPECT_TRUE(summary.cancelled) << threads;
         EXPECT_EQ(x.d.progressThreads.size(), 1u);
         EXPECT_EQ(x.f.Text1.text, "9");

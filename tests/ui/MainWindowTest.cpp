@@ -67,11 +67,11 @@ TEST_F(MainWindowTest, InitialStatesWithoutDefaultFile) {
 }
 
 TEST_F(MainWindowTest, EveryControlHasAccessibleNameAndDescription) {
-    for (const char* name :
-         {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text8", "Text9", "Text10",
-          "Text16", "Text21", "Text30", "Text31", "Text32", "Command1", "Command2", "Command8",
-          "Command17", "Combo1", "Combo4", "Combo7", "Option3", "Option7(0)", "Option7(1)",
-          "Check1", "Check2", "Check5", "Label29", "Text7(3)"}) {
+    for (const char* name : {"Text1",  "Text2",  "Text3",    "Text4",    "Text5",      "Text6",
+                             "Text8",  "Text9",  "Text10",   "Text16",   "Text21",     "Text30",
+                             "Text31", "Text32", "Command1", "Command2", "Command8",   "Command17",
+                             "Combo1", "Combo4", "Combo7",   "Option3",  "Option7(0)", "Option7(1)",
+                             "Check1", "Check2", "Check5",   "Label29",  "Text7(3)"}) {
         SCOPED_TRACE(name);
         QWidget* c = w->findChild<QWidget*>(name);
         ASSERT_NE(c, nullptr);
@@ -91,12 +91,10 @@ struct KeyCase {
 // Each box starts from its initial text; the typed keys go to the end.
 TEST_F(MainWindowTest, KeyFiltersRefuseAndBeep) {
     const KeyCase cases[] = {
-        {"Text21", ",", "1.5", 1},       {"Text21", "-", "1.5", 1},
-        {"Text21", "5", "1.55", 0},      {"Text16", "-", "400-", 0},
-        {"Text16", ".5", "400-.5", 0},    {"Text17", "-", "10000", 1},
-        {"Text1", ".", "20", 1},         {"Text1", "5", "205", 0},
-        {"Text4", "a", "2", 1},          {"Text23", "\b\b", "3", 0},
-        {"Text30", "x", "", 1},          {"Text9", "1", "", 1},
+        {"Text21", ",", "1.5", 1},  {"Text21", "-", "1.5", 1},     {"Text21", "5", "1.55", 0},
+        {"Text16", "-", "400-", 0}, {"Text16", ".5", "400-.5", 0}, {"Text17", "-", "10000", 1},
+        {"Text1", ".", "20", 1},    {"Text1", "5", "205", 0},      {"Text4", "a", "2", 1},
+        {"Text23", "\b\b", "3", 0}, {"Text30", "x", "", 1},        {"Text9", "1", "", 1},
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " <- " + c.typed);
@@ -418,6 +416,56 @@ TEST_F(MainWindowTest, AboutDialog) {
     QDialog* first = w->form6();
     trigger("mnuItemAbout");
     EXPECT_EQ(w->form6(), first);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, SearchThenBrowseTheAlternatives) {
+    DialogAnswerer answers;
+    button("Command8")->click();
+    ASSERT_EQ(box("Text30")->text(), "Ok");
+    EXPECT_FALSE(box("Text8")->isHidden());
+    EXPECT_FALSE(button("Command9")->isHidden());
+    EXPECT_FALSE(button("Command11")->isHidden());
+    EXPECT_EQ(box("Text8")->text(), "1");
+    EXPECT_TRUE(child<QRadioButton>(w.get(), "Option3")->isChecked());
+    const int rows = w->state().srch.SolutionCount;
+    ASSERT_GE(rows, 5);
+
+    button("Command9")->click();
+    EXPECT_EQ(box("Text8")->text(), "2");
+    button("Command10")->click();
+    button("Command10")->click();
+    EXPECT_EQ(box("Text8")->text(), "1"); // "-" on row 1 re-applies row 1
+
+    // "&Outras soluções": pick row 5 and "&Ok".
+    std::string nX, nY;
+    answers.then([&](QDialog* d) {
+        EXPECT_EQ(d->windowTitle(), "Soluções");
+        nX = d->findChild<QLineEdit*>("Text1(4)")->text().toStdString();
+        nY = d->findChild<QLineEdit*>("Text2(4)")->text().toStdString();
+        d->findChild<QRadioButton*>("Option1(4)")->click();
+        d->findChild<QAbstractButton*>("Command1")->click();
+    });
+    button("Command11")->click();
+    EXPECT_EQ(box("Text8")->text(), "5");
+    EXPECT_EQ(box("Text4")->text().toStdString(), nX);
+    EXPECT_EQ(box("Text5")->text().toStdString(), nY);
+    EXPECT_FALSE(button("Command9")->isHidden());
+
+    // The close box applies nothing and hides the browsing controls.
+    answers.then([](QDialog* d) { d->reject(); });
+    button("Command11")->click();
+    EXPECT_TRUE(button("Command9")->isHidden());
+    EXPECT_TRUE(box("Text8")->isHidden());
+    EXPECT_EQ(box("Text4")->text().toStdString(), nX);
+
+    // "&Calcula" after browsing empties the table.
+    button("Command1")->click();
+    EXPECT_TRUE(button("Command11")->isHidden());
+    EXPECT_EQ(w->form().form11.rows[0].weight, "");
 }
 
 } // namespace

@@ -23,9 +23,9 @@ QApplication& uiApp() {
 
 void typeText(QWidget* w, const QString& text) {
     for (QChar c : text) {
-        const int key = c == QChar(8)            ? int(Qt::Key_Backspace)
-                        : c.isLetter()           ? int(c.toUpper().unicode())
-                                                 : int(c.unicode());
+        const int key = c == QChar(8)  ? int(Qt::Key_Backspace)
+                        : c.isLetter() ? int(c.toUpper().unicode())
+                                       : int(c.unicode());
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
         QApplication::sendEvent(w, &press);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));

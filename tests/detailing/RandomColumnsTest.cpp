@@ -1,0 +1,144 @@
+// Random columns through the whole run: a run that ends in "Ok" must meet
+// every detailing rule it checked, and the weight the search stores for an
+// arrangement must be the weight of that arrangement calculated.
+#include "DetailingFixture.h"
+#include "detailing/Stirrups.h"
+#include "state/OtherValues.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace {
+const char* const kSteels[] = {"Aço CA-25A", "Aço CA-25B", "Aço CA-50A",
+                               "Aço CA-50B", "Aço CA-60A", "Aço CA-60B"};
+const char* const kClasses[] = {"I", "II", "III", "IV"};
+
+struct Dice {
+    std::mt19937 g;
+    explicit Dice(unsigned seed) : g(seed) {}
+    int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(g); }
+    double real(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(g); }
+    std::string text(double v) { return formatGeneral(std::round(v * 100) / 100, kPoint); }
+};
+
+void randomColumn(WholeRun& w, Dice& d) {
+    auto& f = w.f;
+    f.Text1.text = d.text(d.pick(12, 60));
+    f.Text2.text = d.text(d.pick(12, 100));
+    f.Text23.text = d.text(d.pick(100, 600));
+    f.Text4.text = d.text(d.pick(2, 6));
+    f.Text5.text = d.text(d.pick(2, 10));
+    // A third of light columns, where the minimum steel decides the bar.
+    const double scale = d.pick(0, 2) == 0 ? 0.05 : 1;
+    f.Text16.text = d.text(scale * d.real(0, 3000));
+    f.Text17.text = d.text(scale * d.real(0, 60000));
+    f.Text18.text = d.text(d.pick(20, 50));
+    f.Combo1 = kSteels[d.pick(0, 5)];
+    f.Combo2 = kClasses[d.pick(0, 3)];
+    if (d.pick(0, 1)) f.setOption2(true);
+    f.setOption7(d.pick(0, 1), true);
+    switch (d.pick(0, 2)) {
+    case 0:
+        f.setOption3(true);
+        break;
+    case 1:
+        f.setOption5(true);
+        break;
+    default:
+        f.setOption6(true);
+        break;
+    }
+    f.Combo3 = kLargestStirrupLabels[d.pick(0, 3)];
+    if (!f.Option6.value) f.setCheck5(d.pick(0, 1));
+    f.setCheck1(d.pick(0, 1));
+    f.Text3.text = d.text(d.real(2, 6));
+    f.form8.Text2.text = d.text(d.real(0.5, 4.5));
+    f.form8.Combo3 = kLargestBarLabels[d.pick(0, 7)];
+    f.form8.Combo1 = kLargestStirrupLabels[d.pick(0, 3)];
+    w.ui.stirrupAnswers = {d.pick(-1, 4), d.pick(-1, 4)};
+}
+
+double r4(double x) {
+    return roundK(x, 4);
+}
+} // namespace
+
+TEST(RandomColumns, OkMeansEveryRuleHolds) {
+    Dice dice(20261218);
+    int ok = 0;
+    for (int i = 0; i < 1500; ++i) {
+        WholeRun w;
+        randomColumn(w, dice);
+        w.run();
+        ASSERT_LE(w.s.run.passes, 5) << i;
+        if (w.f.Text30.text != "Ok") continue;
+        ++ok;
+        const auto& d = w.s.det;
+        const auto& in = w.s.in;
+        SCOPED_TRACE(i);
+        // The cover of the bars in place, not the field of an earlier bar.
+        const double cover_cm = in.DPrime - d.StirrupDiameter - d.BarDiameter / 2;
+        EXPECT_DOUBLE_EQ(d.EffectiveCover, cover_cm);
+        EXPECT_GE(r4(cover_cm), r4(d.NominalCover));
+        EXPECT_GE(r4(cover_cm + d.StirrupDiameter), r4(d.BarDiameter));
+        EXPECT_LE(r4(in.MaxAggregate), r4(1.2 * d.NominalCover));
+        EXPECT_LE(d.BarDiameter, d.SmallerDimension / 8);
+        EXPECT_GE(w.s.res.AsEffective, d.AsMin);
+        EXPECT_LE(w.s.res.AsEffective, d.AsMax);
+        EXPECT_GE(d.FreeSpacingBase, d.MinFreeSpacing);
+        EXPECT_GE(d.FreeSpacingHeight, d.MinFreeSpacing);
+        EXPECT_LE(d.AxisSpacingBase, d.MaxAxisSpacing);
+        EXPECT_LE(d.AxisSpacingHeight, d.MaxAxisSpacing);
+        EXPECT_GE(d.StirrupSpacing, 1);
+        EXPECT_LE(d.StirrupSpacing, plainStirrupSpacing(w.r));
+        // A stirrup under a quarter of the bar only at its same-steel spacing.
+        if (d.StirrupDiameter < minStirrupDiameter(d.BarDiameter)) {
+            int k = 1;
+            while (d.CatalogDiameter[k] != d.StirrupDiameter) ++k;
+            EXPECT_LE(d.StirrupSpacing, sameSteelSpacing(w.r, k, 20, false));
+        }
+        EXPECT_TRUE(std::isfinite(d.SteelWeight));
+        EXPECT_GT(d.SteelWeight, 0);
+    }
+    EXPECT_GT(ok, 100); // the sample reaches the rules
+}
+
+TEST(RandomColumns, SearchWeightIsTheCalculatedWeight) {
+    Dice dice(7);
+    int compared = 0;
+    for (int i = 0; i < 300; ++i) {
+        WholeRun w;
+        randomColumn(w, dice);
+        w.f.setCheck1(1); // the search keeps d' automatic here
+        if (w.f.Option6.value) w.f.setOption5(true);
+        w.f.setCheck5(dice.pick(0, 1));
+        w.run();
+        if (w.f.Text30.text.empty() || w.s.run.ErrorFlag == flag::wall) continue;
+        const int k = dice.pick(1, static_cast<int>(w.s.det.MaxStirrupIndex));
+        w.s.in.BarsOnBase = dice.pick(2, w.s.in.MaxBarsOnBase);
+        w.s.in.BarsOnHeight =
+            static_cast<int16_t>(dice.pick(2, static_cast<int>(w.s.in.MaxBarsOnHeight)));
+        w.s.srch.SearchStirrupIndex = k;
+        w.s.det.StirrupDiameter = w.s.det.CatalogDiameter[k];
+        w.s.det.StirrupMass = w.s.det.CatalogMass[k];
+        w.f.setCheck3(1);
+        w.ui.calls.clear();
+        w.run();
+        EXPECT_TRUE(w.ui.calls.empty()) << (w.ui.calls.empty() ? "" : w.ui.calls[0].text);
+        if (w.s.srch.Solutions.empty()) continue;
+        const Solution stored = w.s.srch.Solutions.back();
+        w.f.setCheck3(0);
+        w.f.Text4.text = formatGeneral(stored.BarsOnBase, kPoint);
+        w.f.Text5.text = formatGeneral(stored.BarsOnHeight, kPoint);
+        w.f.Combo3 = kLargestStirrupLabels[k - 1];
+        w.f.setOption3(true);
+        w.run();
+        ++compared;
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(w.s.det.SteelWeight, stored.Weight, 1e-9);
+        EXPECT_DOUBLE_EQ(w.s.det.BarDiameter, stored.BarDiameter);
+    }
+    EXPECT_GT(compared, 30);
+}

@@ -1,0 +1,51 @@
+#include "state/ResultsDisplay.h"
+#include "DetailingFixture.h"
+
+#include <gtest/gtest.h>
+
+TEST(Imprime37, FormatsWithTheSeparatorInUse) {
+    Bench b;
+    b.setComma();
+    b.s.an.BetaX = 0.5;
+    b.s.det.SteelWeight = 7.1;
+    b.s.res.Zone = "A";
+    b.s.srch.CurrentSolution = 3;
+    Imprime37(b.r);
+    EXPECT_EQ(b.f.Text28.text, "0,500");
+    EXPECT_EQ(b.f.Text29.text, "25,0");
+    EXPECT_EQ(b.f.Text19.text, "7,10");
+    EXPECT_EQ(b.f.Text27.text, "A");
+    EXPECT_EQ(b.f.Text8.text, "3");
+    EXPECT_EQ(b.f.Text14.text, "1,25");
+    EXPECT_TRUE(b.f.Text7Highlighted[1]);
+}
+
+TEST(Imprime37, NoBarNoHighlight) {
+    Bench b;
+    b.s.det.BarArea = 0;
+    Imprime37(b.r);
+    for (bool h : b.f.Text7Highlighted) EXPECT_FALSE(h);
+}
+
+TEST(Zera31, ClearsResultsKeepsTheTableWhileBrowsing) {
+    for (const bool browsing : {false, true}) {
+        Bench b;
+        Imprime37(b.r);
+        b.f.Text30.text = "erro";
+        b.f.Text30BackColour = kRed;
+        b.f.form11.rows[0].weight = "30,05";
+        b.f.Command9Visible = true;
+        b.s.run.InputErrorFlag = flag::yes;
+        b.s.srch.BrowseRecalc = browsing ? "s" : "";
+        Zera31(b.r);
+        EXPECT_EQ(b.f.Text9.text, "");
+        EXPECT_EQ(b.f.Text19.text, "");
+        EXPECT_EQ(b.f.Text30.text, "");
+        EXPECT_EQ(b.f.Text30BackColour, kWhite);
+        EXPECT_FALSE(b.f.Text7Highlighted[1]);
+        EXPECT_EQ(b.s.run.InputErrorFlag, "n");
+        EXPECT_EQ(b.s.det.SteelWeight, 0);
+        EXPECT_EQ(b.f.form11.rows[0].weight, browsing ? "30,05" : "");
+        EXPECT_EQ(b.f.Command9Visible, browsing);
+    }
+}

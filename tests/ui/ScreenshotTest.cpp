@@ -1,0 +1,101 @@
+// Screenshots of the window and its dialogs for a visual check. Runs only
+// when ZUREVA_SCREENSHOT_DIR names a directory, for example (one line)
+//   ZUREVA_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=xcb
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/tests/test_ui --gtest_filter='Screenshot*'
+#include "UiSupport.h"
+
+#include "ui/MainWindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPixmap>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+QString shotDir() {
+    const char* d = std::getenv("ZUREVA_SCREENSHOT_DIR");
+    return d ? QString::fromLocal8Bit(d) : QString();
+}
+
+void save(QWidget* w, const QString& name) {
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(shotDir() + "/" + name + ".png")) << name.toStdString();
+}
+
+DialogAnswerer::Answer shootAndClick(const QString& name, const QString& button = "Command1") {
+    return [name, button](QDialog* d) {
+        save(d, name);
+        if (auto* b = d->findChild<QAbstractButton*>(button))
+            b->click();
+        else
+            d->reject();
+    };
+}
+
+TEST(Screenshot, WindowAndDialogs) {
+    if (shotDir().isEmpty()) GTEST_SKIP() << "ZUREVA_SCREENSHOT_DIR not set";
+    uiApp();
+    ScratchDir scratch;
+    MainWindow w;
+    w.Form_Load();
+    w.show();
+    save(&w, "01-main-start");
+    DialogAnswerer answers;
+    w.findChild<QAbstractButton*>("Command1")->click();
+    save(&w, "02-main-calcula");
+
+    answers.then(shootAndClick("03-mensagem-de-erro"));
+    w.dialogs().showMessage(
+        "Cobrimento mínimo das barras longitudinais = 1,75 cm menor que o mínimo = 2 cm "
+        "(diâmetro da barra logitudinal). O espaçamento entre as barras longitudinais é "
+        "menor que o mínimo exigido e a taxa de armadura excede o máximo permitido; revise a "
+        "seção, o número de barras por face e a bitola escolhida antes de continuar o "
+        "detalhamento do pilar.",
+        "Item 18.4.2.2 do Projeto de revisão da NB1 / 2001");
+
+    answers.then(shootAndClick("04-cobrimento"));
+    w.dialogs().askCover({"Cobrimento nominal = 2,5 cm, < 2,67 cm (dimensão máxima do argagado "
+                          "graúdo / 1.2)",
+                          "Item 7.4.7.6 do Projeto de revisão da NB1 / 2001",
+                          "&1 - Calcular cobrimento nominal múltiplo de 0,5"});
+
+    StirrupQuestion q;
+    q.label1 = "A bitola do estribo deverá ser de 8mm2 com espaçamento de 20cm";
+    q.label2 = " Porém, se os estribos e a armadura longitudinal forem do MESMO TIPO DE AÇO, "
+               "poderá ser adotada uma das soluções abaixo:";
+    q.captions = {"fi de 8mm a cada 20cm. (independe do tipo de aço do estribo).",
+                  "fi de 6.3mm a cada 15cm.", "fi de 5mm a cada 9cm.", "", ""};
+    q.enabled = {true, true, true, false, true};
+    answers.then(shootAndClick("05-escolha-dos-estribos"));
+    w.dialogs().askStirrup(q);
+
+    answers.then(shootAndClick("06-outros-valores"));
+    w.findChild<QAction*>("mnuItemPrecisao")->trigger();
+
+    w.findChild<QCheckBox*>("Check1")->click();
+    answers.then([](QDialog* d) {
+        d->findChild<QAbstractButton*>("Command4")->click();
+        shootAndClick("07-estimativa-de-d", "Command3")(d);
+    });
+    w.findChild<QAbstractButton*>("Command17")->click();
+
+    answers.then(shootAndClick("08-sobre"));
+    w.findChild<QAction*>("mnuItemAbout")->trigger();
+
+    AlternativesTable t;
+    for (int i = 0; i < 26; ++i)
+        t.rows[i] = {std::to_string(30 + i) + ",05", std::to_string(2 + i % 3),
+                     std::to_string(4 + i % 5),      i % 2 ? "6.3" : "5",
+                     i % 3 ? "12,5" : "10",          true};
+    t.selected = 1;
+    answers.then(shootAndClick("09-solucoes"));
+    w.dialogs().chooseSolution(t);
+    EXPECT_EQ(answers.seen().size(), 7u);
+}
+
+} // namespace
