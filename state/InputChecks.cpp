@@ -1,11 +1,14 @@
 #include "state/InputChecks.h"
 
 #include "state/Messages.h"
+#include "state/Units.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
+constexpr double kMaxPrecision = 0.001;
+
 struct Positive {
     double value;
     const char* name; // as the box's label reads
@@ -47,6 +50,17 @@ void CheckInputs(Run& r) {
                              "");
             return;
         }
+    // Above ten times the default the neutral-axis searches stop visibly
+    // short of equilibrium (the steel of the initial column drops by more
+    // than 1 %), and the run would still say "Ok".
+    if (in.Precision > kMaxPrecision) {
+        ShowInputMessage(r,
+                         "O valor de Precisão (Outros valores) deve estar entre 0 e " +
+                             formatGeneral(kMaxPrecision, r.num) + "; o valor padrão é " +
+                             formatGeneral(0.0001, r.num) + ".",
+                         "");
+        return;
+    }
     if (in.BarsOnBase < 2 || in.BarsOnHeight < 2) {
         ShowInputMessage(r,
                          in.BarsOnBase < 2
@@ -55,9 +69,46 @@ void CheckInputs(Run& r) {
                          "");
         return;
     }
+    // A unit or steel name outside the lists can only come from a file; the
+    // value would silently take the factor of the box read before it.
+    const std::pair<const std::string*, const char*> units[] = {{&r.form.Combo4, "Nd"},
+                                                                {&r.form.Combo5, "Md"},
+                                                                {&r.form.Combo6, "Fck"},
+                                                                {&r.form.Combo7, "Es"}};
+    for (const auto& [unit, name] : units)
+        if (unitFactorOf(*unit) == 0) {
+            ShowInputMessage(r,
+                             std::string("A unidade \"") + *unit + "\" de " + name +
+                                 " não é conhecida; escolha uma unidade da lista.",
+                             "");
+            return;
+        }
+    static const char* const kSteels[] = {"Aço CA-25A", "Aço CA-50A", "Aço CA-60A",
+                                          "Aço CA-25B", "Aço CA-50B", "Aço CA-60B"};
+    if (std::find(std::begin(kSteels), std::end(kSteels), r.form.Combo1) == std::end(kSteels)) {
+        ShowInputMessage(
+            r, "O aço \"" + r.form.Combo1 + "\" não é conhecido; escolha um aço da lista.", "");
+        return;
+    }
     // The zone rules assume a non-negative moment; the symmetric section
     // needs the same steel for -Md as for Md.
     in.Md = std::fabs(in.Md);
+}
+
+bool CheckDerived(Run& r) {
+    const auto& d = r.s.der;
+    for (double v : {d.Fcd, d.SigmaCd, d.Ac, d.Fyd, d.EpsYd, d.DPrimeRatio, d.Nu, d.Mu})
+        if (!std::isfinite(v)) {
+            if (!r.form.searchMode())
+                ShowMessage(r,
+                            "Os valores dados levam a números fora do alcance do cálculo; "
+                            "verifique γc, γs, Es e os esforços.",
+                            "");
+            else
+                r.s.run.ErrorFlag = "s";
+            return false;
+        }
+    return true;
 }
 
 bool CheckDPrime(Run& r) {

@@ -8,6 +8,11 @@
 // magnitude: the section and its bars are symmetric.
 void CheckInputs(Run& r);
 
+// The derived values of a pass (design strengths, reduced forces) must be
+// finite: extreme but positive factors can overflow them. Returns false
+// (after a message in normal mode) when one is not.
+bool CheckDerived(Run& r);
+
 // d' of the pass must lie strictly between 0 and half the smaller side, or the
 // layers cross. Returns false (after a message in normal mode) when it does not.
 bool CheckDPrime(Run& r);

@@ -5,6 +5,8 @@
 #include "state/OtherValues.h"
 #include "state/Units.h"
 
+#include <cmath>
+
 namespace {
 constexpr double kMinDimension_cm = 12; // smallest section side the rules accept
 constexpr double kMinBarGap_cm = 5;     // centre distance between bars on a face
@@ -66,6 +68,10 @@ void Ler02(Run& r) {
     in.Fck = num(f.Text18) * in.UnitFactor;
 
     // 13.
+    if (!std::isfinite(in.Fck)) {
+        ShowInputMessage(r, "O valor de Fck é grande demais.", "");
+        return;
+    }
     if (in.Fck == 0) {
         ShowInputMessage(r, "Fck deve ser diferente de zero", "");
         return;

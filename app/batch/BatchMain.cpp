@@ -38,7 +38,8 @@ void printPlain(const QJsonObject& o, const QString& prefix = {}) {
         } else if (v.isNull()) {
             std::printf("%s: null\n", key.toUtf8().constData());
         } else {
-            const QByteArray n = QByteArray::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+            const QByteArray n =
+                QByteArray::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
             std::printf("%s: %s\n", key.toUtf8().constData(), n.constData());
         }
     }
@@ -69,7 +70,12 @@ int runBatch(int argc, char** argv) {
     const QCommandLineOption pdf("pdf", "Grava o desenho em PDF.", "file");
     p.addOptions({decimal, cover, stirrup, json, search, svg, png, pdf});
     p.addPositionalArgument("arquivo", "Arquivo de valores (39 linhas).", "[arquivo]");
-    if (!p.parse(QCoreApplication::arguments())) return fail(p.errorText());
+    if (!p.parse(QCoreApplication::arguments())) {
+        // Qt's own parser texts are English; the tool speaks Portuguese.
+        if (!p.unknownOptionNames().isEmpty())
+            return fail("opção desconhecida: " + p.unknownOptionNames().join(", "));
+        return fail("falta o valor de uma opção (" + p.errorText() + ").");
+    }
     if (p.isSet("help")) {
         std::printf("%s", p.helpText().toUtf8().constData());
         return 0;
@@ -104,8 +110,10 @@ int runBatch(int argc, char** argv) {
     // As the window starts: the default file when it is there, no error when not.
     state.InputFileName = kDefaultInputFile;
     if (std::filesystem::exists(std::filesystem::path(kDefaultInputFile))) {
+        // As the window does: a broken default file is reported and the
+        // initial states stay.
         const FileResult d = Carrega33(r);
-        if (!d.ok) return fail(QString::fromStdString(d.message));
+        if (!d.ok) std::fprintf(stderr, "zureva-batch: %s\n", d.message.c_str());
     }
     if (!p.positionalArguments().isEmpty()) {
         state.InputFileName = p.positionalArguments().first().toStdString();

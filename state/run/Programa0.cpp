@@ -45,9 +45,11 @@ void Programa0(Run& r) {
     for (;;) {
         // Top of a pass.
         if (++s.run.passes > kMaxPasses) {
-            if (!search)
-                ShowMessage(r, "O cálculo não convergiu: o cobrimento foi corrigido vezes demais.",
-                            "");
+            if (search) {
+                s.run.ErrorFlag = flag::yes;
+                return;
+            }
+            ShowMessage(r, "O cálculo não convergiu: o cobrimento foi corrigido vezes demais.", "");
             stopErro(r);
             return;
         }
@@ -79,6 +81,10 @@ void Programa0(Run& r) {
 
         s.der.Nu = s.der.GammaN * s.in.Nd / (s.der.Ac * s.der.SigmaCd);
         s.der.Mu = s.der.GammaN * s.in.Md / (s.der.Ac * s.in.Height * s.der.SigmaCd);
+        if (!CheckDerived(r)) {
+            if (!search) stopErro(r);
+            return;
+        }
 
         SNiCrit06(r);
         SConstZ10(r);

@@ -128,3 +128,20 @@ TEST(BatchTool, SearchAppliesTheLightestArrangement) {
         EXPECT_LE(rows[i - 1].toObject()["weight"].toString().replace(',', '.').toDouble(),
                   rows[i].toObject()["weight"].toString().replace(',', '.').toDouble());
 }
+
+TEST(BatchTool, BrokenDefaultFileIsReportedAndTheRunGoesOn) {
+    QTemporaryDir dir;
+    writeFile(dir.path() + QString::fromUtf8("/Padrão.txt"), "300\r\n");
+    const Result r = runBatch({"--json"}, dir.path());
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("39")) << r.err.toStdString();
+    EXPECT_EQ(json(r)["length_cm"].toDouble(), 300);
+}
+
+TEST(BatchTool, UnknownOptionIsToldInPortuguese) {
+    QTemporaryDir dir;
+    const Result r = runBatch({"--bogus"}, dir.path());
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(QString::fromUtf8(r.err).contains(QString::fromUtf8("opção desconhecida: bogus")))
+        << r.err.toStdString();
+}

@@ -58,3 +58,13 @@ TEST(Programa0, SearchModeRunLeavesTheStatusEmptyOnWhite) {
     EXPECT_EQ(x.f.Text30BackColour, kWhite);
     EXPECT_TRUE(x.d.messages.empty());
 }
+
+TEST(Programa0, OverflowingDerivedValuesEndInErro) {
+    // A positive but absurd gamma c makes the design strength infinite.
+    RunFixture x;
+    x.f.Text21.text = "0." + std::string(310, '0') + "1";
+    Command1_Click(x.r);
+    EXPECT_EQ(x.f.Text30.text, "erro");
+    ASSERT_EQ(x.d.messages.size(), 1u);
+    EXPECT_NE(x.d.messages[0].text.find("fora do alcance do cálculo"), std::string::npos);
+}

@@ -169,6 +169,15 @@ TEST(CheckInputs, ValuesTheAnalysisCannotUse) {
          "O número de barras nas faces (Base) deve ser no mínimo 2."},
         {"huge", [](FormState& f) { f.Text16.text = std::string(400, '9'); },
          "O valor de Nd é grande demais."},
+        {"coarse precision", [](FormState& f) { f.form8.Text1.text = "0.002"; },
+         "O valor de Precisão (Outros valores) deve estar entre 0 e 0,001; o valor padrão é "
+         "0,0001."},
+        {"force unit", [](FormState& f) { f.Combo4 = "libras"; },
+         "A unidade \"libras\" de Nd não é conhecida; escolha uma unidade da lista."},
+        {"modulus unit", [](FormState& f) { f.Combo7 = "psi"; },
+         "A unidade \"psi\" de Es não é conhecida; escolha uma unidade da lista."},
+        {"steel", [](FormState& f) { f.Combo1 = "Aço CA-75"; },
+         "O aço \"Aço CA-75\" não é conhecido; escolha um aço da lista."},
     };
     for (const auto& c : cases) {
         Fixture x;
@@ -202,4 +211,20 @@ TEST(CheckDPrime, StrictlyInsideHalfTheSmallerSide) {
         EXPECT_EQ(CheckDPrime(x.r), ok) << d;
         EXPECT_EQ(x.d.messages.size(), ok ? 0u : 1u) << d;
     }
+}
+
+TEST(CheckInputs, CoarsestAcceptedPrecisionPasses) {
+    Fixture x;
+    x.f.form8.Text1.text = "0.001";
+    Ler02(x.r);
+    CheckInputs(x.r);
+    EXPECT_TRUE(x.d.messages.empty());
+}
+
+TEST(Ler02, InfiniteFckNamesTheBoxInsteadOfShowingInf) {
+    Fixture x;
+    x.f.Text18.text = std::string(400, '9');
+    Ler02(x.r);
+    ASSERT_EQ(x.d.messages.size(), 1u);
+    EXPECT_EQ(x.d.messages[0].text, "O valor de Fck é grande demais.");
 }
