@@ -21,6 +21,7 @@ Form4::Form4(QWidget* parent) : QDialog(parent) {
     nameControl(label2_, QStringLiteral("Label2"), QStringLiteral("Opções:"));
     command2_ = new QPushButton(this);
     twips::place(command2_, 3840, 2520, 2055, 495);
+    nameControl(command2_, QStringLiteral("Command2"), QStringLiteral("1 - Corrigir"));
     label3_ = new QLabel(this);
     label3_->setWordWrap(true);
     label3_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -37,7 +37,7 @@ Form7::Form7(QWidget* parent) : QDialog(parent) {
         // Positions are window positions; the frame's corner is subtracted.
         o->setGeometry(twips::rect(600, 3360 + 600 * i, 7455, 615).translated(-frame->pos()));
         group_->addButton(o, i);
-        nameControl(o, QStringLiteral("Option1(%1)").arg(i), QString());
+        nameControl(o, QStringLiteral("Option1(%1)").arg(i), QStringLiteral("Opção %1").arg(i + 1));
         option1_[i] = o;
     }
     option1_[4]->setText(QString::fromUtf8(kLeastSteel));
@@ -53,7 +53,7 @@ Form7::Form7(QWidget* parent) : QDialog(parent) {
 void Form7::zera() {
     for (int i = 0; i < 4; ++i) {
         option1_[i]->setText(QString());
-        option1_[i]->setAccessibleName(QString());
+        option1_[i]->setAccessibleName(QStringLiteral("Opção %1").arg(i + 1));
         option1_[i]->setEnabled(false);
     }
 }

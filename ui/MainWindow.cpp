@@ -10,14 +10,10 @@
 #include "ui/Form6.h"
 #include "ui/Form8.h"
 #include "ui/KeyFilter.h"
+#include "ui/QtTextMeasure.h"
 #include "ui/SketchView.h"
 #include "ui/Twips.h"
 #include "ui/WindowIcon.h"
-
-#if __has_include("ui/QtTextMeasure.h")
-#include "ui/QtTextMeasure.h"
-#define ZUREVA_QT_TEXT_MEASURE 1
-#endif
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -76,12 +72,7 @@ NumberStyle systemNumberStyle() {
 }
 
 MainWindow::MainWindow(NumberStyle num, QWidget* parent)
-    : QMainWindow(parent), dialogs_(this),
-#ifdef ZUREVA_QT_TEXT_MEASURE
-      measure_(std::make_unique<QtTextMeasure>()),
-#else
-      measure_(std::make_unique<FixedTextMeasure>()),
-#endif
+    : QMainWindow(parent), dialogs_(this), measure_(std::make_unique<QtTextMeasure>()),
       num_(num), run_{state_, form_, dialogs_, *measure_, num_} {
     setWindowTitle(QStringLiteral("Ortelan Zureva"));
     setWindowIcon(drawWindowIcon());

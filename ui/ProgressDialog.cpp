@@ -3,12 +3,19 @@
 #include "ui/Twips.h"
 
 #include <QCoreApplication>
+#include <QProgressBar>
+#include <QPushButton>
 
 ProgressDialog::ProgressDialog(QWidget* parent) : QProgressDialog(parent) {
     setWindowTitle(QStringLiteral("Calcula melhor solução"));
     setFont(programFont());
     setLabelText(QStringLiteral("Procurando o arranjo de menor peso de aço..."));
-    setCancelButtonText(QStringLiteral("Cancelar"));
+    auto* cancel = new QPushButton(QStringLiteral("Cancelar"), this);
+    nameControl(cancel, QStringLiteral("Cancelar"), QStringLiteral("Cancelar"));
+    setCancelButton(cancel);
+    auto* bar = new QProgressBar(this);
+    nameControl(bar, QStringLiteral("ProgressBar"), QStringLiteral("Candidatos examinados"));
+    setBar(bar);
     setWindowModality(Qt::WindowModal);
     // The search reports only once it has lasted long enough to be noticed.
     setMinimumDuration(0);

@@ -469,3 +469,70 @@ TEST_F(MainWindowTest, SearchThenBrowseTheAlternatives) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, CleanRunAfterAnErrorTurnsTheStatusWhite) {
+    DialogAnswerer answers;
+    w->form().Text18.text = "";
+    w->refresh();
+    button("Command1")->click();
+    ASSERT_EQ(box("Text30")->text(), "erro");
+    QLineEdit* fck = box("Text18");
+    typeText(fck, "20");
+    button("Command1")->click();
+    EXPECT_EQ(box("Text30")->text(), "Ok");
+    EXPECT_EQ(box("Text30")->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(answers.seen().size(), 1u);
+}
+
+TEST_F(MainWindowTest, LoadingAfterASearchEndsBrowsingAndShowsThePicture) {
+    DialogAnswerer answers;
+    trigger("mnuItemSaveDefault");
+    button("Command8")->click();
+    ASSERT_FALSE(button("Command9")->isHidden());
+    ASSERT_FALSE(w->findChild<QWidget*>("Image1")->isVisibleTo(w.get()));
+    button("Command7")->click();
+    EXPECT_TRUE(button("Command9")->isHidden());
+    EXPECT_TRUE(box("Text8")->isHidden());
+    EXPECT_EQ(box("Text10")->text(), "");
+    EXPECT_EQ(box("Text30")->text(), "");
+    EXPECT_EQ(w->form().form11.rows[0].weight, "");
+    EXPECT_TRUE(w->findChild<QWidget*>("Image1")->isVisibleTo(w.get()));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, OtherValuesVoltarTranslatesTheLargestDiameters) {
+    DialogAnswerer answers;
+    answers.then([](QDialog* d) {
+        EXPECT_EQ(d->findChild<QLineEdit*>("Text1")->text(), "0.0001");
+        EXPECT_EQ(d->findChild<QComboBox*>("Combo3")->currentText(), "40 mm");
+        auto* stirrup = d->findChild<QComboBox*>("Combo1");
+        stirrup->setCurrentIndex(0);
+        emit stirrup->activated(0);
+        auto* bar = d->findChild<QComboBox*>("Combo3");
+        bar->setCurrentIndex(1);
+        emit bar->activated(1);
+        d->findChild<QAbstractButton*>("Command1")->click();
+    });
+    trigger("mnuItemPrecisao");
+    EXPECT_EQ(w->form().form8.Combo1, "5 mm");
+    EXPECT_EQ(w->form().form8.Combo3, "12.5 mm (1/2'')");
+    EXPECT_EQ(w->state().det.MaxStirrupIndex, 1);
+    EXPECT_EQ(w->state().det.MaxBarIndex, 5);
+    // The dialog keeps its values, and shows what a file load put there.
+    w->form().form8.Text2.text = "2.5";
+    w->refresh();
+    answers.then([](QDialog* d) {
+        EXPECT_EQ(d->findChild<QComboBox*>("Combo1")->currentText(), "5 mm");
+        EXPECT_EQ(d->findChild<QLineEdit*>("Text2")->text(), "2.5");
+        d->reject();
+    });
+    trigger("mnuItemPrecisao");
+    EXPECT_EQ(answers.seen().size(), 2u);
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "UiSupport.h"
 
 #include "ui/MainWindow.h"
+#include "ui/ProgressDialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -96,6 +97,15 @@ TEST(Screenshot, WindowAndDialogs) {
     answers.then(shootAndClick("09-solucoes"));
     w.dialogs().chooseSolution(t);
     EXPECT_EQ(answers.seen().size(), 7u);
+
+    w.findChild<QCheckBox*>("Check1")->click();
+    w.findChild<QAbstractButton*>("Command8")->click();
+    save(&w, "10-main-busca");
+    w.dialogs().searchProgress(0, 400);
+    w.dialogs().searchProgress(150, 400);
+    w.dialogs().progress()->show();
+    save(w.dialogs().progress(), "11-progresso");
+    w.dialogs().searchProgress(400, 400);
 }
 
 } // namespace

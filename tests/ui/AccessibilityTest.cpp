@@ -1,0 +1,95 @@
+#include "UiSupport.h"
+
+#include "ui/Form11.h"
+#include "ui/Form2.h"
+#include "ui/Form4.h"
+#include "ui/Form5.h"
+#include "ui/Form6.h"
+#include "ui/Form7.h"
+#include "ui/Form8.h"
+#include "ui/MainWindow.h"
+#include "ui/ProgressDialog.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What a screen reader (and an end-to-end test over AT-SPI) gets for every
+// control the user can operate: a Portuguese name and the control's name as
+// description.
+void expectNamed(QWidget* root) {
+    const auto widgets = root->findChildren<QWidget*>();
+    int checked = 0;
+    for (QWidget* c : widgets) {
+        const bool control = qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c) ||
+                             qobject_cast<QAbstractButton*>(c) || qobject_cast<QProgressBar*>(c);
+        if (!control) continue;
+        // The line edit inside an editable combo box and Qt's own helper
+        // buttons belong to their owner.
+        if (c->objectName().startsWith("qt_") || qobject_cast<QComboBox*>(c->parentWidget()))
+            continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
+        ASSERT_NE(a, nullptr);
+        SCOPED_TRACE(root->windowTitle().toStdString() + ": " + c->objectName().toStdString() +
+                     " " + c->metaObject()->className());
+        EXPECT_FALSE(c->objectName().isEmpty());
+        EXPECT_EQ(a->text(QAccessible::Description), c->objectName());
+        // On Linux Qt gives a combo box its text as name (screen readers take
+        // the label from the relation); its own name is still set.
+        if (qobject_cast<QComboBox*>(c))
+            EXPECT_FALSE(c->accessibleName().isEmpty());
+        else
+            EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty());
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << root->windowTitle().toStdString();
+}
+
+TEST(Accessibility, EveryControlOfEveryWindowIsNamed) {
+    uiApp();
+    ScratchDir scratch;
+    MainWindow w;
+    w.Form_Load();
+    expectNamed(&w);
+    expectNamed(w.form5());
+    expectNamed(w.form6());
+    expectNamed(w.form8());
+    expectNamed(w.dialogs().form2());
+    expectNamed(w.dialogs().form4());
+    expectNamed(w.dialogs().form7());
+    expectNamed(w.dialogs().form11());
+    expectNamed(w.dialogs().progress());
+}
+
+TEST(Accessibility, NamesFollowTheLabels) {
+    uiApp();
+    ScratchDir scratch;
+    MainWindow w;
+    struct Case {
+        const char* control;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"Text10", "Área de aço, teórica, total"},
+        {"Text12", "Área de aço, mínima, da barra"},
+        {"Text1", "Base (cm)"},
+        {"Text23", "Comprimento (cm)"},
+        {"Command1", "Calcula"},
+        {"Option7(1)", "90 graus"},
+        {"Check1", "d' automático f(cobrimento)"},
+        {"Text30", "Erros"},
+    };
+    EXPECT_EQ(w.findChild<QWidget*>("Combo4")->accessibleName(), "Unidade de Nd");
+    for (const Case& c : cases) {
+        QWidget* x = w.findChild<QWidget*>(c.control);
+        ASSERT_NE(x, nullptr) << c.control;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(x)->text(QAccessible::Name), c.name);
+    }
+}
+
+} // namespace
