@@ -34,7 +34,9 @@ void CalcdLinhaFi(Run& r) {
 // Item 7.4.7.6: a nominal cover that lets the aggregate pass. d' is moved by
 // the item 7.4.7 check that follows in the same call.
 void CalccNAgr(Run& r) {
-    r.s.det.NominalCover = upToHalf(r.s.in.MaxAggregate / 1.2);
+    // The quotient at four decimals, as the rule compares it: 4.2 / 1.2 is
+    // 3.5000000000000004 in binary and must give 3.5, not 4.0.
+    r.s.det.NominalCover = upToHalf(roundK(r.s.in.MaxAggregate / 1.2, 4));
 }
 
 namespace form4 {

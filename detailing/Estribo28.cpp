@@ -63,7 +63,7 @@ void checkLargestStirrup(Run& r) {
                 "Diâmetro dos estribos deve ser superior à maior bitola de estribo definida pelo "
                 "usuário. No caso as barras de " +
                     num(r, 10 * d.BarDiameter) + "mm exigem estribos de " +
-                    num(r, 10 * d.StirrupDiameter) + "mm.",
+                    num(r, 10 * d.CatalogDiameter[d.StirrupIndex]) + "mm.",
                 kStirrupItem);
 }
 

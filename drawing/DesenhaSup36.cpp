@@ -67,6 +67,62 @@ void tieCaption(Run& r, int first, double count, double totalLength, const char*
     setLabelCaption(r, first, std::string(name) + formatGeneral(count, r.num) + " x ");
     setLabelCaption(r, first + 1, formatGeneral(totalLength / count, r.num) + "cm");
 }
+
+// Top-left corners of the tie captions N3 (19) and N4 (21); 20 and 22 follow
+// them on their lines.
+struct TieBlock {
+    double left = 0, top19 = 0, top21 = 0;
+};
+
+// Under the stirrup rows, at their left.
+TieBlock placeUnderRows(const DesignState& st) {
+    const auto& d = st.drw;
+    TieBlock b;
+    b.top19 = st.drw.sketch.labels[15].top + H(st, 15) + d.LabelOffset;
+    b.left = st.drw.sketch.labels[15].left;
+    b.top21 = b.top19 + H(st, 19) + d.LabelOffset;
+    return b;
+}
+
+// Right of the stirrup rows, level with the first: past the end of the
+// longer of the two, so the white block never covers the spacing or the count.
+TieBlock placeRightOfRows(const DesignState& st) {
+    const auto& d = st.drw;
+    const auto& l = st.drw.sketch.labels;
+    TieBlock b;
+    b.top19 = l[5].top;
+    b.left = std::max(l[14].left + W(st, 14), l[18].left + W(st, 18)) + d.RowOffset;
+    b.top21 = b.top19 + H(st, 10) + d.LabelOffset;
+    return b;
+}
+
+// Whether the captions stay inside the frame Shape4.
+bool tieBlockFits(const DesignState& st, const TieBlock& b, bool both) {
+    double right = b.left + W(st, 19) + W(st, 20);
+    double bottom = b.top19 + H(st, 19);
+    if (both) {
+        right = std::max(right, b.left + W(st, 21) + W(st, 22));
+        bottom = b.top21 + H(st, 21);
+    }
+    return right <= kFrameLeft_twips + kFrameWidth_twips &&
+           bottom <= kFrameTop_twips + kFrameHeight_twips;
+}
+
+void applyTieBlock(DesignState& st, const TieBlock& b, bool both) {
+    SketchLabel& l19 = label(st, 19);
+    SketchLabel& l20 = label(st, 20);
+    l19.left = b.left;
+    l19.top = l20.top = b.top19;
+    l20.left = l19.left + W(st, 19);
+    l19.visible = l20.visible = true;
+    if (!both) return;
+    SketchLabel& l21 = label(st, 21);
+    SketchLabel& l22 = label(st, 22);
+    l21.left = b.left;
+    l21.top = l22.top = b.top21;
+    l22.left = l21.left + W(st, 21);
+    l21.visible = l22.visible = true;
+}
 } // namespace
 
 void DesenhaSup36(Run& r) {
@@ -89,32 +145,15 @@ void DesenhaSup36(Run& r) {
     }
     if (used == 0) return;
 
-    const auto& d = st.drw;
-    SketchLabel& l19 = label(st, 19);
-    SketchLabel& l20 = label(st, 20);
-    SketchLabel& l21 = label(st, 21);
-    SketchLabel& l22 = label(st, 22);
-    if (d.SketchLayout == kLayoutVertical) {
-        // Right of the stirrup rows: past the end of the longer of the two,
-        // so the white block never covers the spacing or the count.
-        l19.top = label(st, 5).top;
-        const double rowEnd =
-            std::max(label(st, 14).left + W(st, 14), label(st, 18).left + W(st, 18));
-        l19.left = rowEnd + d.RowOffset;
-        l21.top = l19.top + H(st, 10) + d.LabelOffset;
-    } else {
-        // Under the stirrup rows.
-        l19.top = label(st, 15).top + H(st, 15) + d.LabelOffset;
-        l19.left = label(st, 15).left;
-        l21.top = l19.top + H(st, 19) + d.LabelOffset;
-    }
-    l20.top = l19.top;
-    l20.left = l19.left + W(st, 19);
-    l19.visible = l20.visible = true;
-    if (used == 4) {
-        l21.left = l19.left;
-        l22.top = l21.top;
-        l22.left = l21.left + W(st, 21);
-        l21.visible = l22.visible = true;
-    }
+    const bool both = used == 4;
+    const bool beside = st.drw.SketchLayout == kLayoutHorizontal;
+    // Beside the section the block goes under the stirrup rows; where the
+    // height of the section set the scale, there is no room under them and
+    // the block would run past the frame's bottom edge, so it takes the
+    // place it has in the stacked layout, right of the rows, if that fits.
+    TieBlock block = beside ? placeUnderRows(st) : placeRightOfRows(st);
+    if (beside && !tieBlockFits(st, block, both))
+        if (const TieBlock right = placeRightOfRows(st); tieBlockFits(st, right, both))
+            block = right;
+    applyTieBlock(st, block, both);
 }

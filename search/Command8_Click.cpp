@@ -62,7 +62,7 @@ int threadCount(const SearchOptions& o, long long candidates) {
 }
 
 // Row 1 to the main window, recalculated as a normal run.
-void applyLightest(Run& r) {
+void applyLightest(Run& r, AggregateAnswer aggregate) {
     auto& f = r.form;
     auto& sr = r.s.srch;
     EscolheValores43(r);
@@ -76,7 +76,9 @@ void applyLightest(Run& r) {
     f.setOption3(true);
     f.setCheck3(0);
     sr.BrowseRecalc = flag::yes;
-    Programa0(r);
+    AggregateAnswered ui(r.ui, aggregate);
+    Run run{r.s, f, ui, r.text, r.num};
+    Programa0(run);
     sr.BrowseRecalc.clear();
     setBrowsingVisible(f, true);
 }
@@ -111,7 +113,8 @@ SearchSummary SearchBestArrangement(Run& r, const SearchOptions& options) {
     settings.evaluate = options.evaluate ? options.evaluate : CandidateRun(Programa0);
     const CandidateGrid grid = CandidateGrid::of(s);
     settings.threads = threadCount(options, grid.count());
-    settings.aggregateAnswer = AskAggregateOnce(r);
+    const AggregateAnswer aggregate = AskAggregateOnce(r);
+    settings.aggregateAnswer = aggregate.answer;
     // The workers read their own snapshot: while the progress dialog is up the
     // window may repaint from, or write to, the state itself.
     const DesignState s0 = s;
@@ -143,7 +146,7 @@ SearchSummary SearchBestArrangement(Run& r, const SearchOptions& options) {
         noArrangement(r);
         return summary;
     }
-    applyLightest(r);
+    applyLightest(r, aggregate);
     return summary;
 }
 

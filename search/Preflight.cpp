@@ -5,6 +5,10 @@
 #include "state/Flags.h"
 
 namespace {
+// Item of the aggregate question, the one text by which the cover dialog
+// tells its questions apart.
+const std::string kAggregateItem = "Item 7.4.7.6 do Projeto de revisão da NB1 / 2001";
+
 // Passes everything on to the engineer and keeps the answer to the cover
 // question.
 class AnswerKeeper : public Dialogs {
@@ -12,12 +16,13 @@ class AnswerKeeper : public Dialogs {
     explicit AnswerKeeper(Dialogs& ui) : ui_(ui) {}
     void showMessage(const std::string& t, const std::string& i) override { ui_.showMessage(t, i); }
     CoverAnswer askCover(const CoverQuestion& q) override {
-        answer = ui_.askCover(q);
-        return answer;
+        kept.asked = true;
+        kept.answer = ui_.askCover(q);
+        return kept.answer;
     }
     int askStirrup(const StirrupQuestion& q) override { return ui_.askStirrup(q); }
     void beep() override { ui_.beep(); }
-    CoverAnswer answer = CoverAnswer::Ignore;
+    AggregateAnswer kept;
 
   private:
     Dialogs& ui_;
@@ -33,11 +38,16 @@ bool IsWallColumn(Run& r) {
     return s.run.ErrorFlag == flag::wall;
 }
 
-CoverAnswer AskAggregateOnce(Run& r) {
+AggregateAnswer AskAggregateOnce(Run& r) {
     DesignState s = r.s;
     FormState f = r.form;
     AnswerKeeper keeper(r.ui);
     Run scratch{s, f, keeper, r.text, r.num};
     CobNominal40(scratch);
-    return keeper.answer;
+    return keeper.kept;
+}
+
+CoverAnswer AggregateAnswered::askCover(const CoverQuestion& q) {
+    if (aggregate_.asked && q.item == kAggregateItem) return aggregate_.answer;
+    return ui_.askCover(q);
 }

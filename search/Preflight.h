@@ -7,8 +7,34 @@
 // shown once. The state is left as it was.
 bool IsWallColumn(Run& r);
 
+// The engineer's answer to the aggregate question of the nominal cover for
+// one search; `asked` is false when the rule did not need to ask.
+struct AggregateAnswer {
+    bool asked = false;
+    CoverAnswer answer = CoverAnswer::Ignore;
+};
+
 // The aggregate rule of the nominal cover asks its question the same way for
 // every candidate; this asks it at most once and gives the answer every
 // candidate is to get (Ignore when the rule does not ask, and then it never
 // asks a candidate either). The state is left as it was.
-CoverAnswer AskAggregateOnce(Run& r);
+AggregateAnswer AskAggregateOnce(Run& r);
+
+// The dialogs of the run that applies the lightest arrangement: the search
+// is one action of the engineer, so the aggregate question already answered
+// for it gets that answer again without being shown; everything else reaches
+// the engineer.
+class AggregateAnswered : public Dialogs {
+  public:
+    AggregateAnswered(Dialogs& ui, AggregateAnswer aggregate) : ui_(ui), aggregate_(aggregate) {}
+    void showMessage(const std::string& t, const std::string& i) override { ui_.showMessage(t, i); }
+    CoverAnswer askCover(const CoverQuestion& q) override;
+    int askStirrup(const StirrupQuestion& q) override { return ui_.askStirrup(q); }
+    void beep() override { ui_.beep(); }
+    bool chooseSolution(AlternativesTable& t) override { return ui_.chooseSolution(t); }
+    bool searchProgress(int done, int total) override { return ui_.searchProgress(done, total); }
+
+  private:
+    Dialogs& ui_;
+    AggregateAnswer aggregate_;
+};

@@ -10,7 +10,7 @@
 #include "ui/Form6.h"
 #include "ui/Form8.h"
 #include "ui/KeyFilter.h"
-#include "ui/QtTextMeasure.h"
+#include "ui/paint/QtTextMeasure.h"
 #include "ui/SketchView.h"
 #include "ui/Twips.h"
 #include "ui/WindowIcon.h"

@@ -5,6 +5,7 @@
 #include "app/batch/ScriptedDialogs.h"
 #include "state/InputFile.h"
 #include "state/run/Programa0.h"
+#include "ui/paint/QtTextMeasure.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -63,12 +64,15 @@ int runBatch(int argc, char** argv) {
     const QCommandLineOption stirrup("stirrup-option",
                                      "Opção 0..4 escolhida em \"Escolha dos estribos\".", "n");
     const QCommandLineOption json("json", "Saída em JSON.");
+    const QCommandLineOption fixedMetrics(
+        "fixed-metrics", "Mede os textos do desenho com métricas fixas (mesmo resultado em "
+                         "qualquer máquina) em vez das fontes da janela.");
     const QCommandLineOption search("search",
                                     "Calcula a melhor solução em vez do cálculo simples.");
     const QCommandLineOption svg("svg", "Grava o desenho em SVG.", "file");
     const QCommandLineOption png("png", "Grava o desenho em PNG.", "file");
     const QCommandLineOption pdf("pdf", "Grava o desenho em PDF.", "file");
-    p.addOptions({decimal, cover, stirrup, json, search, svg, png, pdf});
+    p.addOptions({decimal, cover, stirrup, json, fixedMetrics, search, svg, png, pdf});
     p.addPositionalArgument("arquivo", "Arquivo de valores (39 linhas).", "[arquivo]");
     if (!p.parse(QCoreApplication::arguments())) {
         // Qt's own parser texts are English; the tool speaks Portuguese.
@@ -104,7 +108,13 @@ int runBatch(int argc, char** argv) {
 
     DesignState state;
     FormState form;
-    FixedTextMeasure metrics;
+    // The sketch's labels, and so the automatic scale in Text6, depend on the
+    // text metrics: by default those of the window's fonts, so the boxes read
+    // as the window shows them.
+    FixedTextMeasure fixed;
+    QtTextMeasure window;
+    const TextMeasure& metrics =
+        p.isSet(fixedMetrics) ? static_cast<const TextMeasure&>(fixed) : window;
     Run r{state, form, dialogs, metrics, style};
 
     // As the window starts: the default file when it is there, no error when not.

@@ -17,7 +17,8 @@ struct Out {
 Out batch(const QStringList& args, const QString& dir) {
     QProcess p;
     p.setWorkingDirectory(dir);
-    p.start(QString(ZUREVA_BINARY_DIR) + "/zureva-batch", args);
+    // Fixed metrics: label positions are the same on every machine.
+    p.start(QString(ZUREVA_BINARY_DIR) + "/zureva-batch", QStringList{"--fixed-metrics"} + args);
     p.waitForFinished(120000);
     return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
 }
@@ -48,7 +49,7 @@ TEST(SketchFiles, WritesTheFrameAndReportsTheSketch) {
     EXPECT_EQ(k["layout"].toString(), "horizontal");
     EXPECT_EQ(k["lines"].toInt(), 26);
     EXPECT_EQ(k["circles"].toInt(), 8);
-    EXPECT_EQ(k["scale_text"].toString(), "116.799");
+    EXPECT_EQ(k["scale_text"].toString(), "116.800");
     const QJsonArray labels = k["labels"].toArray();
     ASSERT_EQ(labels.size(), 21); // 0..18 and the row-tie caption 19, 20
     QStringList captions;

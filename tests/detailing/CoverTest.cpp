@@ -86,6 +86,26 @@ TEST(CobNominal40, AggregateAtExactlyTheLimitPasses) {
     }
 }
 
+// The fix rounds the aggregate over 1.2 up to half centimetres; a quotient
+// that is a multiple of 0.5 stays, whatever its binary noise.
+TEST(CalccNAgr, NominalCoverUpToHalfCentimetres) {
+    const std::pair<double, double> cases[] = {{3.2, 3.0}, {3.6, 3.0}, {4.2, 3.5},
+                                               {5.4, 4.5}, {4.3, 4.0}, {3.0, 2.5}};
+    for (const auto& [aggregate, nominal] : cases) {
+        Bench b;
+        b.s.in.MaxAggregate = aggregate;
+        CalccNAgr(b.r);
+        EXPECT_DOUBLE_EQ(b.s.det.NominalCover, nominal) << aggregate;
+    }
+    // Through the question: class II, 10 mm tolerance (3.0), aggregate 4.2.
+    Bench b;
+    b.f.setCheck1(0);
+    b.s.in.MaxAggregate = 4.2;
+    CobNominal40(b.r);
+    EXPECT_EQ(b.ui.count("Cobrimento"), 1);
+    EXPECT_DOUBLE_EQ(b.s.det.NominalCover, 3.5);
+}
+
 TEST(Cobrimento27, EffectiveCoverShortQuestionAndFix) {
     Bench b;
     b.setComma();

@@ -172,6 +172,25 @@ TEST(AsMinMax24, MaximumAtExactlyFourPercentPasses) {
     EXPECT_EQ(b.s.run.ErrorFlag, "n");
     EXPECT_TRUE(b.ui.calls.empty());
 
+    // Mathematically exactly 4 % too, though 12 x 0.8 and 0.08 x 240 / 2
+    // differ in the last binary digit: 15 x 16 with twelve 10 mm bars.
+    Bench twelve;
+    twelve.s.in.Base = 15;
+    twelve.s.in.Height = 16;
+    twelve.s.der.Ac = 240;
+    twelve.s.lay.TotalBars = 12;
+    twelve.setBar(4);
+    AsMinMax24(twelve.r);
+    EXPECT_DOUBLE_EQ(twelve.s.det.AsMax, 9.6);
+    EXPECT_EQ(twelve.s.run.ErrorFlag, "n");
+    EXPECT_TRUE(twelve.ui.calls.empty());
+    Bench silentTwelve;
+    silentTwelve.s.der.Ac = 240;
+    silentTwelve.s.lay.TotalBars = 12;
+    silentTwelve.setBar(4);
+    silent::AsMinMax24(silentTwelve.r);
+    EXPECT_EQ(silentTwelve.s.run.ErrorFlag, "n");
+
     Bench over;
     over.setComma();
     over.s.in.Height = 20;

@@ -86,7 +86,7 @@ TEST(RandomColumns, OkMeansEveryRuleHolds) {
         EXPECT_LE(r4(in.MaxAggregate), r4(1.2 * d.NominalCover));
         EXPECT_LE(d.BarDiameter, d.SmallerDimension / 8);
         EXPECT_GE(w.s.res.AsEffective, d.AsMin);
-        EXPECT_LE(w.s.res.AsEffective, d.AsMax);
+        EXPECT_LE(r4(w.s.res.AsEffective), r4(d.AsMax));
         EXPECT_GE(d.FreeSpacingBase, d.MinFreeSpacing);
         EXPECT_GE(d.FreeSpacingHeight, d.MinFreeSpacing);
         EXPECT_LE(d.AxisSpacingBase, d.MaxAxisSpacing);

@@ -241,6 +241,18 @@ TEST(Estribo28, LargestStirrupTooThinIsReported) {
                                   "estribo definida pelo usuário. No caso as barras de 32mm "
                                   "exigem estribos de 8mm.");
 
+    // A preset thicker than needed: the message names what the bars need.
+    Bench p = stirrupBench(10);
+    p.s.det.MaxStirrupIndex = 1;
+    p.f.setOption3(true);
+    p.f.Combo3 = "10 mm (3/8'')";
+    Estribo28(p.r);
+    EXPECT_DOUBLE_EQ(p.s.det.StirrupDiameter, 1.0);
+    ASSERT_EQ(p.ui.calls.size(), 1u);
+    EXPECT_EQ(p.ui.calls[0].text, "Diâmetro dos estribos deve ser superior à maior bitola de "
+                                  "estribo definida pelo usuário. No caso as barras de 32mm "
+                                  "exigem estribos de 8mm.");
+
     // Same steel: a thin stirrup within the user's largest is allowed.
     Bench s = stirrupBench(10);
     s.s.det.MaxStirrupIndex = 1;

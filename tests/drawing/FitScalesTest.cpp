@@ -1,4 +1,5 @@
 #include "SketchFixture.h"
+#include "state/Numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,8 @@ TEST_F(FitScales, WorkedCase) {
     EXPECT_DOUBLE_EQ(d.ScaleSectionWidth, 282.75);
     EXPECT_EQ(d.SketchLayout, "horizontal");
     EXPECT_DOUBLE_EQ(d.DrawScale, 116.8);
-    EXPECT_EQ(f.Text6.text, "116.799");
-    EXPECT_EQ(d.sketch.scaleText, "116.799");
+    EXPECT_EQ(f.Text6.text, "116.800");
+    EXPECT_EQ(d.sketch.scaleText, "116.800");
     EXPECT_EQ(d.GapWidened, "n");
     EXPECT_EQ(d.FigureGapX, 20);
     EXPECT_EQ(d.LabelOffset, 5);
@@ -103,4 +104,15 @@ TEST_F(FitScales, EveryDrawingStartsWithTheNarrowGap) {
     draw();
     EXPECT_EQ(s.drw.GapWidened, "n");
     EXPECT_EQ(s.drw.FigureGapX, 20);
+}
+
+// The scale shown after an automatic drawing is the manual scale once the box
+// is cleared: it reads back as the same number and is shown the same.
+TEST_F(FitScales, AutomaticScaleReadsBackAsItself) {
+    draw();
+    const std::string shown = f.Text6.text;
+    manualScale(readNumber(shown));
+    draw();
+    EXPECT_DOUBLE_EQ(s.drw.DrawScale, 116.8);
+    EXPECT_EQ(f.Text6.text, shown);
 }

@@ -15,8 +15,13 @@ TEST(ScaleText, IntegerPartPointAndThreeCutDecimals) {
         {0.125, "0.125"},
         {3.0009, "3.0"},   // below a thousandth: no decimals
         {2.9999, "2.999"}, // cut, not rounded up to 3
-        // The cut acts on the binary value: 116.8 is stored just below it.
-        {5840.0 / 50, "116.799"},
+        // The cut acts on the decimal value: 116.8 and 2.3 are stored just
+        // below themselves, and still show their own three decimals.
+        {5840.0 / 50, "116.800"},
+        {2.3, "2.300"},
+        {0.0005, "0.0"},
+        {1e-7, "0.0"},
+        {1e20, "100000000000000000000.0"},
         {156.5714285714, "156.571"},
         {1e6 + 0.5, "1000000.500"},
     };

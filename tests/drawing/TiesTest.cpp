@@ -180,3 +180,42 @@ TEST_F(Ties, EqualScalesPutTheTiesBesideTheSection) {
     EXPECT_EQ(s.drw.SketchLayout, "horizontal");
     EXPECT_DOUBLE_EQ(s.drw.sketch.lines[kFigureLines + 1].x1, xL());
 }
+
+// A tall section: its height sets the scale, the stirrup rows end near the
+// frame's bottom and a tie caption under them would be cut off by the edge.
+// The block then stands right of the rows, as in the stacked layout.
+TEST_F(Ties, NoRoomUnderTheStirrupRowsPutsTheCaptionsRightOfThem) {
+    setSection(40, 200, 3, 8);
+    rowTies({2, 3, 4, 5, 6, 7}, 46);
+    columnTies({2}, 195);
+    draw();
+    ASSERT_EQ(s.drw.SketchLayout, "horizontal");
+    ASSERT_DOUBLE_EQ(sc(), s.drw.ScaleSectionHeight);
+    const double frameRight = 6000 + 5850, frameBottom = 1800 + 6300;
+    ASSERT_GT(L(15).top + 195 + 5 + 195, frameBottom); // N3 under the rows
+    const double rowEnd = std::max(L(14).left + L(14).width, L(18).left + L(18).width);
+    EXPECT_DOUBLE_EQ(L(19).top, L(5).top);
+    EXPECT_DOUBLE_EQ(L(19).left, rowEnd + 25);
+    EXPECT_DOUBLE_EQ(L(20).left, L(19).left + L(19).width);
+    EXPECT_DOUBLE_EQ(L(21).top, L(19).top + L(10).height + 5);
+    EXPECT_DOUBLE_EQ(L(21).left, L(19).left);
+    EXPECT_DOUBLE_EQ(L(22).left, L(21).left + L(21).width);
+    EXPECT_EQ(L(19).caption, "N3= 6 x ");
+    EXPECT_EQ(L(22).caption, "195cm");
+    for (int i : {20, 22}) {
+        EXPECT_LE(L(i).left + L(i).width, frameRight) << i;
+        EXPECT_LE(L(i).top + L(i).height, frameBottom) << i;
+    }
+}
+
+// Where the block fits neither under nor right of the rows, it stays under
+// them as the side-by-side layout places it.
+TEST_F(Ties, NoRoomAnywhereKeepsTheCaptionsUnderTheRows) {
+    setSection(40, 200, 2, 8);
+    rowTies({2, 3}, 46);
+    m.widths["N3= 2 x "] = 5000;
+    draw();
+    ASSERT_EQ(s.drw.SketchLayout, "horizontal");
+    EXPECT_DOUBLE_EQ(L(19).top, L(15).top + 195 + 5);
+    EXPECT_DOUBLE_EQ(L(19).left, L(15).left);
+}

@@ -13,6 +13,11 @@ int aggregateQuestionsInSearchMode(const SearchDialogs& d) {
     return n;
 }
 
+int aggregateQuestions(const SearchDialogs& d) {
+    return int(std::count_if(d.covers.begin(), d.covers.end(),
+                             [](const CoverQuestion& q) { return q.item == kAggregateItem; }));
+}
+
 void aggregateTooLargeWithTypedDPrime(SearchFixture& x) {
     x.f.setCheck1(0);
     x.f.Text3.text = "3";
@@ -69,6 +74,24 @@ TEST(SearchMends, TypedDPrimeForEveryCandidate) {
     EXPECT_EQ(x.f.Text19.text, "23,04");
     EXPECT_EQ(x.f.Text3.text, c.f.Text3.text);
     EXPECT_EQ(x.s.in.DPrime, c.s.in.DPrime);
+}
+
+// The search is one action of the engineer: the run that applies the lightest
+// arrangement takes the answer given to the aggregate question, while its
+// other cover questions still reach the engineer. A later "+" is an action of
+// its own and asks again.
+TEST(SearchMends, AggregateQuestionAskedOnceForTheWholeSearch) {
+    SearchFixture x;
+    aggregateTooLargeWithTypedDPrime(x);
+    x.search();
+    EXPECT_EQ(aggregateQuestions(x.d), 1);
+    EXPECT_EQ(x.f.Text30.text, "Ok");
+    EXPECT_EQ(x.f.Text19.text, "23,04");
+    ASSERT_EQ(x.d.covers.size(), 2u);
+    EXPECT_EQ(x.d.covers[1].item, "Item 7.4.7 ");
+    EXPECT_FALSE(x.d.coverInSearchMode[1]);
+    Command9_Click(x.r);
+    EXPECT_EQ(aggregateQuestions(x.d), 2);
 }
 
 // "&2 - Ignorar" once leaves the aggregate rule broken for every candidate.

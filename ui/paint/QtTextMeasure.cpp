@@ -1,4 +1,4 @@
-#include "ui/QtTextMeasure.h"
+#include "ui/paint/QtTextMeasure.h"
 
 #include "ui/paint/SketchFonts.h"
 
