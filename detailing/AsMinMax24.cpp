@@ -15,9 +15,10 @@ void minMaxSteel(Run& r, Reporting how) {
     if (d.AsMin <= 0.004 * Ac) d.AsMin = 0.004 * Ac;
     d.AsMinPerBar = d.AsMin / r.s.lay.TotalBars;
     d.AsMax = 0.08 * Ac / 2;
-    if (r.s.res.AsEffective < d.AsMin) Taxaminima45(r, how);
-    // Compared at four decimals: twelve 10 mm bars in 240 cm² are 9.6 cm²,
-    // exactly 4 %, but 12 x 0.8 is 9.600000000000001 in binary.
+    // Both limits compared at four decimals, so an area exactly at a limit
+    // passes: twelve 10 mm bars in 240 cm² are 9.6 cm², exactly 4 %, though
+    // 12 x 0.8 is 9.600000000000001 in binary.
+    if (roundK(r.s.res.AsEffective, 4) < roundK(d.AsMin, 4)) Taxaminima45(r, how);
     if (roundK(r.s.res.AsEffective, 4) > roundK(d.AsMax, 4)) {
         reportBroken(r, how, "Item 17.3.4.3.2 do Projeto de revisão da NB1 / 2001", [&] {
             return "A taxa de armadura excede o máximo permitido = 8,0%Ac em reigião de emendas. "

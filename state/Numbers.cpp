@@ -46,17 +46,29 @@ std::string formatGeneral(double value, NumberStyle style) {
     return withSeparator(s, style);
 }
 
+DecimalDigits decimalDigits15(double value) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    // buf: d.dddddddddddddde±XX
+    DecimalDigits d;
+    d.digits += buf[0];
+    d.digits.append(buf + 2, buf + 16);
+    d.exponent = std::atoi(buf + 17);
+    return d;
+}
+
+char DecimalDigits::at(int weight) const {
+    const int k = exponent - weight;
+    return k >= 0 && k < static_cast<int>(digits.size()) ? digits[k] : '0';
+}
+
 std::string formatFixed(double value, int decimals, NumberStyle style) {
     if (!std::isfinite(value)) return withSeparator(std::to_string(value), style);
     // Decimal digits of the value to 15 significant figures, then half away
     // from zero on those digits: no binary artefact decides a last digit.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-    // buf: d.dddddddddddddde±XX
-    std::string mant;
-    mant += buf[0];
-    mant.append(buf + 2, buf + 16);
-    const int exp10 = std::atoi(buf + 17);
+    const DecimalDigits dd = decimalDigits15(value);
+    const std::string& mant = dd.digits;
+    const int exp10 = dd.exponent;
     // Digit k of mant has weight 10^(exp10 - k). Keep weights down to 10^-decimals.
     const int keep = exp10 + decimals + 1; // number of mantissa digits kept
     std::string digits;                    // integer of value * 10^decimals

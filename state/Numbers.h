@@ -27,6 +27,16 @@ std::string formatGeneral(double value, NumberStyle style);
 // decimal form (so 2.675 shows as 2.68, as the engineer typed it).
 std::string formatFixed(double value, int decimals, NumberStyle style);
 
+// The decimal digits of |value| to 15 significant figures: digits[k] weighs
+// 10^(exponent - k). Shown numbers are cut or rounded on these digits, so no
+// binary artefact (116.8 stored as 116.79999...) decides a last digit.
+struct DecimalDigits {
+    std::string digits; // 15 digits
+    int exponent = 0;
+    char at(int weight) const; // digit of 10^weight, '0' outside the 15
+};
+DecimalDigits decimalDigits15(double value);
+
 // Largest integer not greater than x.
 double Int(double x);
 // Int(10^k x + 0.5) / 10^k.

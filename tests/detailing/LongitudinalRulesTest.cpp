@@ -140,6 +140,28 @@ TEST(AsMinMax24, MinimumSteelChoosesTheBarAgainOnlyWhenShort) {
     }
 }
 
+// 45 x 105 with six bars: the minimum 0.4 % is 18.9 cm², exactly six 20 mm
+// bars (3.15 cm² each), though 0.004 x 4725 is 18.900000000000002 in binary.
+TEST(AsMinMax24, MinimumExactlyMetIsKept) {
+    for (const bool silent : {false, true}) {
+        Bench b;
+        b.s.in.Base = 45;
+        b.s.in.Height = 105;
+        b.s.der.Ac = 4725;
+        b.s.det.SmallerDimension = 45;
+        b.s.lay.TotalBars = 6;
+        b.s.in.Nd = 0;
+        b.setBar(7);
+        if (silent)
+            silent::AsMinMax24(b.r);
+        else
+            AsMinMax24(b.r);
+        EXPECT_DOUBLE_EQ(b.s.det.BarDiameter, 2.0) << silent; // not 22.5 mm
+        EXPECT_DOUBLE_EQ(b.s.res.AsEffective, 6 * 3.15);
+        EXPECT_EQ(b.s.run.ErrorFlag, "n");
+    }
+}
+
 TEST(AsMinMax24, MinimumBeyondTheLargestBarKeepsTheBar) {
     for (const bool silent : {false, true}) {
         Bench b;

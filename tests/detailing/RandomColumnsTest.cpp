@@ -85,7 +85,7 @@ TEST(RandomColumns, OkMeansEveryRuleHolds) {
         EXPECT_GE(r4(cover_cm + d.StirrupDiameter), r4(d.BarDiameter));
         EXPECT_LE(r4(in.MaxAggregate), r4(1.2 * d.NominalCover));
         EXPECT_LE(d.BarDiameter, d.SmallerDimension / 8);
-        EXPECT_GE(w.s.res.AsEffective, d.AsMin);
+        EXPECT_GE(r4(w.s.res.AsEffective), r4(d.AsMin));
         EXPECT_LE(r4(w.s.res.AsEffective), r4(d.AsMax));
         EXPECT_GE(d.FreeSpacingBase, d.MinFreeSpacing);
         EXPECT_GE(d.FreeSpacingHeight, d.MinFreeSpacing);
