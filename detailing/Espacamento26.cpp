@@ -36,7 +36,9 @@ void barSpacing(Run& r, Reporting how) {
         d.SpacingLimitText = " 4 vezes o diâmetro da barra longitudinal";
     }
     auto clear = [&](const char* bars, double gap) {
-        if (!(gap < d.MinFreeSpacing)) return;
+        // Exactly at the limit passes: compared at four decimals, as the
+        // cover checks are, so no binary artefact reports a sound column.
+        if (!(roundK(gap, 4) < roundK(d.MinFreeSpacing, 4))) return;
         reportBroken(r, how, kSpacingItem, [&] {
             return std::string("Espaçamento livre entre barras ") + bars + " = " + r1(r, gap) +
                    "cm menor que " + d.SpacingLimitText + " = " + r2(r, d.MinFreeSpacing) + "cm";
@@ -54,7 +56,7 @@ void barSpacing(Run& r, Reporting how) {
         d.SpacingLimitText = "máximo permitido";
     }
     auto axis = [&](const char* bars, double spacing) {
-        if (!(spacing > d.MaxAxisSpacing)) return;
+        if (!(roundK(spacing, 4) > roundK(d.MaxAxisSpacing, 4))) return;
         reportBroken(r, how, kSpacingItem, [&] {
             return std::string("Espaçamento entre eixos das barras ") + bars + " = " +
                    r1(r, spacing) + "cm maior que " + d.SpacingLimitText + " = " +

@@ -50,10 +50,13 @@ double markTies(TieFlags& flags, int n, double spacing_cm, double phit_cm, int16
     for (int i = 1; i <= n; ++i) flags[i].clear();
     const int m = static_cast<int>(Int(n / 2.0 + 0.5));
     middle = static_cast<int16_t>(m);
-    const double reach_cm = 20 * phit_cm;
-    if (spacing_cm > reach_cm) {
+    // A stirrup corner protects the bars within 20 stirrup diameters of it; a
+    // spacing exactly at that reach passes, so both sides are compared at four
+    // decimals (a spacing of 10 cm must not come out as 10.000000000000002).
+    const double reach_cm = roundK(20 * phit_cm, 4);
+    if (roundK(spacing_cm, 4) > reach_cm) {
         for (int i = 2; i <= n - 1; ++i) flags[i] = flag::yes;
-    } else if (2 * spacing_cm > reach_cm && n >= 5) {
+    } else if (roundK(2 * spacing_cm, 4) > reach_cm && n >= 5) {
         apply(flags, n, m, kB6[n % 6], 3);
     } else if (n >= 7) {
         apply(flags, n, m, kB10[n % 10], 5);

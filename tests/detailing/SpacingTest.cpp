@@ -38,6 +38,23 @@ TEST(Espacamento26, TwoBarsOnTheBaseSpanTheCornersAndPass) {
     EXPECT_EQ(b.s.run.ErrorFlag, "n");
 }
 
+TEST(Espacamento26, ClearGapExactlyAtTheAggregateLimitPasses) {
+    // (39 - 2 x 3.8) / 5 - 1.0 is 5.279999999999999 in binary, exactly the
+    // 2.4 x 2.2 cm the aggregate needs: a sound column, no message.
+    Bench b;
+    b.s.in.Base = b.s.in.Height = 39;
+    b.s.in.DPrime = 3.8;
+    b.s.in.BarsOnBase = 6;
+    b.s.in.BarsOnHeight = 6;
+    b.s.det.SmallerDimension = 39;
+    b.s.det.BarDiameter = 1.0;
+    b.s.in.MaxAggregate = 2.2;
+    Espaçamento26(b.r);
+    ASSERT_LT(b.s.det.FreeSpacingBase, b.s.det.MinFreeSpacing);
+    EXPECT_TRUE(b.ui.calls.empty());
+    EXPECT_EQ(b.s.run.ErrorFlag, "n");
+}
+
 // All four checks fail: four messages in the order base-clear, height-clear,
 // base-axis, height-axis; the message fields are empty afterwards.
 TEST(Espacamento26, FourMessagesInOrder) {

@@ -1,5 +1,6 @@
 #include "detailing/Ties.h"
 #include "DetailingFixture.h"
+#include "detailing/Spacing.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,16 @@ TEST(MarkTies, WorkedPatternsOfBothTables) {
         EXPECT_EQ(count, static_cast<double>(c.tied.size()));
         EXPECT_EQ(middle, static_cast<int16_t>((c.n + 1) / 2));
     }
+}
+
+TEST(MarkTies, SpacingExactlyAtTheReachInBinaryGetsNoTie) {
+    // (16.1 - 2 x 3.05) / 1 is 10.000000000000002 in binary: still exactly
+    // 20 stirrup diameters of 5 mm, which needs no tie.
+    TieFlags f;
+    int16_t middle = 0;
+    const double spacing = axisSpacing(16.1, 3.05, 2);
+    ASSERT_GT(spacing, 10.0);
+    EXPECT_EQ(markTies(f, 4, spacing, 0.5, middle), 0);
 }
 
 TEST(MarkTies, MiddleBarMarksOfTableB10) {
