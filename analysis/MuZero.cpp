@@ -8,7 +8,10 @@
 
 namespace {
 // Fully compressed section, from the strain of its least compressed face.
+// At exactly 2 per mille there the strain is uniform and the neutral axis
+// lies at infinity; the depth of uniform compression stands for it.
 double betaXOfBottomStrain(double e) {
+    if (7 * e - 14 == 0) return 10000;
     return (3 * e - 14) / (7 * e - 14);
 }
 } // namespace

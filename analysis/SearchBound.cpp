@@ -11,3 +11,13 @@ void SearchFailed(Run& r) {
                     "valores\" é muito pequeno ou muito grande para esta seção.",
                     "");
 }
+
+void ResultOutOfRange(Run& r) {
+    if (r.s.anOutcome.Failed) return;
+    r.s.anOutcome.Failed = true;
+    if (!r.form.searchMode())
+        ShowMessage(r,
+                    "Os valores dados levam a números fora do alcance do cálculo; verifique "
+                    "γc, γs, Es e os esforços.",
+                    "");
+}

@@ -30,6 +30,11 @@ class SearchBound {
 // candidate of the solution search is rejected silently.
 void SearchFailed(Run& r);
 
+// The steel ratio left the range of the arithmetic (inputs extreme enough to
+// underflow a steel stress or overflow the ratio): told and handled as a
+// failed search.
+void ResultOutOfRange(Run& r);
+
 // True when an earlier search of this pass already failed.
 inline bool SearchHasFailed(const Run& r) {
     return r.s.anOutcome.Failed;

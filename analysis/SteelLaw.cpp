@@ -39,11 +39,16 @@ double SigSd05(const DesignState& s, double strain) {
         sigma = es * e / 1000;
     } else if (e >= s.der.EpsYd) {
         sigma = fyd;
+    } else if (const double k = 45 * (fyd * fyd); !(k > 0 && std::isfinite(k))) {
+        // A design yield stress whose square leaves the double range (an absurd
+        // GammaS from a file): the quadratic has no usable coefficient, and the
+        // curve between 0.7 fyd and fyd is taken as fyd.
+        sigma = fyd;
     } else {
         // Curved part: e/1000 = sigma/Es + (sigma/fyd - 0.7)^2 / 45, solved for
         // its larger root. The constant term is a single-precision value, as the
         // stresses of the curved part have always been computed.
-        const double a = 1 / (45 * (fyd * fyd));
+        const double a = 1 / k;
         const double b = 1.4 / (45 * fyd) - 1 / es;
         const float c = float(0.49 / 45 - e / 1000);
         const double disc = b * b - 4 * a * c;

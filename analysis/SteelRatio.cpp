@@ -5,8 +5,11 @@
 #include "analysis/SearchBound.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
 // A vanishing divisor leaves the equation without a solution; it is reported
 // as a failed search rather than divided by.
 void axialRho(Run& r) {
@@ -22,12 +25,15 @@ void momentRho(Run& r) {
     s.res.Rho = s.an.MomentTerm * s.der.SigmaCd / s.an.K2;
 }
 
-// Whole section at 2 per mille: every bar at the stress of that strain.
-void uniformCompression(DesignState& s) {
+// Whole section at 2 per mille: every bar at the stress of that strain (none
+// only when Es or fyd is so extreme that the stress underflows).
+void uniformCompression(Run& r) {
+    auto& s = r.s;
     auto& a = s.an;
     a.BetaX = 10000;
     a.K1 = s.der.SigmaS2;
     a.Eta = 1;
+    if (a.K1 == 0) return ResultOutOfRange(r);
     s.res.Rho = (s.der.Nu - a.Eta) * s.der.SigmaCd / a.K1;
 }
 
@@ -35,7 +41,7 @@ void zoneA(Run& r) {
     auto& s = r.s;
     auto& a = s.an;
     // A tiny moment is designed as uniform compression.
-    if (std::fabs(s.der.Mu) < 0.005) return uniformCompression(s);
+    if (std::fabs(s.der.Mu) < 0.005) return uniformCompression(r);
     const double delta = s.der.DPrimeRatio;
     // Bottom strain with the outermost layer at zero strain.
     a.EpsBottomStart = -3.5 * delta / (1 - delta);
@@ -124,12 +130,15 @@ void SRO16(Run& r) {
         return;
     }
     if (nu > 1 && mu == 0) {
-        uniformCompression(s);
+        uniformCompression(r);
     } else if (nu < 0 && mu == 0) {
         // Uniform tension: every bar yielded.
         a.BetaX = -10000;
         a.K1 = -s.der.Fyd;
-        s.res.Rho = nu * s.der.SigmaCd / a.K1;
+        if (a.K1 == 0)
+            ResultOutOfRange(r);
+        else
+            s.res.Rho = nu * s.der.SigmaCd / a.K1;
     } else {
         switch (s.res.ZoneCode) {
         case 4:
@@ -146,6 +155,13 @@ void SRO16(Run& r) {
             break;
         }
     }
+    // Extreme but finite inputs (a tiny Es, a huge force) can carry the ratio,
+    // or the area the run forms from it, beyond the double range; that is no
+    // steel to offer either. A ratio that overflowed below zero is still a
+    // negative result: no steel needed.
+    const double rho = s.res.Rho;
+    if (!SearchHasFailed(r) && (std::isnan(rho) || rho * s.der.Ac == kInfinity))
+        ResultOutOfRange(r);
     // No search converged: no steel ratio to offer.
     if (SearchHasFailed(r)) s.res.Rho = 0;
     if (s.res.Rho <= 0) s.res.Rho = 0;

@@ -7,19 +7,20 @@ void Szona15(Run& r) {
     const auto& a = s.an;
     const double nu = s.der.Nu;
     const double mu = s.der.Mu;
-    std::string zone;
+    // "E", "C", "A" or "O".
+    char zone;
     if (nu > 1)
-        zone = mu > a.MuA ? "C" : "A";
+        zone = mu > a.MuA ? 'C' : 'A';
     else if (nu < 0)
-        zone = mu > a.MuE ? "C" : "E";
+        zone = mu > a.MuE ? 'C' : 'E';
     else if (mu <= a.MuZero)
-        zone = "O";
+        zone = 'O';
     else if (a.NuE < nu && nu <= a.NuA)
-        zone = "C";
+        zone = 'C';
     else if (nu > a.NuA)
-        zone = mu > a.MuA ? "C" : "A";
+        zone = mu > a.MuA ? 'C' : 'A';
     else
-        zone = mu > a.MuE ? "C" : "E";
-    s.res.Zone = zone;
-    s.res.ZoneCode = zone == "E" ? 1 : zone == "C" ? 2 : zone == "A" ? 3 : 4;
+        zone = mu > a.MuE ? 'C' : 'E';
+    s.res.Zone.assign(1, zone);
+    s.res.ZoneCode = zone == 'E' ? 1 : zone == 'C' ? 2 : zone == 'A' ? 3 : 4;
 }

@@ -108,6 +108,22 @@ bool CheckDerived(Run& r) {
                 r.s.run.ErrorFlag = "s";
             return false;
         }
+    // The strain domains end at 10 per mille in the steel: a yield strain
+    // beyond it (an Es typed in the wrong unit) leaves no domain where the
+    // bars yield, and the neutral-axis search cannot settle.
+    if (d.EpsYd >= 10) {
+        if (!r.form.searchMode())
+            ShowMessage(r,
+                        "Es = " + formatGeneral(r.s.in.Es, r.num) +
+                            " kgf/cm2 leva a uma deformação de escoamento do aço de " +
+                            formatFixed(d.EpsYd, 2, r.num) +
+                            " por mil, acima do alongamento limite de 10 por mil; verifique o "
+                            "valor e a unidade de Es.",
+                        "");
+        else
+            r.s.run.ErrorFlag = "s";
+        return false;
+    }
     return true;
 }
 

@@ -68,3 +68,15 @@ TEST(Programa0, OverflowingDerivedValuesEndInErro) {
     ASSERT_EQ(x.d.messages.size(), 1u);
     EXPECT_NE(x.d.messages[0].text.find("fora do alcance do cálculo"), std::string::npos);
 }
+
+TEST(Programa0, ModulusInTheWrongUnitIsNamed) {
+    // 21000 in kgf/cm2 instead of kN/cm2: a yield strain of about 207 per mille.
+    RunFixture x;
+    x.f.Combo7 = "Kgf/cm2";
+    Command1_Click(x.r);
+    EXPECT_EQ(x.f.Text30.text, "erro");
+    ASSERT_EQ(x.d.messages.size(), 1u);
+    EXPECT_EQ(x.d.messages[0].text,
+              "Es = 21000 kgf/cm2 leva a uma deformação de escoamento do aço de 207,04 por mil, "
+              "acima do alongamento limite de 10 por mil; verifique o valor e a unidade de Es.");
+}
