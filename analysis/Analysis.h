@@ -44,3 +44,10 @@ void Critico21(Run& r);
 void SProc_BC17(Run& r);
 void SProc_BK19(Run& r);
 void SProc_AK20(Run& r);
+
+// The steps of a pass around the zone rules: concrete design values, reduced
+// forces, and the whole section analysis (zone constants, zone, steel ratio;
+// no force at all gives Rho = 0 without a search).
+void DeriveConcrete(DesignState& s);
+void FormReducedForces(DesignState& s);
+void AnalyseSection(Run& r);

@@ -65,10 +65,7 @@ void Programa0(Run& r) {
             return;
         }
 
-        s.der.Fcd = s.in.Fck / s.in.GammaC;
-        s.der.SigmaCd = 0.85 * s.der.Fcd;
-        s.der.Ac = s.in.Base * s.in.Height;
-        s.der.HalfConst = 0.5;
+        DeriveConcrete(s);
         Aço04(r);
         s.der.DPrimeRatio = s.in.DPrime / s.in.Height;
         SArran1R03(r);
@@ -79,22 +76,13 @@ void Programa0(Run& r) {
             return;
         }
 
-        s.der.Nu = s.der.GammaN * s.in.Nd / (s.der.Ac * s.der.SigmaCd);
-        s.der.Mu = s.der.GammaN * s.in.Md / (s.der.Ac * s.in.Height * s.der.SigmaCd);
+        FormReducedForces(s);
         if (!CheckDerived(r)) {
             if (!search) stopErro(r);
             return;
         }
 
-        SNiCrit06(r);
-        SConstZ10(r);
-        SMiACEC13(r);
-        SMiZero14(r);
-        Szona15(r);
-        if (s.der.Nu == 0 && s.der.Mu == 0)
-            s.res.Rho = 0;
-        else
-            SRO16(r);
+        AnalyseSection(r);
         if (s.anOutcome.Failed) {
             // The search for the neutral axis did not converge; the message
             // was shown in normal mode, a candidate is simply rejected.

@@ -29,28 +29,16 @@ void AnalysisRun::prepare(const SectionInputs& in) {
     form.setCheck3(in.searchMode ? 1 : 0);
     s.anOutcome.Failed = false;
 
-    s.der.Fcd = i.Fck / i.GammaC;
-    s.der.SigmaCd = 0.85 * s.der.Fcd;
-    s.der.Ac = i.Base * i.Height;
-    s.der.HalfConst = 0.5;
+    DeriveConcrete(s);
     Aço04(r);
     s.der.DPrimeRatio = i.DPrime / i.Height;
     SArran1R03(r);
     s.der.GammaN = 1;
-    s.der.Nu = s.der.GammaN * i.Nd / (s.der.Ac * s.der.SigmaCd);
-    s.der.Mu = s.der.GammaN * i.Md / (s.der.Ac * i.Height * s.der.SigmaCd);
+    FormReducedForces(s);
 }
 
 void AnalysisRun::analyse() {
-    SNiCrit06(r);
-    SConstZ10(r);
-    SMiACEC13(r);
-    SMiZero14(r);
-    Szona15(r);
-    if (s.der.Nu == 0 && s.der.Mu == 0)
-        s.res.Rho = 0;
-    else
-        SRO16(r);
+    AnalyseSection(r);
 }
 
 SectionInputs withNuMu(SectionInputs in, double nu, double mu) {

@@ -1,0 +1,29 @@
+#include "analysis/Analysis.h"
+
+// Concrete design values of a pass: the rectangular block works at
+// 0.85 fcd, and every resultant is reduced by it.
+void DeriveConcrete(DesignState& s) {
+    s.der.Fcd = s.in.Fck / s.in.GammaC;
+    s.der.SigmaCd = 0.85 * s.der.Fcd;
+    s.der.Ac = s.in.Base * s.in.Height;
+    s.der.HalfConst = 0.5;
+}
+
+// Reduced forces, with the additional factor of small sections.
+void FormReducedForces(DesignState& s) {
+    s.der.Nu = s.der.GammaN * s.in.Nd / (s.der.Ac * s.der.SigmaCd);
+    s.der.Mu = s.der.GammaN * s.in.Md / (s.der.Ac * s.in.Height * s.der.SigmaCd);
+}
+
+void AnalyseSection(Run& r) {
+    SNiCrit06(r);
+    SConstZ10(r);
+    SMiACEC13(r);
+    SMiZero14(r);
+    Szona15(r);
+    // No force at all needs no steel; the zone searches are not run.
+    if (r.s.der.Nu == 0 && r.s.der.Mu == 0)
+        r.s.res.Rho = 0;
+    else
+        SRO16(r);
+}
