@@ -33,6 +33,10 @@ void Calcula(DesignState& s, DPrimeForm& f, NumberStyle num) {
 }
 
 std::string dPrimeText(double cm) {
+    // Int rounds down, so a negative value (a negative cover typed in the
+    // dialog) would pair -1 with the fraction of -0.3 and read back as -1.7:
+    // the sign goes in front of the magnitude.
+    if (cm < 0) return "-" + dPrimeText(-cm);
     double whole = Int(cm);
     double fraction = Int(((cm - whole) * 1000000 * 10000 + 0.5) / 10000);
     // Within half a unit of the tenth decimal below the next whole number the

@@ -1,5 +1,6 @@
 #include "state/Numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,7 +25,19 @@ double readNumber(std::string_view text) {
         }
     }
     if (!digits) return 0.0;
-    const double v = std::strtod(buf.c_str(), nullptr);
+    // from_chars reads "." whatever the C library's locale (a window in a
+    // Brazilian locale sets it to ","); an overflow is infinity, as strtod gives.
+    double v = 0;
+    const char* first = buf.c_str() + (buf[0] == '+' ? 1 : 0);
+    const auto [ptr, ec] = std::from_chars(first, buf.c_str() + buf.size(), v);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range) {
+        // Too large, or too small for even a subnormal.
+        const bool tiny = buf.find_first_of("123456789") == std::string::npos ||
+                          buf.find('.') < buf.find_first_of("123456789");
+        const bool negative = buf[0] == '-';
+        v = tiny ? 0.0 : (negative ? -HUGE_VAL : HUGE_VAL);
+    }
     return v == 0.0 ? 0.0 : v; // no negative zero
 }
 
@@ -38,8 +51,8 @@ static std::string withSeparator(std::string s, NumberStyle style) {
 std::string formatGeneral(double value, NumberStyle style) {
     if (value == 0.0) return "0";
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", value);
-    std::string s = buf;
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    std::string s(buf, res.ptr);
     // The exponent form reads as the engineer writes it: 1E+20, 1E-07.
     const auto e = s.find('e');
     if (e != std::string::npos) s[e] = 'E';
@@ -48,8 +61,10 @@ std::string formatGeneral(double value, NumberStyle style) {
 
 DecimalDigits decimalDigits15(double value) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-    // buf: d.dddddddddddddde±XX
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+    *res.ptr = '\0';
+    // buf: d.dddddddddddddde±XX, with "." whatever the C library's locale
     DecimalDigits d;
     d.digits += buf[0];
     d.digits.append(buf + 2, buf + 16);

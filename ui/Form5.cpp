@@ -39,13 +39,11 @@ Form5::Form5(DesignState& s, FormState& main, NumberStyle num, QWidget* parent)
     twips::place(text1_, 5280, 540, 1095, 345);
     nameControl(text1_, QStringLiteral("Text1"), QStringLiteral("Cobrimento (mm)"));
 
-    label(QStringLiteral("d' ="), this, 240, 1380, 480, 345)
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     text2_ = new QLineEdit(this);
     text2_->setReadOnly(true);
-    twips::place(text2_, 840, 1380, 1095, 345);
+    twips::place(text2_, 240, 1380, 1095, 345);
     nameControl(text2_, QStringLiteral("Text2"), QStringLiteral("Estimativa de d' (mm)"));
-    label(QStringLiteral("mm"), this, 2040, 1380, 495, 345);
+    label(QStringLiteral("mm"), this, 1440, 1380, 495, 345);
 
     auto* c4 = new QPushButton(QStringLiteral("&Calcula"), this);
     twips::place(c4, 240, 2400, 1695, 495);

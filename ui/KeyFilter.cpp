@@ -1,5 +1,6 @@
 #include "ui/KeyFilter.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 bool keyAccepted(KeyFilterKind kind, QChar c) {
@@ -15,9 +16,26 @@ KeyFilter::KeyFilter(KeyFilterKind kind, std::function<void()> beep, QObject* pa
     : QObject(parent), kind_(kind), beep_(std::move(beep)) {}
 
 bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
+    // An input method (dead keys, compose) types its characters as a commit
+    // instead of key presses. A refused commit is emptied rather than
+    // dropped, so the input method still ends its composition.
+    if (event->type() == QEvent::InputMethod) {
+        auto* im = static_cast<QInputMethodEvent*>(event);
+        const QString commit = im->commitString();
+        for (QChar c : commit) {
+            if (keyAccepted(kind_, c)) continue;
+            im->setCommitString(QString());
+            if (beep_) beep_();
+            break;
+        }
+        return false;
+    }
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     auto* k = static_cast<QKeyEvent*>(event);
-    if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;
+    // Tab moves the focus; Delete edits the box but types no character,
+    // although X11 gives it the DEL character as its text.
+    if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Delete)
+        return false;
     QChar c;
     if (k->key() == Qt::Key_Backspace)
         c = QChar(8);

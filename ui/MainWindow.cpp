@@ -10,10 +10,10 @@
 #include "ui/Form6.h"
 #include "ui/Form8.h"
 #include "ui/KeyFilter.h"
-#include "ui/paint/QtTextMeasure.h"
 #include "ui/SketchView.h"
 #include "ui/Twips.h"
 #include "ui/WindowIcon.h"
+#include "ui/paint/QtTextMeasure.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,6 +29,8 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStyle>
+
+#include <clocale>
 
 namespace {
 const QStringList kForceUnits = {"Kgf", "Tf", "N", "KN"};
@@ -74,6 +76,11 @@ NumberStyle systemNumberStyle() {
 MainWindow::MainWindow(NumberStyle num, QWidget* parent)
     : QMainWindow(parent), dialogs_(this), measure_(std::make_unique<QtTextMeasure>()),
       num_(num), run_{state_, form_, dialogs_, *measure_, num_} {
+    // Qt gives the C library the user's locale on Unix. The calculation reads
+    // and writes its numbers with "." through the C library, so a Brazilian
+    // locale would read "1.15" as 1: the numeric category goes back to "C".
+    // Shown numbers take their separator from QLocale::system() instead.
+    std::setlocale(LC_NUMERIC, "C");
     setWindowTitle(QStringLiteral("Ortelan Zureva"));
     setWindowIcon(drawWindowIcon());
     dialogs_.beforeModal = [this] { refresh(); };
@@ -163,8 +170,11 @@ QComboBox* MainWindow::combo(const QString& name, const QString& accessible, std
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->lineEdit()->setReadOnly(true);
-    c->lineEdit()->installEventFilter(new KeyFilter(
-        KeyFilterKind::ReadOnly, [this] { dialogs_.beep(); }, c));
+    // A focused combo box gets the typed keys and passes them to its line
+    // edit directly, past the line edit's filters: both are filtered.
+    for (QObject* target : {static_cast<QObject*>(c), static_cast<QObject*>(c->lineEdit())})
+        target->installEventFilter(new KeyFilter(
+            KeyFilterKind::ReadOnly, [this] { dialogs_.beep(); }, c));
     twips::place(c, l, t, w, h);
     nameControl(c, name, accessible);
     c->lineEdit()->setAccessibleName(accessible);
@@ -461,7 +471,7 @@ void MainWindow::buildCommands() {
 }
 
 void MainWindow::buildDrawing() {
-    label(QStringLiteral("Escala"), 9240, 1515, 555, 240, QStringLiteral("Label6"));
+    label(QStringLiteral("Escala"), 9240, 1500, 555, 240, QStringLiteral("Label6"));
     textBox("Text6", QStringLiteral("Escala"), &form_.Text6, KeyFilterKind::Decimal, 9840, 1485,
             735, 285);
     check(

@@ -48,6 +48,10 @@ TEST(DPrimeEstimate, TextKeepsSixDecimalsWithLeadingZeros) {
     // A fraction that rounds to a whole unit carries into the integer part
     // instead of reading back as 2.1.
     EXPECT_EQ(dPrimeText(2.99999999999), "3.0");
+    // A negative estimate reads back as itself.
+    EXPECT_EQ(dPrimeText(-0.3), "-0.300000");
+    EXPECT_EQ(dPrimeText(-2.0), "-2.0");
+    EXPECT_DOUBLE_EQ(readNumber(dPrimeText(-1.255)), -1.255);
 }
 
 TEST(DPrimeEstimate, LabelsOutsideTheListsReadAsZero) {

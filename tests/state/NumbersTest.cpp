@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 
 struct ReadCase {
@@ -61,4 +62,32 @@ TEST(Rounding, HalvesToEvenAndInt) {
     EXPECT_DOUBLE_EQ(roundK(3.59999999, 4), 3.6);
     EXPECT_EQ(toInt16HalfEven(1e9), 32767);
     EXPECT_EQ(toInt16HalfEven(-1e9), -32768);
+}
+
+// The window runs in the user's locale, and Qt hands it to the C library: a
+// Brazilian LC_NUMERIC must not change how boxes are read or numbers written.
+TEST(Numbers, IndependentOfTheCLibraryLocale) {
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = previous ? previous : "C";
+    bool found = false;
+    for (const char* name : {"pt_BR.UTF-8", "pt_BR.utf8", "de_DE.UTF-8", "fr_FR.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name)) {
+            found = true;
+            break;
+        }
+    if (!found) GTEST_SKIP() << "no locale with a decimal comma installed";
+    EXPECT_DOUBLE_EQ(readNumber("1.15"), 1.15);
+    EXPECT_EQ(formatGeneral(18.5, kPoint), "18.5");
+    EXPECT_EQ(formatGeneral(18.5, kComma), "18,5");
+    EXPECT_EQ(formatFixed(6.5699, 2, kComma), "6,57");
+    EXPECT_EQ(formatFixed(4.125, 5, kPoint), "4.12500");
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(ReadNumber, OutOfRangeEnds) {
+    EXPECT_EQ(readNumber("0." + std::string(400, '0') + "1"), 0.0);
+    EXPECT_TRUE(std::isinf(readNumber("-" + std::string(400, '9'))));
+    EXPECT_LT(readNumber("-" + std::string(400, '9')), 0);
+    EXPECT_EQ(readNumber("+2.5"), 2.5);
+    EXPECT_EQ(readNumber("-.5"), -0.5);
 }

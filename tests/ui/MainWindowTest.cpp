@@ -8,11 +8,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <fstream>
 
 namespace {
@@ -120,6 +123,59 @@ TEST_F(MainWindowTest, ComboBoxesRefuseTypedCharacters) {
     c->setCurrentIndex(0);
     emit c->activated(0);
     EXPECT_EQ(w->form().Combo4, "Kgf");
+    // A key typed into a focused combo box reaches the combo box first,
+    // which hands it to its line edit without the line edit's filters.
+    for (const char* name : {"Combo1", "Combo2", "Combo3", "Combo5", "Combo6", "Combo7"}) {
+        SCOPED_TRACE(name);
+        QComboBox* k = combo(name);
+        const QString text = k->currentText();
+        const int b = w->dialogs().beeps();
+        typeText(k, "1a");
+        EXPECT_EQ(k->currentText(), text);
+        EXPECT_EQ(w->dialogs().beeps() - b, 2);
+    }
+}
+
+// Characters composed by an input method pass the same filters.
+TEST_F(MainWindowTest, InputMethodCommitsAreFiltered) {
+    struct Case {
+        const char* box;
+        const char* commit;
+        const char* expected;
+        int beeps;
+    };
+    const Case cases[] = {{"Text1", "\u00e1", "20", 1},
+                          {"Text1", "7", "207", 0},
+                          {"Text21", "5,", "1.5", 1},
+                          {"Text16", "-", "400-", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " <- " + c.commit);
+        QLineEdit* e = box(c.box);
+        e->end(false);
+        const int before = w->dialogs().beeps();
+        QInputMethodEvent im;
+        im.setCommitString(QString::fromUtf8(c.commit));
+        QApplication::sendEvent(e, &im);
+        EXPECT_EQ(e->text(), c.expected);
+        EXPECT_EQ(w->dialogs().beeps() - before, c.beeps);
+    }
+}
+
+// Delete types no character: it edits the box and does not beep, in every
+// filter.
+TEST_F(MainWindowTest, DeleteKeyIsNoTypedCharacter) {
+    for (const char* name : {"Text1", "Text21", "Text16"}) {
+        SCOPED_TRACE(name);
+        QLineEdit* e = box(name);
+        e->setCursorPosition(0);
+        const QString rest = e->text().mid(1);
+        const int before = w->dialogs().beeps();
+        // X11 reports Delete with the DEL character as its text.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+        QApplication::sendEvent(e, &press);
+        EXPECT_EQ(e->text(), rest);
+        EXPECT_EQ(w->dialogs().beeps(), before);
+    }
 }
 
 TEST_F(MainWindowTest, CalculaShowsTheWholeRunExample) {
@@ -533,6 +589,28 @@ TEST_F(MainWindowTest, OtherValuesVoltarTranslatesTheLargestDiameters) {
     });
     trigger("mnuItemPrecisao");
     EXPECT_EQ(answers.seen().size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+// Qt hands the user's locale to the C library, whose number conversions the
+// calculation uses with ".". Under a Brazilian C locale (installed, or made
+// with localedef and LOCPATH) the whole-run example must still hold.
+TEST(MainWindowLocale, CalculationReadsPointsUnderTheUsersCLocale) {
+    uiApp();
+    ScratchDir scratch;
+    if (!std::setlocale(LC_NUMERIC, "pt_BR.UTF-8")) std::setlocale(LC_NUMERIC, "C.UTF-8");
+    MainWindow w;
+    w.Form_Load();
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    DialogAnswerer answers;
+    w.findChild<QAbstractButton*>("Command1")->click();
+    EXPECT_TRUE(answers.seen().empty());
+    EXPECT_EQ(w.findChild<QLineEdit*>("Text10")->text(), "6,57");
+    EXPECT_EQ(w.findChild<QLineEdit*>("Text28")->text(), "0,459");
+    EXPECT_DOUBLE_EQ(w.state().in.GammaS, 1.15);
 }
 
 } // namespace

@@ -106,6 +106,12 @@ TEST(Screenshot, WindowAndDialogs) {
     w.dialogs().progress()->show();
     save(w.dialogs().progress(), "11-progresso");
     w.dialogs().searchProgress(400, 400);
+
+    // An input error: the message, then "erro" on red.
+    w.form().Text18.text = "";
+    w.refresh();
+    w.findChild<QAbstractButton*>("Command1")->click();
+    save(&w, "12-main-erro");
 }
 
 } // namespace
