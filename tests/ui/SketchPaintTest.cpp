@@ -1,8 +1,8 @@
 #include "UiSupport.h"
 #include "ui/ColumnPicture.h"
-#include "ui/paint/QtTextMeasure.h"
 #include "ui/SketchView.h"
 #include "ui/paint/PaintSketch.h"
+#include "ui/paint/QtTextMeasure.h"
 #include "ui/paint/SketchFonts.h"
 
 #include <QImage>
