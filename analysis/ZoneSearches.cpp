@@ -43,6 +43,24 @@ void depthState(DesignState& s) {
     SBxTeta07(s);
     SKapa12(s);
 }
+
+using Residual = double (*)(DesignState&);
+
+// Strain state and residual at the current depth, taken as the previous
+// residual of the next trial.
+void startAtDepth(DesignState& s, Residual residual) {
+    depthState(s);
+    s.an.Residual = residual(s);
+    s.an.PrevResidual = s.an.Residual;
+}
+
+// The sign changed (or the range ended) within the last step: go back one
+// step and search on with a tenth of it.
+void refineStep(DesignState& s, Residual residual) {
+    s.an.BetaX -= s.an.Step;
+    startAtDepth(s, residual);
+    s.an.Step = s.an.Step / 10;
+}
 } // namespace
 
 void SProc_BC17(Run& r) {
@@ -80,9 +98,7 @@ void SProc_BK19(Run& r) {
     auto& a = s.an;
     const double p = s.in.Precision;
     SearchBound bound;
-    depthState(s);
-    a.Residual = zoneCResidual(s);
-    a.PrevResidual = a.Residual;
+    startAtDepth(s, zoneCResidual);
     for (;;) {
         if (!bound.trial()) return SearchFailed(r);
         if (std::fabs(a.Residual) <= p) return;
@@ -96,11 +112,7 @@ void SProc_BK19(Run& r) {
             if (a.ResidualProduct > 0) continue;
         }
         if (!bound.divide()) return SearchFailed(r);
-        a.BetaX -= a.Step;
-        depthState(s);
-        a.Residual = zoneCResidual(s);
-        a.PrevResidual = a.Residual;
-        a.Step = a.Step / 10;
+        refineStep(s, zoneCResidual);
     }
 }
 
@@ -109,9 +121,7 @@ void SProc_AK20(Run& r) {
     auto& a = s.an;
     const double p = s.in.Precision;
     SearchBound bound;
-    depthState(s);
-    a.Residual = zoneEResidual(s);
-    a.PrevResidual = a.Residual;
+    startAtDepth(s, zoneEResidual);
     for (;;) {
         if (!bound.trial()) return SearchFailed(r);
         if (std::fabs(a.Residual) <= p) return;
@@ -131,10 +141,6 @@ void SProc_AK20(Run& r) {
             if (a.ResidualProduct > 0) continue;
         }
         if (!bound.divide()) return SearchFailed(r);
-        a.BetaX -= a.Step;
-        depthState(s);
-        a.Residual = zoneEResidual(s);
-        a.PrevResidual = a.Residual;
-        a.Step = a.Step / 10;
+        refineStep(s, zoneEResidual);
     }
 }

@@ -4,34 +4,11 @@
 #include "state/Dialogs.h"
 #include "state/TextMeasure.h"
 #include "state/run/Programa0.h"
+#include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
-
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
-[[gnu::noinline]] void release(void* p) noexcept {
-    std::free(p);
-}
-} // namespace
-
-void* operator new(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    release(p);
-}
 
 namespace {
 // Answers every dialog at once: messages are acknowledged, the cover fix is
@@ -108,16 +85,14 @@ void analysisOnly(benchmark::State& state, FormState (*inputs)()) {
     Programa0(b.r);
     long allocs = 0;
     for (auto _ : state) {
-        allocations = 0;
-        counting = true;
+        startCountingAllocations();
         SNiCrit06(b.r);
         SConstZ10(b.r);
         SMiACEC13(b.r);
         SMiZero14(b.r);
         Szona15(b.r);
         SRO16(b.r);
-        counting = false;
-        allocs += allocations.load();
+        allocs += stopCountingAllocations();
         benchmark::DoNotOptimize(b.s->res.Rho);
     }
     state.counters["heap_allocs_per_run"] =

@@ -1,34 +1,9 @@
 // The searches run once per candidate of the solution search; they work on
 // the fixed layer arrays and the fields of the state and allocate nothing.
 #include "AnalysisRun.h"
+#include "support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
-// Out of line, so that the compiler does not pair a new-expression with free.
-[[gnu::noinline]] void release(void* p) noexcept {
-    std::free(p);
-}
-} // namespace
-
-void* operator new(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    release(p);
-}
 
 namespace {
 struct AllocationCase {
@@ -41,11 +16,9 @@ class NoAllocation : public testing::TestWithParam<AllocationCase> {};
 TEST_P(NoAllocation, InTheZoneAndSteelRatioProcedures) {
     AnalysisRun a;
     a.prepare(GetParam().section);
-    allocations = 0;
-    counting = true;
+    startCountingAllocations();
     a.analyse();
-    counting = false;
-    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_EQ(stopCountingAllocations(), 0);
     EXPECT_FALSE(a.s.anOutcome.Failed);
 }
 
@@ -71,11 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NoAllocation, CounterSeesAnAllocation) {
-    allocations = 0;
-    counting = true;
-    auto* p = new double(1);
-    counting = false;
+    startCountingAllocations();
+    // Through a volatile pointer, so the pair of new and delete is not elided.
+    double* volatile p = new double(1);
+    const long n = stopCountingAllocations();
     delete p;
-    EXPECT_EQ(allocations.load(), 1);
+    EXPECT_EQ(n, 1);
 }
 } // namespace
