@@ -23,7 +23,7 @@ struct AnalysisState {
     double MomentTerm = 0;
 
     // Steel law of the class of the pass: law B (cold-worked, curved part
-    // above 0.7 fyd) for the "B" classes, law A otherwise. Set by Aço04.
+    // above 0.7 fyd) for the "B" classes, law A otherwise. Set by deriveSteelValues.
     bool SteelLawB = false;
 
     // Zone constants: Eta at BetaX = 0.5, 0.5 - p and 0.5 + p.

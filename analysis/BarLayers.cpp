@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-void SArran1R03(Run& r) {
+void buildBarLayers(RunContext& r) {
     auto& s = r.s;
     auto& lay = s.lay;
     // Corner bars belong to both faces; the count is rounded half to even.

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-void SEta08(DesignState& s) {
+void concreteResultant(DesignState& s) {
     auto& a = s.an;
     const double p = s.in.Precision;
     const double delta = s.der.DPrimeRatio;
@@ -36,7 +36,7 @@ void SEta08(DesignState& s) {
         a.Eta = (e1 * e1 * (6 - e1) - e2 * e2 * (6 - e2)) / (12 * t);
 }
 
-void SEtalin09(DesignState& s) {
+void concreteResultantMoment(DesignState& s) {
     auto& a = s.an;
     const double p = s.in.Precision;
     if (a.Eta == 0) {

@@ -16,7 +16,7 @@ double betaXOfBottomStrain(double e) {
 }
 } // namespace
 
-void SMiZero14(Run& r) {
+void concreteOnlyMoment(RunContext& r) {
     auto& s = r.s;
     auto& a = s.an;
     const double nu = s.der.Nu;
@@ -29,7 +29,7 @@ void SMiZero14(Run& r) {
         return;
     }
     SearchBound bound;
-    const auto fail = [&r] { SearchFailed(r); };
+    const auto fail = [&r] { reportSearchFailed(r); };
 
     // First sweep: neutral axis within the section.
     a.BetaX = 0;
@@ -47,14 +47,14 @@ void SMiZero14(Run& r) {
         }
         a.BetaX += a.Step;
         if (a.BetaX > 1 + p) break;
-        SBxTeta07(s);
+        strainStateFromDepth(s);
         a.Residual = nu - a.Eta;
         a.ResidualProduct = a.Residual * a.PrevResidual;
         a.PrevResidual = a.Residual;
         if (a.ResidualProduct > 0) continue;
         if (!bound.divide()) return fail();
         a.BetaX -= a.Step;
-        SBxTeta07(s);
+        strainStateFromDepth(s);
         a.Residual = nu - a.Eta;
         a.PrevResidual = a.Residual;
         a.Step = a.Step / 10;
@@ -66,7 +66,7 @@ void SMiZero14(Run& r) {
         a.EpsBottom = 0;
         a.BetaX = 1;
         a.Step = 0.5;
-        SBxTeta07(s);
+        strainStateFromDepth(s);
         a.Residual = nu - a.Eta;
         a.PrevResidual = a.Residual;
         for (;;) {
@@ -75,7 +75,7 @@ void SMiZero14(Run& r) {
             a.EpsBottom += a.Step;
             if (a.EpsBottom < 2) {
                 a.BetaX = betaXOfBottomStrain(a.EpsBottom);
-                SBxTeta07(s);
+                strainStateFromDepth(s);
                 a.Residual = nu - a.Eta;
                 a.ResidualProduct = a.Residual * a.PrevResidual;
                 a.PrevResidual = a.Residual;
@@ -84,7 +84,7 @@ void SMiZero14(Run& r) {
             if (!bound2.divide()) return fail();
             a.EpsBottom -= a.Step;
             a.BetaX = betaXOfBottomStrain(a.EpsBottom);
-            SBxTeta07(s);
+            strainStateFromDepth(s);
             a.Residual = nu - a.Eta;
             a.PrevResidual = a.Residual;
             a.Step = a.Step / 10;

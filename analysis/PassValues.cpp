@@ -2,7 +2,7 @@
 
 // Concrete design values of a pass: the rectangular block works at
 // 0.85 fcd, and every resultant is reduced by it.
-void DeriveConcrete(DesignState& s) {
+void deriveConcrete(DesignState& s) {
     s.der.Fcd = s.in.Fck / s.in.GammaC;
     s.der.SigmaCd = 0.85 * s.der.Fcd;
     s.der.Ac = s.in.Base * s.in.Height;
@@ -10,20 +10,20 @@ void DeriveConcrete(DesignState& s) {
 }
 
 // Reduced forces, with the additional factor of small sections.
-void FormReducedForces(DesignState& s) {
+void formReducedForces(DesignState& s) {
     s.der.Nu = s.der.GammaN * s.in.Nd / (s.der.Ac * s.der.SigmaCd);
     s.der.Mu = s.der.GammaN * s.in.Md / (s.der.Ac * s.in.Height * s.der.SigmaCd);
 }
 
-void AnalyseSection(Run& r) {
-    SNiCrit06(r);
-    SConstZ10(r);
-    SMiACEC13(r);
-    SMiZero14(r);
-    Szona15(r);
+void analyseSection(RunContext& r) {
+    midDepthResultants(r);
+    characteristicDepthStates(r);
+    zoneBoundaryMoments(r);
+    concreteOnlyMoment(r);
+    classifyZone(r);
     // No force at all needs no steel; the zone searches are not run.
     if (r.s.der.Nu == 0 && r.s.der.Mu == 0)
         r.s.res.Rho = 0;
     else
-        SRO16(r);
+        steelRatio(r);
 }

@@ -2,22 +2,22 @@
 
 #include "state/Messages.h"
 
-void SearchFailed(Run& r) {
+void reportSearchFailed(RunContext& r) {
     if (r.s.anOutcome.Failed) return; // one message per pass
     r.s.anOutcome.Failed = true;
     if (!r.form.searchMode())
-        ShowMessage(r,
-                    "A busca da linha neutra não convergiu: o valor da precisão em \"Outros "
-                    "valores\" é muito pequeno ou muito grande para esta seção.",
-                    "");
+        reportMessage(r,
+                      "A busca da linha neutra não convergiu: o valor da precisão em \"Outros "
+                      "valores\" é muito pequeno ou muito grande para esta seção.",
+                      "");
 }
 
-void ResultOutOfRange(Run& r) {
+void reportResultOutOfRange(RunContext& r) {
     if (r.s.anOutcome.Failed) return;
     r.s.anOutcome.Failed = true;
     if (!r.form.searchMode())
-        ShowMessage(r,
-                    "Os valores dados levam a números fora do alcance do cálculo; verifique "
-                    "γc, γs, Es e os esforços.",
-                    "");
+        reportMessage(r,
+                      "Os valores dados levam a números fora do alcance do cálculo; verifique "
+                      "γc, γs, Es e os esforços.",
+                      "");
 }

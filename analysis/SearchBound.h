@@ -6,7 +6,7 @@
 // bounds end it instead. Eleven trials per decade of step suffice for a root
 // that exists, and twenty divisions take a step of 0.1 far below the
 // resolution of a relative depth.
-#include "state/Run.h"
+#include "state/RunContext.h"
 
 class SearchBound {
   public:
@@ -28,14 +28,14 @@ class SearchBound {
 // A search reached its bound: in normal mode the engineer is told that the
 // precision does not suit the section; the run ends with "erro" and a
 // candidate of the solution search is rejected silently.
-void SearchFailed(Run& r);
+void reportSearchFailed(RunContext& r);
 
 // The steel ratio left the range of the arithmetic (inputs extreme enough to
 // underflow a steel stress or overflow the ratio): told and handled as a
 // failed search.
-void ResultOutOfRange(Run& r);
+void reportResultOutOfRange(RunContext& r);
 
 // True when an earlier search of this pass already failed.
-inline bool SearchHasFailed(const Run& r) {
+inline bool searchHasFailed(const RunContext& r) {
     return r.s.anOutcome.Failed;
 }

@@ -9,7 +9,7 @@ bool isLawB(const std::string& steel) {
 }
 } // namespace
 
-void Aço04(Run& r) {
+void deriveSteelValues(RunContext& r) {
     auto& s = r.s;
     const std::string& steel = r.form.Combo1;
     if (steel == "Aço CA-25A" || steel == "Aço CA-25B")
@@ -25,10 +25,10 @@ void Aço04(Run& r) {
         s.der.EpsYd = s.der.Fyd * 1000 / s.in.Es;
     else
         s.der.EpsYd = 2 + s.der.Fyd * 1000 / s.in.Es;
-    s.der.SigmaS2 = SigSd05(s, 2);
+    s.der.SigmaS2 = steelStress(s, 2);
 }
 
-double SigSd05(const DesignState& s, double strain) {
+double steelStress(const DesignState& s, double strain) {
     const double fyd = s.der.Fyd;
     const double es = s.in.Es;
     const double e = std::fabs(strain);

@@ -12,32 +12,32 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // A vanishing divisor leaves the equation without a solution; it is reported
 // as a failed search rather than divided by.
-void axialRho(Run& r) {
+void axialRho(RunContext& r) {
     auto& s = r.s;
-    if (s.an.K1 == 0) return SearchFailed(r);
+    if (s.an.K1 == 0) return reportSearchFailed(r);
     s.res.Rho = (s.der.Nu - s.an.Eta) * s.der.SigmaCd / s.an.K1;
 }
 
-void momentRho(Run& r) {
+void momentRho(RunContext& r) {
     auto& s = r.s;
     s.an.MomentTerm = 0.5 * s.der.Nu - s.der.Mu - s.an.EtaMoment;
-    if (s.an.K2 == 0) return SearchFailed(r);
+    if (s.an.K2 == 0) return reportSearchFailed(r);
     s.res.Rho = s.an.MomentTerm * s.der.SigmaCd / s.an.K2;
 }
 
 // Whole section at 2 per mille: every bar at the stress of that strain (none
 // only when Es or fyd is so extreme that the stress underflows).
-void uniformCompression(Run& r) {
+void uniformCompression(RunContext& r) {
     auto& s = r.s;
     auto& a = s.an;
     a.BetaX = 10000;
     a.K1 = s.der.SigmaS2;
     a.Eta = 1;
-    if (a.K1 == 0) return ResultOutOfRange(r);
+    if (a.K1 == 0) return reportResultOutOfRange(r);
     s.res.Rho = (s.der.Nu - a.Eta) * s.der.SigmaCd / a.K1;
 }
 
-void zoneA(Run& r) {
+void zoneA(RunContext& r) {
     auto& s = r.s;
     auto& a = s.an;
     // A tiny moment is designed as uniform compression.
@@ -47,22 +47,22 @@ void zoneA(Run& r) {
     a.EpsBottomStart = -3.5 * delta / (1 - delta);
     a.EpsBottom = a.EpsBottomStart;
     a.Step = 0.2;
-    SProc_BC17(r);
-    if (SearchHasFailed(r)) return;
+    searchZoneA(r);
+    if (searchHasFailed(r)) return;
     axialRho(r);
 }
 
-void zoneC(Run& r) {
+void zoneC(RunContext& r) {
     auto& s = r.s;
     auto& a = s.an;
     const double p = s.in.Precision;
     const double delta = s.der.DPrimeRatio;
     const double nu = s.der.Nu;
-    Critico21(r);
+    criticalMidDepthCase(r);
     if (a.BetaX == 0.5) {
         a.BetaX = 0.5;
-        SBxTeta07(s);
-        SKapa12(s);
+        strainStateFromDepth(s);
+        steelResultant(s);
         return momentRho(r);
     }
     if (nu > a.EtaHalf) {
@@ -76,20 +76,20 @@ void zoneC(Run& r) {
     }
     a.BetaX = a.SearchStart;
     a.Step = 0.1;
-    SProc_BK19(r);
-    if (SearchHasFailed(r)) return;
+    searchZoneC(r);
+    if (searchHasFailed(r)) return;
     if (a.K1 == 0 || std::fabs(a.K2) > std::fabs(a.K1)) {
         a.Step = 0.1;
         a.BetaX = a.BetaX - a.Step;
-        SProc_AK20(r);
-        if (SearchHasFailed(r)) return;
+        searchZoneE(r);
+        if (searchHasFailed(r)) return;
         momentRho(r);
     } else {
         axialRho(r);
     }
 }
 
-void zoneE(Run& r) {
+void zoneE(RunContext& r) {
     auto& s = r.s;
     auto& a = s.an;
     const double delta = s.der.DPrimeRatio;
@@ -104,13 +104,13 @@ void zoneE(Run& r) {
     a.BetaX = a.SearchStart;
     a.SearchEnd = delta;
     a.Step = 0.1;
-    SProc_AK20(r);
-    if (SearchHasFailed(r)) return;
+    searchZoneE(r);
+    if (searchHasFailed(r)) return;
     momentRho(r);
 }
 } // namespace
 
-void Critico21(Run& r) {
+void criticalMidDepthCase(RunContext& r) {
     auto& s = r.s;
     auto& a = s.an;
     const double nu = s.der.Nu;
@@ -120,12 +120,12 @@ void Critico21(Run& r) {
     if (nu > a.EtaHalfPlus && mu > a.MuCPlus) a.BetaX = 0.5;
 }
 
-void SRO16(Run& r) {
+void steelRatio(RunContext& r) {
     auto& s = r.s;
     auto& a = s.an;
     const double nu = s.der.Nu;
     const double mu = s.der.Mu;
-    if (SearchHasFailed(r)) {
+    if (searchHasFailed(r)) {
         s.res.Rho = 0;
         return;
     }
@@ -136,7 +136,7 @@ void SRO16(Run& r) {
         a.BetaX = -10000;
         a.K1 = -s.der.Fyd;
         if (a.K1 == 0)
-            ResultOutOfRange(r);
+            reportResultOutOfRange(r);
         else
             s.res.Rho = nu * s.der.SigmaCd / a.K1;
     } else {
@@ -160,9 +160,9 @@ void SRO16(Run& r) {
     // steel to offer either. A ratio that overflowed below zero is still a
     // negative result: no steel needed.
     const double rho = s.res.Rho;
-    if (!SearchHasFailed(r) && (std::isnan(rho) || rho * s.der.Ac == kInfinity))
-        ResultOutOfRange(r);
+    if (!searchHasFailed(r) && (std::isnan(rho) || rho * s.der.Ac == kInfinity))
+        reportResultOutOfRange(r);
     // No search converged: no steel ratio to offer.
-    if (SearchHasFailed(r)) s.res.Rho = 0;
+    if (searchHasFailed(r)) s.res.Rho = 0;
     if (s.res.Rho <= 0) s.res.Rho = 0;
 }

@@ -11,7 +11,7 @@ int layerCount(const DesignState& s) {
 }
 } // namespace
 
-void SEpSig11(DesignState& s) {
+void layerStrainsAndStresses(DesignState& s) {
     const auto& a = s.an;
     auto& lay = s.lay;
     const double delta = s.der.DPrimeRatio;
@@ -28,16 +28,16 @@ void SEpSig11(DesignState& s) {
         else
             eps = 10 * (bx - y) / ((1 - delta) - bx);
         lay.StrainArg[i] = eps;
-        lay.StressRes[i] = SigSd05(s, eps);
+        lay.StressRes[i] = steelStress(s, eps);
     }
 }
 
-void SKapa12(DesignState& s) {
+void steelResultant(DesignState& s) {
     auto& a = s.an;
     const auto& lay = s.lay;
     a.K2 = 0;
     a.K1 = 0;
-    SEpSig11(s);
+    layerStrainsAndStresses(s);
     // Without bars (input checks refuse fewer than two on a face) there is no
     // steel resultant to divide among them.
     const double total = lay.TotalBars;

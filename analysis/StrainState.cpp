@@ -12,7 +12,7 @@ double betaX23(double deltaRatio) {
 }
 } // namespace
 
-void SBxTeta07(DesignState& s) {
+void strainStateFromDepth(DesignState& s) {
     auto& a = s.an;
     const double delta = s.der.DPrimeRatio;
     if (a.BetaX >= betaX23(delta)) {
@@ -22,16 +22,16 @@ void SBxTeta07(DesignState& s) {
         else
             a.EpsC1 = 3.5;
         a.Theta = a.EpsC1 / a.BetaX;
-        SEta08(s);
-        SEtalin09(s);
+        concreteResultant(s);
+        concreteResultantMoment(s);
         return;
     }
     // The outermost layer at -10 per mille.
     a.EpsC1 = 10 * a.BetaX / ((1 - delta) - a.BetaX);
     if (a.BetaX > 0) {
         a.Theta = a.EpsC1 / a.BetaX;
-        SEta08(s);
-        SEtalin09(s);
+        concreteResultant(s);
+        concreteResultantMoment(s);
     } else {
         // Whole section in tension: no concrete resultant.
         a.Theta = (a.EpsC1 + 10) / (1 - delta);
@@ -40,7 +40,7 @@ void SBxTeta07(DesignState& s) {
     }
 }
 
-void SEc1Bx18(DesignState& s) {
+void strainStateFromBottomStrain(DesignState& s) {
     auto& a = s.an;
     const double e = a.EpsBottom;
     if (e <= 0) {
@@ -52,14 +52,14 @@ void SEc1Bx18(DesignState& s) {
         a.BetaX = 10000;
         a.EpsC1 = 2;
         a.Theta = 0;
-        SEta08(s);
-        SEtalin09(s);
+        concreteResultant(s);
+        concreteResultantMoment(s);
         return;
     } else {
         a.BetaX = (3 * e - 14) / (7 * e - 14);
         a.EpsC1 = 14 * a.BetaX / (7 * a.BetaX - 3);
     }
     a.Theta = a.EpsC1 / a.BetaX;
-    SEta08(s);
-    SEtalin09(s);
+    concreteResultant(s);
+    concreteResultantMoment(s);
 }

@@ -4,18 +4,18 @@
 
 #include <cmath>
 
-void SNiCrit06(Run& r) {
+void midDepthResultants(RunContext& r) {
     auto& s = r.s;
     auto& a = s.an;
     const double p = s.in.Precision;
     a.BetaX = 0.5;
-    SBxTeta07(s);
+    strainStateFromDepth(s);
     a.EtaHalf = a.Eta;
     a.BetaX = 0.5 - p;
-    SBxTeta07(s);
+    strainStateFromDepth(s);
     a.EtaHalfMinus = a.Eta;
     a.BetaX = 0.5 + p;
-    SBxTeta07(s);
+    strainStateFromDepth(s);
     a.EtaHalfPlus = a.Eta;
 }
 
@@ -32,9 +32,9 @@ void record(DesignState& s, double depth, DepthRecord out) {
     auto& a = s.an;
     out.depth = depth;
     a.BetaX = depth;
-    SEpSig11(s);
-    SBxTeta07(s);
-    SKapa12(s);
+    layerStrainsAndStresses(s);
+    strainStateFromDepth(s);
+    steelResultant(s);
     out.eta = a.Eta;
     out.etaMoment = a.EtaMoment;
     out.betaS = a.BetaS;
@@ -42,7 +42,7 @@ void record(DesignState& s, double depth, DepthRecord out) {
 }
 } // namespace
 
-void SConstZ10(Run& r) {
+void characteristicDepthStates(RunContext& r) {
     auto& s = r.s;
     auto& a = s.an;
     const double p = s.in.Precision;
@@ -54,7 +54,7 @@ void SConstZ10(Run& r) {
     record(s, delta, {a.BetaXE, a.NuE, a.EtaMomentE, a.BetaSE, a.KappaE});
 }
 
-void SMiACEC13(Run& r) {
+void zoneBoundaryMoments(RunContext& r) {
     auto& s = r.s;
     auto& a = s.an;
     const double nu = s.der.Nu;

@@ -40,8 +40,8 @@ double zoneEResidual(DesignState& s) {
 }
 
 void depthState(DesignState& s) {
-    SBxTeta07(s);
-    SKapa12(s);
+    strainStateFromDepth(s);
+    steelResultant(s);
 }
 
 using Residual = double (*)(DesignState&);
@@ -63,20 +63,20 @@ void refineStep(DesignState& s, Residual residual) {
 }
 } // namespace
 
-void SProc_BC17(Run& r) {
+void searchZoneA(RunContext& r) {
     auto& s = r.s;
     auto& a = s.an;
     const double p = s.in.Precision;
     SearchBound bound;
     const auto evaluate = [&s, &a] {
-        SEc1Bx18(s);
-        SKapa12(s);
+        strainStateFromBottomStrain(s);
+        steelResultant(s);
         a.Residual = eliminatedResidual(s);
     };
     evaluate();
     a.PrevResidual = a.Residual;
     for (;;) {
-        if (!bound.trial()) return SearchFailed(r);
+        if (!bound.trial()) return reportSearchFailed(r);
         if (std::fabs(a.Residual) <= p) return;
         a.EpsBottom += a.Step;
         if (a.EpsBottom < 2 + p) {
@@ -85,7 +85,7 @@ void SProc_BC17(Run& r) {
             a.PrevResidual = a.Residual;
             if (a.ResidualProduct > 0) continue;
         }
-        if (!bound.divide()) return SearchFailed(r);
+        if (!bound.divide()) return reportSearchFailed(r);
         a.EpsBottom -= a.Step;
         evaluate();
         a.PrevResidual = a.Residual;
@@ -93,14 +93,14 @@ void SProc_BC17(Run& r) {
     }
 }
 
-void SProc_BK19(Run& r) {
+void searchZoneC(RunContext& r) {
     auto& s = r.s;
     auto& a = s.an;
     const double p = s.in.Precision;
     SearchBound bound;
     startAtDepth(s, zoneCResidual);
     for (;;) {
-        if (!bound.trial()) return SearchFailed(r);
+        if (!bound.trial()) return reportSearchFailed(r);
         if (std::fabs(a.Residual) <= p) return;
         a.BetaX += a.Step;
         if (a.BetaX <= a.SearchEnd) {
@@ -111,19 +111,19 @@ void SProc_BK19(Run& r) {
             if (std::fabs(a.Residual) <= p) return;
             if (a.ResidualProduct > 0) continue;
         }
-        if (!bound.divide()) return SearchFailed(r);
+        if (!bound.divide()) return reportSearchFailed(r);
         refineStep(s, zoneCResidual);
     }
 }
 
-void SProc_AK20(Run& r) {
+void searchZoneE(RunContext& r) {
     auto& s = r.s;
     auto& a = s.an;
     const double p = s.in.Precision;
     SearchBound bound;
     startAtDepth(s, zoneEResidual);
     for (;;) {
-        if (!bound.trial()) return SearchFailed(r);
+        if (!bound.trial()) return reportSearchFailed(r);
         if (std::fabs(a.Residual) <= p) return;
         a.BetaX += a.Step;
         if (a.BetaX <= a.SearchEnd) {
@@ -132,7 +132,7 @@ void SProc_AK20(Run& r) {
                 // The steel resultant moved towards mid-height: the zone C
                 // residual takes over from the previous trial.
                 a.BetaX -= a.Step;
-                SProc_BK19(r);
+                searchZoneC(r);
                 return;
             }
             a.Residual = zoneEResidual(s);
@@ -140,7 +140,7 @@ void SProc_AK20(Run& r) {
             a.PrevResidual = a.Residual;
             if (a.ResidualProduct > 0) continue;
         }
-        if (!bound.divide()) return SearchFailed(r);
+        if (!bound.divide()) return reportSearchFailed(r);
         refineStep(s, zoneEResidual);
     }
 }

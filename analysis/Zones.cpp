@@ -2,7 +2,7 @@
 // below the outermost layer, "E" above the innermost layer, "C" between.
 #include "analysis/Analysis.h"
 
-void Szona15(Run& r) {
+void classifyZone(RunContext& r) {
     auto& s = r.s;
     const auto& a = s.an;
     const double nu = s.der.Nu;

@@ -6,7 +6,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ortelan Zureva"));
     MainWindow w;
-    w.Form_Load();
+    w.loadDefaultFile();
     w.show();
     return app.exec();
 }

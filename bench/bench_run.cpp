@@ -1,9 +1,9 @@
 // Time of one whole calculation run, and the heap allocations of the section
 // analysis inside it.
 #include "analysis/Analysis.h"
+#include "run/CalculationRun.h"
 #include "state/Dialogs.h"
 #include "state/TextMeasure.h"
-#include "state/run/Programa0.h"
 #include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
@@ -45,7 +45,7 @@ struct Bench {
     std::unique_ptr<FormState> form = std::make_unique<FormState>();
     SilentDialogs ui;
     FixedTextMeasure text;
-    Run r{*s, *form, ui, text, kPoint};
+    RunContext r{*s, *form, ui, text, kPoint};
 };
 
 void reportResult(benchmark::State& state, const Bench& b) {
@@ -63,17 +63,17 @@ void wholeRun(benchmark::State& state, FormState (*inputs)()) {
         *b.form = fresh;
         b.ui.messages = 0;
         state.ResumeTiming();
-        Programa0(b.r);
+        runCalculation(b.r);
         benchmark::DoNotOptimize(b.s->res.Rho);
     }
     reportResult(state, b);
 }
 
-void BM_Programa0_Initial(benchmark::State& state) {
+void BM_CalculationRun_Initial(benchmark::State& state) {
     wholeRun(state, initialForm);
 }
 
-void BM_Programa0_100x100_20PerFace(benchmark::State& state) {
+void BM_CalculationRun_100x100_20PerFace(benchmark::State& state) {
     wholeRun(state, largeForm);
 }
 
@@ -82,16 +82,16 @@ void BM_Programa0_100x100_20PerFace(benchmark::State& state) {
 void analysisOnly(benchmark::State& state, FormState (*inputs)()) {
     Bench b;
     *b.form = inputs();
-    Programa0(b.r);
+    runCalculation(b.r);
     long allocs = 0;
     for (auto _ : state) {
         startCountingAllocations();
-        SNiCrit06(b.r);
-        SConstZ10(b.r);
-        SMiACEC13(b.r);
-        SMiZero14(b.r);
-        Szona15(b.r);
-        SRO16(b.r);
+        midDepthResultants(b.r);
+        characteristicDepthStates(b.r);
+        zoneBoundaryMoments(b.r);
+        concreteOnlyMoment(b.r);
+        classifyZone(b.r);
+        steelRatio(b.r);
         allocs += stopCountingAllocations();
         benchmark::DoNotOptimize(b.s->res.Rho);
     }
@@ -109,8 +109,8 @@ void BM_Analysis_100x100_20PerFace(benchmark::State& state) {
 }
 } // namespace
 
-BENCHMARK(BM_Programa0_Initial)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Programa0_100x100_20PerFace)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CalculationRun_Initial)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CalculationRun_100x100_20PerFace)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Analysis_Initial)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Analysis_100x100_20PerFace)->Repetitions(15)->ReportAggregatesOnly(true);
 

@@ -33,14 +33,14 @@ void BM_Search(benchmark::State& state) {
         FormState f;
         QuietDialogs d;
         FixedTextMeasure m;
-        Run r{s, f, d, m, kComma};
+        RunContext r{s, f, d, m, kComma};
         f.Text1.text = sec.base_cm;
         f.Text2.text = sec.height_cm;
         f.Text16.text = sec.nd_kN;
         f.Text17.text = sec.md_kNcm;
         SearchOptions o;
         o.threads = threads;
-        const SearchSummary summary = SearchBestArrangement(r, o);
+        const SearchSummary summary = searchBestArrangement(r, o);
         candidates = summary.candidates;
         admissible = long(s.srch.Solutions.size());
         benchmark::DoNotOptimize(s.srch.SortedSolutions.data());

@@ -16,7 +16,7 @@ constexpr Bar kCatalogue[12] = {
 };
 } // namespace
 
-void Bitolas22(Run& r) {
+void loadBarCatalogue(RunContext& r) {
     auto& d = r.s.det;
     for (int i = 1; i <= kLastBarIndex; ++i) {
         d.CatalogDiameter[i] = kCatalogue[i].diameter_cm;
@@ -46,7 +46,7 @@ int thinnestBarFor(const DetailingState& d, double asPerBar_cm2) {
     return 0;
 }
 
-void useBar(Run& r, int i) {
+void useBar(RunContext& r, int i) {
     auto& d = r.s.det;
     d.BarArea = d.CatalogArea[i];
     r.s.res.AsEffective = r.s.lay.TotalBars * d.CatalogArea[i];

@@ -1,7 +1,7 @@
 #pragma once
 // The bar catalogue: eleven nominal diameters, 1..4 for stirrups and 4..11 for
 // longitudinal bars, and the labels the window names them by.
-#include "state/Run.h"
+#include "state/RunContext.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@ inline constexpr int kFirstBarIndex = 4;
 inline constexpr int kLastBarIndex = 11;
 inline constexpr int kLastStirrupIndex = 4;
 
-void Bitolas22(Run& r);
+void loadBarCatalogue(RunContext& r);
 
 // Catalogue index 1..4 of a stirrup label ("5 mm" .. "10 mm (3/8'')"), 0 when
 // the text is none of them.
@@ -26,4 +26,4 @@ int largestStirrupIndex(const DetailingState& d);
 int thinnestBarFor(const DetailingState& d, double asPerBar_cm2);
 
 // Makes catalogue bar i the bar of all the longitudinal reinforcement.
-void useBar(Run& r, int i);
+void useBar(RunContext& r, int i);

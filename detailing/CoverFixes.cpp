@@ -1,12 +1,12 @@
 #include "detailing/Cover.h"
 
-void writeDPrime(Run& r) {
+void writeDPrime(RunContext& r) {
     r.form.Text3.text = formatFixed(r.s.in.DPrime, 5, kPoint);
 }
 
 // Item 7.4.7: the stirrup's height becomes whole centimetres inside the
 // nominal cover, so the cover given is at least the nominal one.
-void CalcdLinha(Run& r) {
+void fixDPrimeForNominalCover(RunContext& r) {
     auto& d = r.s.det;
     const double h = r.s.in.Height;
     d.StirrupHeight = Int(h - 2 * d.NominalCover);
@@ -18,7 +18,7 @@ void CalcdLinha(Run& r) {
 
 // Item 7.4.7.5: the bar's own cover (to the stirrup's outside) not below the
 // bar diameter; the cover is rounded up to half centimetres.
-void CalcdLinhaFi(Run& r) {
+void fixDPrimeForBarCover(RunContext& r) {
     auto& d = r.s.det;
     d.EffectiveCover = d.BarDiameter - d.StirrupDiameter;
     d.NominalCover = d.EffectiveCover;
@@ -33,33 +33,33 @@ void CalcdLinhaFi(Run& r) {
 
 // Item 7.4.7.6: a nominal cover that lets the aggregate pass. d' is moved by
 // the item 7.4.7 check that follows in the same call.
-void CalccNAgr(Run& r) {
+void fixNominalCoverForAggregate(RunContext& r) {
     // The quotient at four decimals, as the rule compares it: 4.2 / 1.2 is
     // 3.5000000000000004 in binary and must give 3.5, not 4.0.
     r.s.det.NominalCover = upToHalf(roundK(r.s.in.MaxAggregate / 1.2, 4));
 }
 
-namespace form4 {
+namespace coverDialog {
 
-void ask(Run& r, const std::string& message, const std::string& item,
+void ask(RunContext& r, const std::string& message, const std::string& item,
          const std::string& fixCaption) {
     if (r.ui.askCover(CoverQuestion{message, item, fixCaption}) == CoverAnswer::Fix)
-        Command2_Click(r, item);
+        applyFix(r, item);
     else
-        Command1_Click(r);
+        ignore(r);
 }
 
-void Command2_Click(Run& r, const std::string& label3) {
+void applyFix(RunContext& r, const std::string& label3) {
     if (label3 == "Item 7.4.7.6 do Projeto de revisão da NB1 / 2001")
-        CalccNAgr(r);
+        fixNominalCoverForAggregate(r);
     else if (label3 == "Item 7.4.7 ")
-        CalcdLinha(r);
+        fixDPrimeForNominalCover(r);
     else if (label3 == "Item 7.4.7.5")
-        CalcdLinhaFi(r);
+        fixDPrimeForBarCover(r);
 }
 
-void Command1_Click(Run& r) {
+void ignore(RunContext& r) {
     r.s.run.ErrorFlag = flag::yes;
 }
 
-} // namespace form4
+} // namespace coverDialog

@@ -8,65 +8,65 @@
 #include "detailing/Ties.h"
 
 namespace {
-bool failed(const Run& r) {
+bool failed(const RunContext& r) {
     return r.s.run.ErrorFlag == flag::yes;
 }
-bool rerun(const Run& r) {
+bool rerun(const RunContext& r) {
     return r.s.run.RerunFlag == flag::yes;
 }
 } // namespace
 
-PassOutcome DetailNormalPass(Run& r) {
+PassOutcome detailNormalPass(RunContext& r) {
     auto& d = r.s.det;
-    Bitolas22(r);
-    AsReal23(r);
+    loadBarCatalogue(r);
+    chooseBar(r);
     if (r.s.run.ErrorMessage == kNoBarThickEnough) {
         for (auto& l : r.s.drw.sketch.labels) l.visible = false;
         return PassOutcome::StopErro;
     }
-    Estribo28(r);
-    Cobrimento27(r);
+    chooseStirrups(r);
+    checkCover(r);
     if (rerun(r)) return PassOutcome::Rerun;
 
     // The minimum steel may call for a thicker bar: its stirrup and its cover
     // are settled again, a cover fix costing one more pass as usual.
     const double bar_cm = d.BarDiameter;
-    AsMinMax24(r);
+    checkMinMaxSteel(r);
     if (d.BarDiameter != bar_cm) {
         stirrupsForNewBar(r);
         coverForNewBar(r);
         if (rerun(r)) return PassOutcome::Rerun;
     }
-    Espaçamento26(r);
-    EstriboSuplementarH29(r);
-    EstriboSuplementarV30(r);
-    Peso29(r);
+    checkBarSpacing(r);
+    tieBaseFaceBars(r);
+    tieHeightFaceBars(r);
+    steelWeight(r);
     return PassOutcome::Continue;
 }
 
-PassOutcome DetailSearchPass(Run& r) {
+PassOutcome detailSearchPass(RunContext& r) {
     auto& d = r.s.det;
-    silent::AsReal23(r);
+    silent::chooseBar(r);
     if (failed(r)) return PassOutcome::Stop;
-    silent::Estribo28(r);
+    silent::chooseStirrups(r);
     if (failed(r)) return PassOutcome::Stop;
-    silent::Cobrimento27(r);
+    silent::checkCover(r);
     if (rerun(r)) return PassOutcome::Rerun;
 
     const double bar_cm = d.BarDiameter;
-    silent::AsMinMax24(r);
+    silent::checkMinMaxSteel(r);
     if (failed(r)) return PassOutcome::Stop;
     if (d.BarDiameter != bar_cm) {
-        silent::Estribo28(r);
+        silent::chooseStirrups(r);
         if (failed(r)) return PassOutcome::Stop;
         silent::coverForNewBar(r);
         if (rerun(r)) return PassOutcome::Rerun;
         if (failed(r)) return PassOutcome::Stop;
     }
-    silent::Espaçamento26(r);
+    silent::checkBarSpacing(r);
     if (failed(r)) return PassOutcome::Stop;
-    EstriboSuplementarH29(r);
-    EstriboSuplementarV30(r);
-    Peso29(r);
+    tieBaseFaceBars(r);
+    tieHeightFaceBars(r);
+    steelWeight(r);
     return PassOutcome::Continue;
 }

@@ -2,19 +2,19 @@
 // Detailing of the column by the rules of the standard: catalogue, bars,
 // stirrups, cover, minimum and maximum steel, spacing, ties and weight.
 #include "state/PassOutcome.h"
-#include "state/Run.h"
+#include "state/RunContext.h"
 
-void Bitolas22(Run& r);
+void loadBarCatalogue(RunContext& r);
 // Additional load factor GammaN; a wall column sets ErrorFlag to "sPparede".
-void CeoficienteAdic25(Run& r);
+void additionalLoadFactor(RunContext& r);
 
 // Steps after the steel area of a pass in normal mode: bar choice, stirrups,
 // cover (Rerun when a fix changed d'), minimum and maximum steel (a thicker
 // bar gets its stirrups and cover settled again), spacing, ties and the steel
 // weight. StopErro when no bar up to the user's largest is thick enough.
-PassOutcome DetailNormalPass(Run& r);
+PassOutcome detailNormalPass(RunContext& r);
 
 // The same with the silent twins, for a candidate of the search: Stop when a
 // check rejects it, Rerun for the cover's one more pass, Continue when it is
 // admissible and its weight is known.
-PassOutcome DetailSearchPass(Run& r);
+PassOutcome detailSearchPass(RunContext& r);

@@ -3,7 +3,7 @@
 // and wall columns (18.4.1), bar choice and the 1/8 limit (18.4.2.1), minimum
 // and maximum steel (17.3.4.3.2).
 #include "detailing/Reporting.h"
-#include "state/Run.h"
+#include "state/RunContext.h"
 
 #include <string>
 
@@ -11,18 +11,18 @@
 // recognises it and stops without drawing.
 extern const std::string kNoBarThickEnough;
 
-void CeoficienteAdic25(Run& r);
+void additionalLoadFactor(RunContext& r);
 
 // Bar choice and 1/8 rule; the procedure shows its messages, the search's
 // twin only flags.
-void chooseBar(Run& r, Reporting how);
-void AsReal23(Run& r);
+void chooseBar(RunContext& r, Reporting how);
+void chooseBar(RunContext& r);
 
 // The 1/8 rule alone, for a bar chosen again.
-void checkBarAgainstSection(Run& r, Reporting how);
+void checkBarAgainstSection(RunContext& r, Reporting how);
 
 // Minimum and maximum steel; when the effective area is under the minimum the
-// bar is chosen again (Taxaminima45).
-void minMaxSteel(Run& r, Reporting how);
-void AsMinMax24(Run& r);
-void Taxaminima45(Run& r, Reporting how);
+// bar is chosen again (rechooseBarForMinimumSteel).
+void checkMinMaxSteel(RunContext& r, Reporting how);
+void checkMinMaxSteel(RunContext& r);
+void rechooseBarForMinimumSteel(RunContext& r, Reporting how);

@@ -13,14 +13,14 @@ enum class Reporting { Dialog, Silent };
 // The text is built only when it is shown: the search tries thousands of
 // candidates.
 template <class MakeText>
-void reportBroken(Run& r, Reporting how, const std::string& item, MakeText&& text) {
+void reportBroken(RunContext& r, Reporting how, const std::string& item, MakeText&& text) {
     if (how == Reporting::Dialog)
-        ShowMessage(r, text(), item);
+        reportMessage(r, text(), item);
     else
         r.s.run.ErrorFlag = flag::yes;
 }
 
 // Plain number text of a message, with the separator in use.
-inline std::string num(const Run& r, double v) {
+inline std::string num(const RunContext& r, double v) {
     return formatGeneral(v, r.num);
 }

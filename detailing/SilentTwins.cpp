@@ -7,11 +7,11 @@
 
 namespace silent {
 
-void AsReal23(Run& r) {
+void chooseBar(RunContext& r) {
     chooseBar(r, Reporting::Silent);
 }
 
-void Estribo28(Run& r) {
+void chooseStirrups(RunContext& r) {
     auto& d = r.s.det;
     d.MinStirrupDiameter = minStirrupDiameter(d.BarDiameter);
     d.StirrupIndex = static_cast<int16_t>(normativeStirrupIndex(d));
@@ -31,20 +31,20 @@ void Estribo28(Run& r) {
     }
 }
 
-void Cobrimento27(Run& r) {
-    coverChecks(r, true, false, Reporting::Silent);
+void checkCover(RunContext& r) {
+    checkCover(r, true, false, Reporting::Silent);
 }
 
-void coverForNewBar(Run& r) {
-    coverChecks(r, true, true, Reporting::Silent);
+void coverForNewBar(RunContext& r) {
+    checkCover(r, true, true, Reporting::Silent);
 }
 
-void AsMinMax24(Run& r) {
-    minMaxSteel(r, Reporting::Silent);
+void checkMinMaxSteel(RunContext& r) {
+    checkMinMaxSteel(r, Reporting::Silent);
 }
 
-void Espaçamento26(Run& r) {
-    barSpacing(r, Reporting::Silent);
+void checkBarSpacing(RunContext& r) {
+    checkBarSpacing(r, Reporting::Silent);
 }
 
 } // namespace silent

@@ -3,16 +3,16 @@
 // procedures of the calculation, reported only through ErrorFlag, so a
 // candidate that breaks a rule is dropped without a dialog. The aggregate
 // question of the nominal cover is the one exception (it is asked in both).
-#include "state/Run.h"
+#include "state/RunContext.h"
 
 namespace silent {
-void AsReal23(Run& r);
+void chooseBar(RunContext& r);
 // The search has set the stirrup; this derives its spacing and rejects one
 // thinner than the bar allows (unless stirrups and bars are the same steel).
-void Estribo28(Run& r);
+void chooseStirrups(RunContext& r);
 // Fixes applied at once, as with d' automatic.
-void Cobrimento27(Run& r);
-void coverForNewBar(Run& r);
-void AsMinMax24(Run& r);
-void Espaçamento26(Run& r);
+void checkCover(RunContext& r);
+void coverForNewBar(RunContext& r);
+void checkMinMaxSteel(RunContext& r);
+void checkBarSpacing(RunContext& r);
 } // namespace silent

@@ -3,11 +3,11 @@
 // gap lets the concrete and its aggregate through, the axis spacing keeps the
 // face held by bars.
 #include "detailing/Reporting.h"
-#include "state/Run.h"
+#include "state/RunContext.h"
 
 // Axis spacing of n bars between corner bars set d' from both ends of a face
 // of length L; a face with fewer than two bars counts as two.
 double axisSpacing(double faceLength_cm, double dPrime_cm, double bars);
 
-void barSpacing(Run& r, Reporting how);
-void Espaçamento26(Run& r);
+void checkBarSpacing(RunContext& r, Reporting how);
+void checkBarSpacing(RunContext& r);

@@ -1,6 +1,6 @@
 #include "detailing/Stirrups.h"
 
-namespace form7 {
+namespace stirrupDialog {
 
 StirrupQuestion question(const DetailingState& d, double s_cm, NumberStyle num) {
     const int m = d.StirrupIndex;
@@ -22,10 +22,10 @@ StirrupQuestion question(const DetailingState& d, double s_cm, NumberStyle num) 
     return q;
 }
 
-int Command1_Click(DetailingState& d, int selected, double s_cm) {
+int acceptChoice(DetailingState& d, int selected, double s_cm) {
     const int m = d.StirrupIndex;
     if (selected >= 0 && selected <= m - 1) return m - selected;
-    return MelhorSolução(d, s_cm);
+    return leastSteelStirrup(d, s_cm);
 }
 
 void zera(StirrupQuestion& q) {
@@ -37,4 +37,4 @@ void zera(StirrupQuestion& q) {
     q.enabled[4] = true;
 }
 
-} // namespace form7
+} // namespace stirrupDialog

@@ -16,7 +16,7 @@ int normativeStirrupIndex(const DetailingState& d) {
 
 // Closer stirrups for bars that buckle sooner: slender bars of mild steel
 // (24 φ) and of CA-50 (12 φ); CA-60 has no such limit.
-double plainStirrupSpacing(const Run& r) {
+double plainStirrupSpacing(const RunContext& r) {
     const auto& d = r.s.det;
     double s = d.SmallerDimension < 20 ? Int(d.SmallerDimension) : 20;
     const std::string& steel = r.form.Combo1;
@@ -28,7 +28,7 @@ double plainStirrupSpacing(const Run& r) {
     return s;
 }
 
-double sameSteelSpacing(const Run& r, int k, double s_cm, bool lowered) {
+double sameSteelSpacing(const RunContext& r, int k, double s_cm, bool lowered) {
     const auto& d = r.s.det;
     const double fyk_MPa = static_cast<double>(r.s.der.Fyk) / 10;
     // A class the run did not recognise has no fyk: no closer spacing.
@@ -39,7 +39,7 @@ double sameSteelSpacing(const Run& r, int k, double s_cm, bool lowered) {
     return v;
 }
 
-int MelhorSolução(DetailingState& d, double s_cm) {
+int leastSteelStirrup(DetailingState& d, double s_cm) {
     const int m = d.StirrupIndex;
     // cm² of stirrup per cm of column; a spacing that is not positive would
     // be no solution at all.

@@ -2,14 +2,14 @@
 // Stirrups by item 18.4.3: at least 5 mm and a quarter of the bar, spaced at
 // most 20 cm, the smaller side and 24 (CA-25) or 12 (CA-50) bar diameters;
 // thinner stirrups at a closer spacing when stirrups and bars are the same
-// steel. Also the logic of "Escolha dos estribos" (Form7).
+// steel. Also the logic of "Escolha dos estribos" (StirrupChoiceDialog).
 #include "state/Dialogs.h"
-#include "state/Run.h"
+#include "state/RunContext.h"
 
-void Estribo28(Run& r);
+void chooseStirrups(RunContext& r);
 // The rule again after the minimum steel made the bar thicker, within the
 // same pass; a stirrup answered in the dialog during this run is reused.
-void stirrupsForNewBar(Run& r);
+void stirrupsForNewBar(RunContext& r);
 
 // Shared arithmetic of the rule and its twin.
 double minStirrupDiameter(double barDiameter_cm);
@@ -17,21 +17,21 @@ double minStirrupDiameter(double barDiameter_cm);
 // largest stirrup.
 int normativeStirrupIndex(const DetailingState& d);
 // Spacing without the same-steel rule, whole cm.
-double plainStirrupSpacing(const Run& r);
+double plainStirrupSpacing(const RunContext& r);
 // Spacing of stirrup k (1..3) next to the current bar under the same-steel
 // rule, 9000 φt² / (φ fyk) with mm and MPa, whole cm; not above s when lowered.
-double sameSteelSpacing(const Run& r, int k, double s_cm, bool lowered);
+double sameSteelSpacing(const RunContext& r, int k, double s_cm, bool lowered);
 
 // Least steel per metre among the normative stirrup at s and the thinner
 // ones at their same-steel spacing; on a tie the thinner wins.
-int MelhorSolução(DetailingState& d, double s_cm);
+int leastSteelStirrup(DetailingState& d, double s_cm);
 
-namespace form7 {
+namespace stirrupDialog {
 // Captions of the dialog for normative stirrup m = StirrupIndex and spacing s.
 StirrupQuestion question(const DetailingState& d, double s_cm, NumberStyle num);
 // "OK": the catalogue index of the selected option; none selected, or the
 // last option, means the least steel.
-int Command1_Click(DetailingState& d, int selected, double s_cm);
+int acceptChoice(DetailingState& d, int selected, double s_cm);
 // Empties and disables the four options that take captions.
 void zera(StirrupQuestion& q);
-} // namespace form7
+} // namespace stirrupDialog

@@ -67,7 +67,7 @@ double markTies(TieFlags& flags, int n, double spacing_cm, double phit_cm, int16
     return count;
 }
 
-void EstriboSuplementarH29(Run& r) {
+void tieBaseFaceBars(RunContext& r) {
     auto& d = r.s.det;
     const auto& in = r.s.in;
     d.AxisSpacingBase = axisSpacing(in.Base, in.DPrime, in.BarsOnBase);
@@ -75,7 +75,7 @@ void EstriboSuplementarH29(Run& r) {
                                 d.StirrupDiameter, d.MiddleColumn);
 }
 
-void EstriboSuplementarV30(Run& r) {
+void tieHeightFaceBars(RunContext& r) {
     auto& d = r.s.det;
     const auto& in = r.s.in;
     d.AxisSpacingHeight = axisSpacing(in.Height, in.DPrime, in.BarsOnHeight);

@@ -2,7 +2,7 @@
 // Supplementary ties against buckling of the bars between the corners, and
 // the steel weight. A held bar (corner or tied) holds the neighbours on its
 // face within 20 φt, at most two on each side.
-#include "state/Run.h"
+#include "state/RunContext.h"
 
 #include <array>
 #include <string>
@@ -18,8 +18,8 @@ int barsOnFace(double bars);
 double markTies(TieFlags& flags, int n, double spacing_cm, double phit_cm, int16_t& middle);
 
 // Faces parallel to the base (ties across the height) and to the height.
-void EstriboSuplementarH29(Run& r);
-void EstriboSuplementarV30(Run& r);
+void tieBaseFaceBars(RunContext& r);
+void tieHeightFaceBars(RunContext& r);
 
 // Bars over the column length, stirrups and one set of ties per stirrup.
-void Peso29(Run& r);
+void steelWeight(RunContext& r);

@@ -1,7 +1,7 @@
 #pragma once
-#include "state/Run.h"
+#include "state/RunContext.h"
 
 // The detailing sketch of the section and of the stirrup with its captions.
-void Desenha35(Run& r);
+void drawSectionSketch(RunContext& r);
 // The supplementary ties in both figures with their captions.
-void DesenhaSup36(Run& r);
+void drawTieSketch(RunContext& r);

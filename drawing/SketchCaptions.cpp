@@ -2,7 +2,7 @@
 
 #include "drawing/SketchSymbols.h"
 
-void setSketchCaptions(Run& r) {
+void setSketchCaptions(RunContext& r) {
     const auto& in = r.s.in;
     const auto& det = r.s.det;
     const NumberStyle n = r.num;

@@ -1,6 +1,6 @@
 #pragma once
-#include "state/Run.h"
+#include "state/RunContext.h"
 
 // Captions of the section and stirrup labels (Label9 0..18) from the design
 // state, each measured as it is set; the scale is computed from these sizes.
-void setSketchCaptions(Run& r);
+void setSketchCaptions(RunContext& r);

@@ -52,13 +52,13 @@ MeasureFont measureFont(SketchFont f) {
 }
 } // namespace
 
-void measureLabel(Run& r, int i) {
+void measureLabel(RunContext& r, int i) {
     SketchLabel& l = label(r.s, i);
     l.width = r.text.widthTwips(l.caption, measureFont(l.font));
     l.height = r.text.heightTwips(l.caption, measureFont(l.font));
 }
 
-void setLabelCaption(Run& r, int i, const std::string& caption) {
+void setLabelCaption(RunContext& r, int i, const std::string& caption) {
     label(r.s, i).caption = caption;
     measureLabel(r, i);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The quantities every step of the sketch works with: scale and origin in
 // twips, section and bar dimensions in cm, the figure rectangle in twips.
-#include "state/Run.h"
+#include "state/RunContext.h"
 
 struct SketchSymbols {
     double s = 0;          // twips per cm
@@ -39,6 +39,6 @@ inline double H(const DesignState& s, int i) {
 }
 
 // Sets a caption and takes the size the label grows to.
-void setLabelCaption(Run& r, int i, const std::string& caption);
+void setLabelCaption(RunContext& r, int i, const std::string& caption);
 // Measures a label again with its current caption and font.
-void measureLabel(Run& r, int i);
+void measureLabel(RunContext& r, int i);

@@ -1,34 +1,34 @@
 #include "search/BrowsingControls.h"
 #include "search/Search.h"
 
+#include "run/CalculationRun.h"
 #include "state/Flags.h"
-#include "state/run/Programa0.h"
 
-void BrowseRecalc(Run& r) {
+void recalculateBrowsed(RunContext& r) {
     r.form.setCheck3(0);
     r.s.srch.BrowseRecalc = flag::yes;
-    Programa0(r);
+    runCalculation(r);
     r.s.srch.BrowseRecalc.clear();
 }
 
-void Command9_Click(Run& r) {
-    BotaoMais(r);
-    Escolhe(r);
-    BrowseRecalc(r);
+void showNextAlternative(RunContext& r) {
+    selectNextAlternative(r);
+    applySelectedAlternative(r);
+    recalculateBrowsed(r);
 }
 
-void Command10_Click(Run& r) {
-    BotaoMenos(r);
-    Escolhe(r);
-    BrowseRecalc(r);
+void showPreviousAlternative(RunContext& r) {
+    selectPreviousAlternative(r);
+    applySelectedAlternative(r);
+    recalculateBrowsed(r);
 }
 
 // The close box of "Soluções" applies nothing and leaves the browsing
 // controls hidden; the design is recalculated either way.
-void Command11_Click(Run& r) {
+void chooseAmongAlternatives(RunContext& r) {
     auto& f = r.form;
     setBrowsingVisible(f, false);
-    f.form11.selected = 1;
-    if (r.ui.chooseSolution(f.form11)) Escolhe(r);
-    BrowseRecalc(r);
+    f.alternatives.selected = 1;
+    if (r.ui.chooseSolution(f.alternatives)) applySelectedAlternative(r);
+    recalculateBrowsed(r);
 }

@@ -48,7 +48,7 @@ void evaluate(Worker& w, const DesignState& s0, const FormState& f0, NumberStyle
     w.s.det.StirrupMass = w.s.det.CatalogMass[a.stirrupIndex];
     w.s.srch.Solutions.clear();
     w.s.srch.SolutionCount = 0;
-    Run r{w.s, w.f, w.ui, w.text, num};
+    RunContext r{w.s, w.f, w.ui, w.text, num};
     run(r);
     if (!w.s.srch.Solutions.empty()) w.found.push_back({index, w.s.srch.Solutions.back()});
     w.lastIndex = index;
@@ -106,7 +106,7 @@ Arrangement CandidateGrid::at(long long index) const {
     return a;
 }
 
-Enumeration EnumerateCandidates(const DesignState& s0, const FormState& f0, NumberStyle num,
+Enumeration enumerateCandidates(const DesignState& s0, const FormState& f0, NumberStyle num,
                                 const CandidateGrid& grid, const EnumerationSettings& settings,
                                 Dialogs& progress) {
     Enumeration e;

@@ -5,14 +5,14 @@
 // what an earlier one left behind (a d' moved by a cover fix, above all) and
 // candidates can run side by side.
 #include "search/SearchState.h"
-#include "state/Run.h"
+#include "state/RunContext.h"
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 // One calculation run in search mode; appends to Solutions when admissible.
-using CandidateRun = std::function<void(Run&)>;
+using CandidateRun = std::function<void(RunContext&)>;
 
 struct Arrangement {
     int16_t BarsOnHeight = 0;
@@ -48,6 +48,6 @@ struct Enumeration {
 // Runs every candidate of `grid` from `s0` and `f0`. Progress goes to
 // `progress` from the calling thread only, once the search has taken half a
 // second; a false answer ("Cancelar") ends it with `cancelled` set.
-Enumeration EnumerateCandidates(const DesignState& s0, const FormState& f0, NumberStyle num,
+Enumeration enumerateCandidates(const DesignState& s0, const FormState& f0, NumberStyle num,
                                 const CandidateGrid& grid, const EnumerationSettings& settings,
                                 Dialogs& progress);

@@ -29,21 +29,21 @@ class AnswerKeeper : public Dialogs {
 };
 } // namespace
 
-bool IsWallColumn(Run& r) {
+bool isWallColumn(RunContext& r) {
     DesignState s = r.s;
     FormState f = r.form;
     s.run.ErrorFlag = flag::no;
-    Run scratch{s, f, r.ui, r.text, r.num};
-    CeoficienteAdic25(scratch);
+    RunContext scratch{s, f, r.ui, r.text, r.num};
+    additionalLoadFactor(scratch);
     return s.run.ErrorFlag == flag::wall;
 }
 
-AggregateAnswer AskAggregateOnce(Run& r) {
+AggregateAnswer askAggregateOnce(RunContext& r) {
     DesignState s = r.s;
     FormState f = r.form;
     AnswerKeeper keeper(r.ui);
-    Run scratch{s, f, keeper, r.text, r.num};
-    CobNominal40(scratch);
+    RunContext scratch{s, f, keeper, r.text, r.num};
+    nominalCover(scratch);
     return keeper.kept;
 }
 

@@ -1,28 +1,25 @@
 #pragma once
-#include "state/Run.h"
-
-// "Calcula &melhor solução": every admissible arrangement of bar counts and
-// stirrup, the lightest applied to the window.
-void Command8_Click(Run& r);
+#include "search/SearchRun.h"
+#include "state/RunContext.h"
 
 // Sorts the admissible arrangements by weight into SortedSolutions; equal
 // weights keep the order in which they were found.
-void EscolheValores43(Run& r);
+void sortSolutionsByWeight(RunContext& r);
 
 // Keeps the 40 lightest and writes them into the table of "Soluções".
-void ValoresnoForm1144(Run& r);
+void fillAlternativesTable(RunContext& r);
 
 // "Soluções": applies the selected row to the main window, steps the
 // selection forward and back.
-void Escolhe(Run& r);
-void BotaoMais(Run& r);
-void BotaoMenos(Run& r);
+void applySelectedAlternative(RunContext& r);
+void selectNextAlternative(RunContext& r);
+void selectPreviousAlternative(RunContext& r);
 
 // Browsing of the alternatives table from the frame "Opções".
-void Command9_Click(Run& r);  // "+"
-void Command10_Click(Run& r); // "-"
-void Command11_Click(Run& r); // "&Outras soluções"
+void showNextAlternative(RunContext& r);     // "+"
+void showPreviousAlternative(RunContext& r); // "-"
+void chooseAmongAlternatives(RunContext& r); // "&Outras soluções"
 
 // The recalculation after a row was applied: a normal run that keeps the
 // table and the browsing controls.
-void BrowseRecalc(Run& r);
+void recalculateBrowsed(RunContext& r);

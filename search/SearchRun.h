@@ -1,12 +1,13 @@
 #pragma once
-// The search of "Calcula &melhor solução" with its choices spelled out, for
-// the benchmark and the tests; Command8_Click uses the defaults.
+// "Calcula &melhor solução": every admissible arrangement of bar counts and
+// stirrup, the lightest applied to the window. The window uses the default
+// options; the benchmark and the tests choose the threads and the evaluation.
 #include "search/Candidates.h"
-#include "state/Run.h"
+#include "state/RunContext.h"
 
 struct SearchOptions {
     int threads = 0;       // 0: one per hardware thread
-    CandidateRun evaluate; // empty: the calculation run Programa0
+    CandidateRun evaluate; // empty: the calculation run runCalculation
 };
 
 struct SearchSummary {
@@ -14,4 +15,4 @@ struct SearchSummary {
     bool cancelled = false;   // "Cancelar": nothing was changed
 };
 
-SearchSummary SearchBestArrangement(Run& r, const SearchOptions& options = {});
+SearchSummary searchBestArrangement(RunContext& r, const SearchOptions& options = {});

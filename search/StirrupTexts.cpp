@@ -14,13 +14,13 @@ constexpr StirrupText kStirrups[] = {
 };
 } // namespace
 
-std::string StirrupCellText(double catalogIndex) {
+std::string stirrupCellText(double catalogIndex) {
     for (int i = 1; i <= 4; ++i)
         if (catalogIndex == i) return kStirrups[i - 1].cell;
     return "";
 }
 
-std::string StirrupComboText(const std::string& cell) {
+std::string stirrupComboText(const std::string& cell) {
     for (const auto& s : kStirrups)
         if (cell == s.cell) return s.combo;
     return "";

@@ -3,8 +3,8 @@
 
 // Stirrup cell of the alternatives table for catalogue index 1..4 ("5",
 // "6.3", "8", "10"); "" for any other index.
-std::string StirrupCellText(double catalogIndex);
+std::string stirrupCellText(double catalogIndex);
 
 // Text of the stirrup combo Combo3 for a stirrup cell; "" when the cell is not
 // exactly one of the four texts.
-std::string StirrupComboText(const std::string& cell);
+std::string stirrupComboText(const std::string& cell);

@@ -26,7 +26,7 @@ double dPrimeBarMm(const std::string& label) {
     return 0;
 }
 
-void Calcula(DesignState& s, DPrimeForm& f, NumberStyle num) {
+void estimateDPrime(DesignState& s, DPrimeForm& f, NumberStyle num) {
     const double cover_mm = readNumber(f.Text1);
     s.DPrimeEstimate = cover_mm + dPrimeStirrupMm(f.Combo1) + dPrimeBarMm(f.Combo2) / 2;
     f.Text2 = formatGeneral(s.DPrimeEstimate, num);
@@ -54,7 +54,7 @@ std::string dPrimeText(double cm) {
     return buf;
 }
 
-void Aceita(DesignState& s, FormState& main) {
+void acceptDPrimeEstimate(DesignState& s, FormState& main) {
     s.DPrimeEstimate = s.DPrimeEstimate / 10;
     main.Text3.text = dPrimeText(s.DPrimeEstimate);
 }

@@ -24,11 +24,11 @@ double dPrimeStirrupMm(const std::string& label);
 double dPrimeBarMm(const std::string& label);
 
 // DPrimeEstimate (mm) from the three boxes, shown in Text2 in the general form.
-void Calcula(DesignState& s, DPrimeForm& f, NumberStyle num);
+void estimateDPrime(DesignState& s, DPrimeForm& f, NumberStyle num);
 
 // DPrimeEstimate to cm, written into the main window's d' box with "." so that
 // the input reader reads it back.
-void Aceita(DesignState& s, FormState& main);
+void acceptDPrimeEstimate(DesignState& s, FormState& main);
 
 // The d' box text of a value in cm: integer part, ".", and the first six
 // decimals (half a unit of the tenth decimal absorbs the binary error); a

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-// "Cobrimento" (Form4): the message, the item of the standard and the caption
+// "Cobrimento" (CoverDialog): the message, the item of the standard and the caption
 // of the fix button; "&2 - Ignorar" is the other answer.
 struct CoverQuestion {
     std::string message;    // Label1
@@ -17,7 +17,7 @@ struct CoverQuestion {
 
 enum class CoverAnswer { Fix, Ignore };
 
-// "Escolha dos estribos" (Form7): captions and enabled states of Option1(0..4).
+// "Escolha dos estribos" (StirrupChoiceDialog): captions and enabled states of Option1(0..4).
 struct StirrupQuestion {
     std::string label1; // the rule's answer
     std::string label2; // the same-steel offer
@@ -35,7 +35,7 @@ class Dialogs {
     virtual int askStirrup(const StirrupQuestion& q) = 0;
     virtual void beep() = 0;
 
-    // "Soluções" (Form11), modal: the user may select a row and edit cells of
+    // "Soluções" (AlternativesDialog), modal: the user may select a row and edit cells of
     // the table; true when closed with "&Ok", false with the close box.
     virtual bool chooseSolution(AlternativesTable& table) {
         (void)table;

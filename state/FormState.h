@@ -44,7 +44,7 @@ struct AlternativesTable {
     }
 };
 
-// "Outros valores" (Form8).
+// "Outros valores" (OtherValuesDialog).
 struct OtherValuesForm {
     TextBox Text1{"0.0001"};              // precision
     TextBox Text2{"1"};                   // largest coarse aggregate, cm
@@ -112,8 +112,8 @@ struct FormState {
     CheckBox Check2{1};        // Automático
     bool Image1Visible = true;
 
-    OtherValuesForm form8;
-    AlternativesTable form11;
+    OtherValuesForm otherValues;
+    AlternativesTable alternatives;
 
     // Click behaviour, raised whenever code or the user changes the state.
     void setCheck1(int value);

@@ -15,7 +15,7 @@ struct Positive {
 };
 } // namespace
 
-void CheckInputs(Run& r) {
+void checkInputs(RunContext& r) {
     auto& in = r.s.in;
     const std::pair<double, const char*> finite[] = {
         {in.Base, "Base (cm)"},
@@ -34,7 +34,7 @@ void CheckInputs(Run& r) {
     };
     for (const auto& [v, name] : finite)
         if (!std::isfinite(v)) {
-            ShowInputMessage(r, std::string("O valor de ") + name + " é grande demais.", "");
+            reportInputMessage(r, std::string("O valor de ") + name + " é grande demais.", "");
             return;
         }
     const Positive positive[] = {
@@ -46,27 +46,27 @@ void CheckInputs(Run& r) {
     };
     for (const auto& p : positive)
         if (!(p.value > 0)) {
-            ShowInputMessage(r, std::string("O valor de ") + p.name + " deve ser maior que zero.",
-                             "");
+            reportInputMessage(r, std::string("O valor de ") + p.name + " deve ser maior que zero.",
+                               "");
             return;
         }
     // Above ten times the default the neutral-axis searches stop visibly
     // short of equilibrium (the steel of the initial column drops by more
     // than 1 %), and the run would still say "Ok".
     if (in.Precision > kMaxPrecision) {
-        ShowInputMessage(r,
-                         "O valor de Precisão (Outros valores) deve estar entre 0 e " +
-                             formatGeneral(kMaxPrecision, r.num) + "; o valor padrão é " +
-                             formatGeneral(0.0001, r.num) + ".",
-                         "");
+        reportInputMessage(r,
+                           "O valor de Precisão (Outros valores) deve estar entre 0 e " +
+                               formatGeneral(kMaxPrecision, r.num) + "; o valor padrão é " +
+                               formatGeneral(0.0001, r.num) + ".",
+                           "");
         return;
     }
     if (in.BarsOnBase < 2 || in.BarsOnHeight < 2) {
-        ShowInputMessage(r,
-                         in.BarsOnBase < 2
-                             ? "O número de barras nas faces (Base) deve ser no mínimo 2."
-                             : "O número de barras nas faces (Altura) deve ser no mínimo 2.",
-                         "");
+        reportInputMessage(r,
+                           in.BarsOnBase < 2
+                               ? "O número de barras nas faces (Base) deve ser no mínimo 2."
+                               : "O número de barras nas faces (Altura) deve ser no mínimo 2.",
+                           "");
         return;
     }
     // A unit or steel name outside the lists can only come from a file; the
@@ -76,17 +76,17 @@ void CheckInputs(Run& r) {
                                                                 {&r.form.Combo6, "Fck"},
                                                                 {&r.form.Combo7, "Es"}};
     for (const auto& [unit, name] : units)
-        if (unitFactorOf(*unit) == 0) {
-            ShowInputMessage(r,
-                             std::string("A unidade \"") + *unit + "\" de " + name +
-                                 " não é conhecida; escolha uma unidade da lista.",
-                             "");
+        if (unitFactor(*unit) == 0) {
+            reportInputMessage(r,
+                               std::string("A unidade \"") + *unit + "\" de " + name +
+                                   " não é conhecida; escolha uma unidade da lista.",
+                               "");
             return;
         }
     static const char* const kSteels[] = {"Aço CA-25A", "Aço CA-50A", "Aço CA-60A",
                                           "Aço CA-25B", "Aço CA-50B", "Aço CA-60B"};
     if (std::find(std::begin(kSteels), std::end(kSteels), r.form.Combo1) == std::end(kSteels)) {
-        ShowInputMessage(
+        reportInputMessage(
             r, "O aço \"" + r.form.Combo1 + "\" não é conhecido; escolha um aço da lista.", "");
         return;
     }
@@ -95,15 +95,15 @@ void CheckInputs(Run& r) {
     in.Md = std::fabs(in.Md);
 }
 
-bool CheckDerived(Run& r) {
+bool checkDerived(RunContext& r) {
     const auto& d = r.s.der;
     for (double v : {d.Fcd, d.SigmaCd, d.Ac, d.Fyd, d.EpsYd, d.DPrimeRatio, d.Nu, d.Mu})
         if (!std::isfinite(v)) {
             if (!r.form.searchMode())
-                ShowMessage(r,
-                            "Os valores dados levam a números fora do alcance do cálculo; "
-                            "verifique γc, γs, Es e os esforços.",
-                            "");
+                reportMessage(r,
+                              "Os valores dados levam a números fora do alcance do cálculo; "
+                              "verifique γc, γs, Es e os esforços.",
+                              "");
             else
                 r.s.run.ErrorFlag = "s";
             return false;
@@ -113,13 +113,13 @@ bool CheckDerived(Run& r) {
     // bars yield, and the neutral-axis search cannot settle.
     if (d.EpsYd >= 10) {
         if (!r.form.searchMode())
-            ShowMessage(r,
-                        "Es = " + formatGeneral(r.s.in.Es, r.num) +
-                            " kgf/cm2 leva a uma deformação de escoamento do aço de " +
-                            formatFixed(d.EpsYd, 2, r.num) +
-                            " por mil, acima do alongamento limite de 10 por mil; verifique o "
-                            "valor e a unidade de Es.",
-                        "");
+            reportMessage(r,
+                          "Es = " + formatGeneral(r.s.in.Es, r.num) +
+                              " kgf/cm2 leva a uma deformação de escoamento do aço de " +
+                              formatFixed(d.EpsYd, 2, r.num) +
+                              " por mil, acima do alongamento limite de 10 por mil; verifique o "
+                              "valor e a unidade de Es.",
+                          "");
         else
             r.s.run.ErrorFlag = "s";
         return false;
@@ -127,17 +127,17 @@ bool CheckDerived(Run& r) {
     return true;
 }
 
-bool CheckDPrime(Run& r) {
+bool checkDPrime(RunContext& r) {
     const auto& in = r.s.in;
     const double half_cm = std::min(in.Base, in.Height) / 2;
     if (in.DPrime > 0 && in.DPrime < half_cm && std::isfinite(in.DPrime)) return true;
     if (!r.form.searchMode())
-        ShowMessage(r,
-                    "d' = " + formatGeneral(in.DPrime, r.num) +
-                        " cm: d' deve ser maior que zero e menor que a metade da menor "
-                        "dimensão da seção (" +
-                        formatGeneral(half_cm, r.num) + " cm).",
-                    "");
+        reportMessage(r,
+                      "d' = " + formatGeneral(in.DPrime, r.num) +
+                          " cm: d' deve ser maior que zero e menor que a metade da menor "
+                          "dimensão da seção (" +
+                          formatGeneral(half_cm, r.num) + " cm).",
+                      "");
     else
         r.s.run.ErrorFlag = "s";
     return false;

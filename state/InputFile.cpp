@@ -57,13 +57,13 @@ std::vector<std::string> lines(const FormState& f) {
         f.Combo2,
         flagText(f.Option1.value),
         flagText(f.Option2.value),
-        f.form8.Text2.text,
-        f.form8.Text1.text,
+        f.otherValues.Text2.text,
+        f.otherValues.Text1.text,
         f.Text6.text,
         flagText(f.Text6.enabled),
         stateText(f.Check2.value),
-        f.form8.Combo1,
-        f.form8.Combo3,
+        f.otherValues.Combo1,
+        f.otherValues.Combo3,
     };
 }
 
@@ -109,7 +109,7 @@ std::string inputFileLines(const FormState& f) {
     return out;
 }
 
-FileResult Grava32(Run& r) {
+FileResult saveInputFile(RunContext& r) {
     const fs::path target = fs::path(r.s.InputFileName);
     const fs::path tmp = target.parent_path() / fs::path("." + target.filename().string() + ".tmp");
     const std::string bytes = utf8ToCp1252(inputFileLines(r.form));
@@ -138,7 +138,7 @@ FileResult Grava32(Run& r) {
     return res;
 }
 
-FileResult Carrega33(Run& r) {
+FileResult loadInputFile(RunContext& r) {
     FileResult res;
     const fs::path path = fs::path(r.s.InputFileName);
     std::error_code ec;
@@ -183,7 +183,7 @@ FileResult Carrega33(Run& r) {
         return res;
     }
 
-    Zera31(r);
+    clearResults(r);
     FormState& f = r.form;
     int i = 0;
     auto next = [&]() -> const std::string& { return v[i++]; };
@@ -219,13 +219,13 @@ FileResult Carrega33(Run& r) {
     f.Combo2 = next();
     applyFlagVia(next(), f.Option1.value, [&](bool b) { f.setOption1(b); });
     applyFlagVia(next(), f.Option2.value, [&](bool b) { f.setOption2(b); });
-    f.form8.Text2.text = next();
-    f.form8.Text1.text = next();
+    f.otherValues.Text2.text = next();
+    f.otherValues.Text1.text = next();
     f.Text6.text = next();
     applyFlag(next(), f.Text6.enabled);
     applyState(next(), f.Check2.value, [&](int s) { f.setCheck2(s); });
-    f.form8.Combo1 = next();
-    f.form8.Combo3 = next();
+    f.otherValues.Combo1 = next();
+    f.otherValues.Combo3 = next();
 
     r.s.drw.sketch.clearGraphics();
     f.Image1Visible = true;

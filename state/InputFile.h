@@ -1,5 +1,5 @@
 #pragma once
-#include "state/Run.h"
+#include "state/RunContext.h"
 
 #include <string>
 
@@ -14,12 +14,12 @@ struct FileResult {
 // Saves the 39 control values to InputFileName (Windows-1252, CR LF). The
 // file is written beside the target and renamed over it, so a failed save
 // leaves the previous file whole.
-FileResult Grava32(Run& r);
+FileResult saveInputFile(RunContext& r);
 
 // Loads InputFileName into the controls, raising their click behaviour as a
 // user would. A file that cannot be read or has fewer than 39 lines changes
 // nothing and returns the reason.
-FileResult Carrega33(Run& r);
+FileResult loadInputFile(RunContext& r);
 
 // The 39 lines as the program writes them, in UTF-8 (for tests and the
 // round trip).

@@ -2,28 +2,28 @@
 
 #include "state/Flags.h"
 
-static void show(Run& r, const std::string& text, const std::string& item) {
+static void show(RunContext& r, const std::string& text, const std::string& item) {
     r.s.run.ErrorMessage = text;
     r.s.run.ErrorItem = item;
     r.ui.showMessage(text, item);
 }
 
-void ShowMessage(Run& r, const std::string& text, const std::string& item) {
+void reportMessage(RunContext& r, const std::string& text, const std::string& item) {
     r.s.run.ErrorFlag = flag::yes;
     show(r, text, item);
 }
 
-void ShowInputMessage(Run& r, const std::string& text, const std::string& item) {
+void reportInputMessage(RunContext& r, const std::string& text, const std::string& item) {
     r.s.run.InputErrorFlag = flag::yes;
     show(r, text, item);
 }
 
-void SetStatusOk(FormState& f) {
+void setStatusOk(FormState& f) {
     f.Text30.text = "Ok";
     f.Text30BackColour = kWhite;
 }
 
-void SetStatusErro(FormState& f) {
+void setStatusErro(FormState& f) {
     f.Text30.text = "erro";
     f.Text30BackColour = kRed;
 }

@@ -1,13 +1,13 @@
 #pragma once
-#include "state/Run.h"
+#include "state/RunContext.h"
 
 // A failed rule: record its text and item, raise the error flag and show
 // "Mensagem de erro"; the run goes on after "Continuar".
-void ShowMessage(Run& r, const std::string& text, const std::string& item);
+void reportMessage(RunContext& r, const std::string& text, const std::string& item);
 
 // The same for input reading, which raises InputErrorFlag instead.
-void ShowInputMessage(Run& r, const std::string& text, const std::string& item);
+void reportInputMessage(RunContext& r, const std::string& text, const std::string& item);
 
 // The status box Text30 at the end of a run.
-void SetStatusOk(FormState& f);
-void SetStatusErro(FormState& f);
+void setStatusOk(FormState& f);
+void setStatusErro(FormState& f);

@@ -6,12 +6,12 @@ const char* const kLargestBarLabels[8] = {
 const char* const kLargestStirrupLabels[4] = {"5 mm", "6.3 mm (1/4'')", "8 mm (5/16'')",
                                               "10 mm (3/8'')"};
 
-void UltimoDiametroLongitudunal(DesignState& s, const FormState& f) {
+void readLargestBar(DesignState& s, const FormState& f) {
     for (int i = 0; i < 8; ++i)
-        if (f.form8.Combo3 == kLargestBarLabels[i]) s.det.MaxBarIndex = i + 4;
+        if (f.otherValues.Combo3 == kLargestBarLabels[i]) s.det.MaxBarIndex = i + 4;
 }
 
-void UltimoDiametroEstribo(DesignState& s, const FormState& f) {
+void readLargestStirrup(DesignState& s, const FormState& f) {
     for (int i = 0; i < 4; ++i)
-        if (f.form8.Combo1 == kLargestStirrupLabels[i]) s.det.MaxStirrupIndex = float(i + 1);
+        if (f.otherValues.Combo1 == kLargestStirrupLabels[i]) s.det.MaxStirrupIndex = float(i + 1);
 }

@@ -2,7 +2,7 @@
 
 #include "state/Flags.h"
 
-void Zera31(Run& r) {
+void clearResults(RunContext& r) {
     auto& f = r.form;
     for (TextBox* b : {&f.Text9, &f.Text10, &f.Text11, &f.Text12, &f.Text13, &f.Text14, &f.Text19,
                        &f.Text25, &f.Text26, &f.Text27, &f.Text28, &f.Text29, &f.Text30})
@@ -12,14 +12,14 @@ void Zera31(Run& r) {
     for (auto& l : r.s.drw.sketch.labels) l.visible = false;
     r.s.run.InputErrorFlag = flag::no;
     if (r.s.srch.BrowseRecalc.empty()) {
-        f.form11.clear();
+        f.alternatives.clear();
         f.Command9Visible = f.Command10Visible = f.Command11Visible = false;
         f.Text8.visible = false;
     }
     r.s.det.SteelWeight = 0;
 }
 
-void Imprime37(Run& r) {
+void showResults(RunContext& r) {
     auto& f = r.form;
     const auto& d = r.s.det;
     const auto& res = r.s.res;

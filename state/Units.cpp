@@ -13,13 +13,13 @@ const std::pair<const char*, double> kUnits[] = {
 };
 } // namespace
 
-double unitFactorOf(const std::string& name) {
+double unitFactor(const std::string& name) {
     for (const auto& [n, f] : kUnits)
         if (name == n) return f;
     return 0;
 }
 
-void Unidades30(DesignState& s) {
-    const double f = unitFactorOf(s.in.UnitName);
+void applyUnitFactor(DesignState& s) {
+    const double f = unitFactor(s.in.UnitName);
     if (f != 0) s.in.UnitFactor = f;
 }

@@ -1,15 +1,15 @@
 #include "ui/MainWindow.h"
 
+#include "run/CalculationRun.h"
 #include "search/Search.h"
 #include "state/InputFile.h"
 #include "state/ResultsDisplay.h"
-#include "state/run/Programa0.h"
+#include "ui/AboutDialog.h"
 #include "ui/ClickLabel.h"
 #include "ui/ColumnPicture.h"
-#include "ui/Form5.h"
-#include "ui/Form6.h"
-#include "ui/Form8.h"
+#include "ui/DPrimeEstimateDialog.h"
 #include "ui/KeyFilter.h"
+#include "ui/OtherValuesDialog.h"
 #include "ui/SketchView.h"
 #include "ui/Twips.h"
 #include "ui/WindowIcon.h"
@@ -239,20 +239,19 @@ void MainWindow::buildMenus() {
         connect(a, &QAction::triggered, this, [this, fn] { handle([&] { (this->*fn)(); }); });
         return a;
     };
-    item(arquivo, "mnuItemload", QStringLiteral("&Abrir arquivo..."),
-         &MainWindow::mnuItemload_Click);
+    item(arquivo, "mnuItemload", QStringLiteral("&Abrir arquivo..."), &MainWindow::openFile);
     item(arquivo, "mnuItemCarregpadr", QStringLiteral("Carre&gar valores padrões"),
-         &MainWindow::mnuItemCarregpadr_Click);
-    item(arquivo, "mnuItemSave", QStringLiteral("&Salvar como..."), &MainWindow::mnuItemSave_Click);
+         &MainWindow::loadDefaultValues);
+    item(arquivo, "mnuItemSave", QStringLiteral("&Salvar como..."), &MainWindow::saveAs);
     item(arquivo, "mnuItemSaveDefault", QStringLiteral("Salvar valores como &padrão"),
-         &MainWindow::mnuItemSaveDefault_Click);
-    item(arquivo, "mnuItemAbout", QStringLiteral("S&obre"), &MainWindow::mnuItemAbout_Click);
+         &MainWindow::saveAsDefault);
+    item(arquivo, "mnuItemAbout", QStringLiteral("S&obre"), &MainWindow::showAbout);
     QAction* exit = arquivo->addAction(QStringLiteral("Sai&r"));
     exit->setObjectName(QStringLiteral("mnuItemExit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
     QMenu* valores = menuBar()->addMenu(QStringLiteral("&Valores"));
     valores->setObjectName(QStringLiteral("mnuValores"));
-    item(valores, "mnuItemPrecisao", QStringLiteral("Outros"), &MainWindow::mnuItemPrecisao_Click);
+    item(valores, "mnuItemPrecisao", QStringLiteral("Outros"), &MainWindow::showOtherValues);
 }
 
 void MainWindow::buildInputs() {
@@ -304,7 +303,7 @@ void MainWindow::buildInputs() {
     // Wide enough for the d' a cover fix writes ("4.12500").
     textBox("Text3", QStringLiteral("d' (cm)"), &f.Text3, K::Decimal, 1740, 2940, 735, 285);
     command17_ = button("Command17", QStringLiteral("estimrar &d'"), QStringLiteral("estimrar d'"),
-                        2520, 2925, 1035, 315, [this] { Command17_Click(); });
+                        2520, 2925, 1035, 315, [this] { showDPrimeEstimate(); });
     auto* label29 = new ClickLabel(QStringLiteral("d' automático f(cobrimento)"), central_);
     twips::place(label29, 240, 3420, 2055, 255);
     nameControl(label29, QStringLiteral("Label29"), QStringLiteral("d' automático f(cobrimento)"));
@@ -449,9 +448,9 @@ void MainWindow::buildResults() {
 void MainWindow::buildCommands() {
     button("Command8", QStringLiteral("Calcula &melhor solução"),
            QStringLiteral("Calcula melhor solução"), 9240, 120, 1695, 615,
-           [this] { Command8_Click(run_); });
+           [this] { searchBestArrangement(run_); });
     button("Command1", QStringLiteral("&Calcula"), QStringLiteral("Calcula"), 9240, 720, 1695, 660,
-           [this] { Command1_Click(run_); });
+           [this] { calculate(run_); });
     button("Command6", QStringLiteral("&Sai"), QStringLiteral("Sai"), 11040, 120, 735, 615,
            [this] { close(); });
     button("Command7", QStringLiteral("Valores &padrão"), QStringLiteral("Valores padrão"), 11040,
@@ -462,12 +461,12 @@ void MainWindow::buildCommands() {
         resultBox("Text8", QStringLiteral("Solução em uso"), &form_.Text8, 7320, 480, 615, 285);
     t8->setAlignment(Qt::AlignCenter);
     command10_ = button("Command10", "-", QStringLiteral("Solução anterior"), 8040, 480, 435, 285,
-                        [this] { Command10_Click(run_); });
+                        [this] { showPreviousAlternative(run_); });
     command9_ = button("Command9", "+", QStringLiteral("Próxima solução"), 8580, 480, 435, 285,
-                       [this] { Command9_Click(run_); });
+                       [this] { showNextAlternative(run_); });
     command11_ =
         button("Command11", QStringLiteral("&Outras soluções"), QStringLiteral("Outras soluções"),
-               7320, 960, 1695, 375, [this] { Command11_Click(run_); });
+               7320, 960, 1695, 375, [this] { chooseAmongAlternatives(run_); });
 }
 
 void MainWindow::buildDrawing() {
@@ -535,7 +534,7 @@ void MainWindow::refresh() {
     }
     image1_->setVisible(form_.Image1Visible);
     sketch_->update();
-    if (form8_) form8_->refresh();
+    if (otherValuesDialog_) otherValuesDialog_->refresh();
     refreshing_ = false;
 }
 
@@ -548,7 +547,7 @@ void MainWindow::handle(const std::function<void()>& f) {
 }
 
 void MainWindow::run() {
-    Programa0(run_);
+    runCalculation(run_);
 }
 
 // Bar counts: "-" stops at 2, without a run.
@@ -567,11 +566,11 @@ void MainWindow::stepDimension(TextBox& box, const TextBox& step, int sign) {
 
 void MainWindow::loadFile(const std::string& name, bool reportMissing) {
     state_.InputFileName = name;
-    const FileResult res = Carrega33(run_);
+    const FileResult res = loadInputFile(run_);
     if (res.ok) return;
     if (res.missing && !reportMissing) {
         // The window then looks as after a load of the initial values.
-        Zera31(run_);
+        clearResults(run_);
         return;
     }
     dialogs_.showMessage(res.message, "");
@@ -579,11 +578,11 @@ void MainWindow::loadFile(const std::string& name, bool reportMissing) {
 
 void MainWindow::saveFile(const std::string& name) {
     state_.InputFileName = name;
-    const FileResult res = Grava32(run_);
+    const FileResult res = saveInputFile(run_);
     if (!res.ok) dialogs_.showMessage(res.message, "");
 }
 
-void MainWindow::Form_Load() {
+void MainWindow::loadDefaultFile() {
     loadFile(kDefaultInputFile, false);
     refresh();
 }
@@ -598,12 +597,12 @@ QString MainWindow::platformFileDialog(bool save) {
 
 // A file that cannot be read is reported and changes nothing; a cancelled
 // dialog still recalculates the current inputs.
-void MainWindow::mnuItemload_Click() {
+void MainWindow::openFile() {
     refresh();
     const QString name = chooseFile ? chooseFile(false) : QString();
     if (!name.isEmpty()) {
         state_.InputFileName = us(name);
-        const FileResult res = Carrega33(run_);
+        const FileResult res = loadInputFile(run_);
         if (!res.ok) {
             dialogs_.showMessage(res.message, "");
             return;
@@ -612,47 +611,48 @@ void MainWindow::mnuItemload_Click() {
     run();
 }
 
-void MainWindow::mnuItemCarregpadr_Click() {
+void MainWindow::loadDefaultValues() {
     loadFile(kDefaultInputFile, true);
 }
 
-void MainWindow::mnuItemSave_Click() {
+void MainWindow::saveAs() {
     refresh();
     const QString name = chooseFile ? chooseFile(true) : QString();
     if (!name.isEmpty()) saveFile(us(name));
 }
 
-void MainWindow::mnuItemSaveDefault_Click() {
+void MainWindow::saveAsDefault() {
     saveFile(kDefaultInputFile);
 }
 
-void MainWindow::mnuItemAbout_Click() {
+void MainWindow::showAbout() {
     refresh();
-    form6()->exec();
+    aboutDialog()->exec();
 }
 
-void MainWindow::mnuItemPrecisao_Click() {
+void MainWindow::showOtherValues() {
     refresh();
-    form8()->refresh();
-    form8()->exec();
+    otherValuesDialog()->refresh();
+    otherValuesDialog()->exec();
 }
 
-void MainWindow::Command17_Click() {
+void MainWindow::showDPrimeEstimate() {
     refresh();
-    form5()->exec();
+    dPrimeEstimateDialog()->exec();
 }
 
-Form5* MainWindow::form5() {
-    if (!form5_) form5_ = new Form5(state_, form_, num_, this);
-    return form5_;
+DPrimeEstimateDialog* MainWindow::dPrimeEstimateDialog() {
+    if (!dPrimeEstimateDialog_)
+        dPrimeEstimateDialog_ = new DPrimeEstimateDialog(state_, form_, num_, this);
+    return dPrimeEstimateDialog_;
 }
 
-Form6* MainWindow::form6() {
-    if (!form6_) form6_ = new Form6(this);
-    return form6_;
+AboutDialog* MainWindow::aboutDialog() {
+    if (!aboutDialog_) aboutDialog_ = new AboutDialog(this);
+    return aboutDialog_;
 }
 
-Form8* MainWindow::form8() {
-    if (!form8_) form8_ = new Form8(state_, form_, this);
-    return form8_;
+OtherValuesDialog* MainWindow::otherValuesDialog() {
+    if (!otherValuesDialog_) otherValuesDialog_ = new OtherValuesDialog(state_, form_, this);
+    return otherValuesDialog_;
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "state/DesignState.h"
 #include "state/FormState.h"
-#include "state/Run.h"
+#include "state/RunContext.h"
 #include "ui/QtDialogs.h"
 
 #include <QMainWindow>
@@ -19,15 +19,15 @@ class QPushButton;
 class QRadioButton;
 class ColumnPicture;
 class SketchView;
-class Form5;
-class Form6;
-class Form8;
+class DPrimeEstimateDialog;
+class AboutDialog;
+class OtherValuesDialog;
 enum class KeyFilterKind;
 
 // The decimal separator of shown numbers, from the system locale.
 NumberStyle systemNumberStyle();
 
-// Form1, "Ortelan Zureva": the inputs, the results and the sketch. The window
+// The main window, "Ortelan Zureva": the inputs, the results and the sketch. The window
 // owns the design state and the controls model for the life of the program;
 // a widget edit writes into the model at once, and after every handler (and
 // before every modal dialog) the widgets are refreshed from it.
@@ -38,14 +38,14 @@ class MainWindow : public QMainWindow {
     ~MainWindow() override;
 
     // Loads "Padrão.txt" over the initial states; a missing file is no error.
-    void Form_Load();
+    void loadDefaultFile();
 
     FormState& form() { return form_; }
     DesignState& state() { return state_; }
     QtDialogs& dialogs() { return dialogs_; }
-    Form5* form5();
-    Form6* form6();
-    Form8* form8();
+    DPrimeEstimateDialog* dPrimeEstimateDialog();
+    AboutDialog* aboutDialog();
+    OtherValuesDialog* otherValuesDialog();
 
     // The file dialog of "&Abrir arquivo..." and "&Salvar como...": the chosen
     // name, or empty when cancelled. Replaceable, so the menus can be driven
@@ -105,20 +105,20 @@ class MainWindow : public QMainWindow {
     void saveFile(const std::string& name);
     QString platformFileDialog(bool save);
 
-    void mnuItemload_Click();
-    void mnuItemCarregpadr_Click();
-    void mnuItemSave_Click();
-    void mnuItemSaveDefault_Click();
-    void mnuItemAbout_Click();
-    void mnuItemPrecisao_Click();
-    void Command17_Click();
+    void openFile();
+    void loadDefaultValues();
+    void saveAs();
+    void saveAsDefault();
+    void showAbout();
+    void showOtherValues();
+    void showDPrimeEstimate();
 
     DesignState state_;
     FormState form_;
     QtDialogs dialogs_;
     std::unique_ptr<TextMeasure> measure_;
     NumberStyle num_;
-    Run run_;
+    RunContext run_;
 
     QWidget* central_ = nullptr;
     std::vector<TextBinding> texts_;
@@ -133,8 +133,8 @@ class MainWindow : public QMainWindow {
     QPushButton* command11_ = nullptr;
     SketchView* sketch_ = nullptr;
     ColumnPicture* image1_ = nullptr;
-    Form5* form5_ = nullptr;
-    Form6* form6_ = nullptr;
-    Form8* form8_ = nullptr;
+    DPrimeEstimateDialog* dPrimeEstimateDialog_ = nullptr;
+    AboutDialog* aboutDialog_ = nullptr;
+    OtherValuesDialog* otherValuesDialog_ = nullptr;
     bool refreshing_ = false;
 };

@@ -1,10 +1,10 @@
 #include "ui/QtDialogs.h"
 
-#include "ui/Form11.h"
-#include "ui/Form2.h"
-#include "ui/Form4.h"
-#include "ui/Form7.h"
+#include "ui/AlternativesDialog.h"
+#include "ui/CoverDialog.h"
+#include "ui/MessageDialog.h"
 #include "ui/ProgressDialog.h"
+#include "ui/StirrupChoiceDialog.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -18,21 +18,21 @@ void QtDialogs::refreshOwner() {
     if (beforeModal) beforeModal();
 }
 
-Form2* QtDialogs::form2() {
-    if (!form2_) form2_ = new Form2(owner_);
-    return form2_;
+MessageDialog* QtDialogs::messageDialog() {
+    if (!messageDialog_) messageDialog_ = new MessageDialog(owner_);
+    return messageDialog_;
 }
-Form4* QtDialogs::form4() {
-    if (!form4_) form4_ = new Form4(owner_);
-    return form4_;
+CoverDialog* QtDialogs::coverDialog() {
+    if (!coverDialog_) coverDialog_ = new CoverDialog(owner_);
+    return coverDialog_;
 }
-Form7* QtDialogs::form7() {
-    if (!form7_) form7_ = new Form7(owner_);
-    return form7_;
+StirrupChoiceDialog* QtDialogs::stirrupDialog() {
+    if (!stirrupDialog_) stirrupDialog_ = new StirrupChoiceDialog(owner_);
+    return stirrupDialog_;
 }
-Form11* QtDialogs::form11() {
-    if (!form11_) form11_ = new Form11(owner_);
-    return form11_;
+AlternativesDialog* QtDialogs::alternativesDialog() {
+    if (!alternativesDialog_) alternativesDialog_ = new AlternativesDialog(owner_);
+    return alternativesDialog_;
 }
 ProgressDialog* QtDialogs::progress() {
     if (!progress_) progress_ = new ProgressDialog(owner_);
@@ -41,17 +41,17 @@ ProgressDialog* QtDialogs::progress() {
 
 void QtDialogs::showMessage(const std::string& text, const std::string& item) {
     refreshOwner();
-    form2()->showMessage(qs(text), qs(item));
+    messageDialog()->showMessage(qs(text), qs(item));
 }
 
 CoverAnswer QtDialogs::askCover(const CoverQuestion& q) {
     refreshOwner();
-    return form4()->ask(q);
+    return coverDialog()->ask(q);
 }
 
 int QtDialogs::askStirrup(const StirrupQuestion& q) {
     refreshOwner();
-    return form7()->ask(q);
+    return stirrupDialog()->ask(q);
 }
 
 void QtDialogs::beep() {
@@ -61,7 +61,7 @@ void QtDialogs::beep() {
 
 bool QtDialogs::chooseSolution(AlternativesTable& table) {
     refreshOwner();
-    return form11()->choose(table);
+    return alternativesDialog()->choose(table);
 }
 
 bool QtDialogs::searchProgress(int done, int total) {

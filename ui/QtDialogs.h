@@ -4,10 +4,10 @@
 #include <functional>
 
 class QWidget;
-class Form2;
-class Form4;
-class Form7;
-class Form11;
+class MessageDialog;
+class CoverDialog;
+class StirrupChoiceDialog;
+class AlternativesDialog;
 class ProgressDialog;
 
 // The real modal dialogs of a run. Each dialog is created on first use and
@@ -29,19 +29,19 @@ class QtDialogs : public Dialogs {
     std::function<void()> beforeModal;
     int beeps() const { return beeps_; }
 
-    Form2* form2();
-    Form4* form4();
-    Form7* form7();
-    Form11* form11();
+    MessageDialog* messageDialog();
+    CoverDialog* coverDialog();
+    StirrupChoiceDialog* stirrupDialog();
+    AlternativesDialog* alternativesDialog();
     ProgressDialog* progress();
 
   private:
     void refreshOwner();
     QWidget* owner_;
-    Form2* form2_ = nullptr;
-    Form4* form4_ = nullptr;
-    Form7* form7_ = nullptr;
-    Form11* form11_ = nullptr;
+    MessageDialog* messageDialog_ = nullptr;
+    CoverDialog* coverDialog_ = nullptr;
+    StirrupChoiceDialog* stirrupDialog_ = nullptr;
+    AlternativesDialog* alternativesDialog_ = nullptr;
     ProgressDialog* progress_ = nullptr;
     int beeps_ = 0;
 };

@@ -3,8 +3,8 @@
 #include "app/batch/Hooks.h"
 #include "app/batch/Report.h"
 #include "app/batch/ScriptedDialogs.h"
+#include "run/CalculationRun.h"
 #include "state/InputFile.h"
-#include "state/run/Programa0.h"
 #include "ui/paint/QtTextMeasure.h"
 
 #include <QCommandLineParser>
@@ -115,25 +115,25 @@ int runBatch(int argc, char** argv) {
     QtTextMeasure window;
     const TextMeasure& metrics =
         p.isSet(fixedMetrics) ? static_cast<const TextMeasure&>(fixed) : window;
-    Run r{state, form, dialogs, metrics, style};
+    RunContext r{state, form, dialogs, metrics, style};
 
     // As the window starts: the default file when it is there, no error when not.
     state.InputFileName = kDefaultInputFile;
     if (std::filesystem::exists(std::filesystem::path(kDefaultInputFile))) {
         // As the window does: a broken default file is reported and the
         // initial states stay.
-        const FileResult d = Carrega33(r);
+        const FileResult d = loadInputFile(r);
         if (!d.ok) std::fprintf(stderr, "zureva-batch: %s\n", d.message.c_str());
     }
     if (!p.positionalArguments().isEmpty()) {
         state.InputFileName = p.positionalArguments().first().toStdString();
-        const FileResult l = Carrega33(r);
+        const FileResult l = loadInputFile(r);
         if (!l.ok) return fail(QString::fromStdString(l.message));
     }
     if (p.isSet(search))
         batchSearch(r);
     else
-        Programa0(r);
+        runCalculation(r);
 
     std::string error;
     if (p.isSet(svg) && !writeSketchSvg(r, p.value(svg).toStdString(), error))

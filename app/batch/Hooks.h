@@ -1,13 +1,13 @@
 #pragma once
-#include "state/Run.h"
+#include "state/RunContext.h"
 
 #include <string>
 
 // "Calcula &melhor solução" for the batch tool.
-void batchSearch(Run& r);
+void batchSearch(RunContext& r);
 
 // Writes the sketch frame as drawn after the run; false with a message when
 // the file cannot be written.
-bool writeSketchSvg(const Run& r, const std::string& path, std::string& error);
-bool writeSketchPng(const Run& r, const std::string& path, std::string& error);
-bool writeSketchPdf(const Run& r, const std::string& path, std::string& error);
+bool writeSketchSvg(const RunContext& r, const std::string& path, std::string& error);
+bool writeSketchPng(const RunContext& r, const std::string& path, std::string& error);
+bool writeSketchPdf(const RunContext& r, const std::string& path, std::string& error);

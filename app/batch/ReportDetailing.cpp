@@ -15,7 +15,7 @@ QJsonArray tiedPositions(const TieFlags& flags, double bars) {
 }
 } // namespace
 
-void reportDetailing(QJsonObject& o, const Run& r) {
+void reportDetailing(QJsonObject& o, const RunContext& r) {
     const auto& d = r.s.det;
     const auto& in = r.s.in;
     o["as_min_cm2"] = d.AsMin;

@@ -8,7 +8,7 @@ QString q(const std::string& s) {
 }
 } // namespace
 
-void reportRun(QJsonObject& o, const Run& r, const ScriptedDialogs& d) {
+void reportRun(QJsonObject& o, const RunContext& r, const ScriptedDialogs& d) {
     const auto& s = r.s;
     const auto& f = r.form;
     o["status"] = q(f.Text30.text);

@@ -9,8 +9,8 @@ QString q(const std::string& s) {
 } // namespace
 
 // The alternatives table as the engineer sees it: the filled rows only.
-void reportSearch(QJsonObject& o, const Run& r) {
-    const auto& table = r.form.form11;
+void reportSearch(QJsonObject& o, const RunContext& r) {
+    const auto& table = r.form.alternatives;
     QJsonArray rows;
     for (const auto& row : table.rows) {
         if (!row.radioVisible) continue;

@@ -4,7 +4,7 @@
 
 // The sketch as drawn after the run: layout, scale, how many lines and
 // circles, and every visible label with its caption and position (twips).
-void reportSketch(QJsonObject& o, const Run& r) {
+void reportSketch(QJsonObject& o, const RunContext& r) {
     const DrawingState& d = r.s.drw;
     QJsonObject k;
     k["layout"] = QString::fromStdString(d.SketchLayout);

@@ -2,6 +2,6 @@
 #include "search/Search.h"
 
 // "--search": "Calcula &melhor solução" in place of the plain run.
-void batchSearch(Run& r) {
-    Command8_Click(r);
+void batchSearch(RunContext& r) {
+    searchBestArrangement(r);
 }

@@ -39,7 +39,7 @@ bool paintTo(QPaintDevice& device, const Sketch& sketch, const std::string& path
 }
 } // namespace
 
-bool writeSketchSvg(const Run& r, const std::string& path, std::string& error) {
+bool writeSketchSvg(const RunContext& r, const std::string& path, std::string& error) {
     if (!canPaint(error)) return false;
     QSvgGenerator svg;
     svg.setFileName(QString::fromStdString(path));
@@ -51,7 +51,7 @@ bool writeSketchSvg(const Run& r, const std::string& path, std::string& error) {
     return true;
 }
 
-bool writeSketchPng(const Run& r, const std::string& path, std::string& error) {
+bool writeSketchPng(const RunContext& r, const std::string& path, std::string& error) {
     if (!canPaint(error)) return false;
     QImage image(kFrameSize, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -66,7 +66,7 @@ bool writeSketchPng(const Run& r, const std::string& path, std::string& error) {
     return true;
 }
 
-bool writeSketchPdf(const Run& r, const std::string& path, std::string& error) {
+bool writeSketchPdf(const RunContext& r, const std::string& path, std::string& error) {
     if (!canPaint(error)) return false;
     QPdfWriter pdf(QString::fromStdString(path));
     // One page the size of the frame: 5850 x 6300 twips are 292.5 x 315 pt.

@@ -29,16 +29,16 @@ void AnalysisRun::prepare(const SectionInputs& in) {
     form.setCheck3(in.searchMode ? 1 : 0);
     s.anOutcome.Failed = false;
 
-    DeriveConcrete(s);
-    Aço04(r);
+    deriveConcrete(s);
+    deriveSteelValues(r);
     s.der.DPrimeRatio = i.DPrime / i.Height;
-    SArran1R03(r);
+    buildBarLayers(r);
     s.der.GammaN = 1;
-    FormReducedForces(s);
+    formReducedForces(s);
 }
 
 void AnalysisRun::analyse() {
-    AnalyseSection(r);
+    analyseSection(r);
 }
 
 SectionInputs withNuMu(SectionInputs in, double nu, double mu) {
@@ -79,7 +79,7 @@ ReducedForces integratedForces(const DesignState& s, double eps1, double theta, 
     for (int i = 1; i <= s.in.BarsOnHeight; ++i) {
         const double y = s.lay.LayerDepthRatio[i];
         const double share = s.lay.LayerBarCount[i] / total;
-        const double f = rho * share * SigSd05(s, eps1 - theta * y) / s.der.SigmaCd;
+        const double f = rho * share * steelStress(s, eps1 - theta * y) / s.der.SigmaCd;
         nu += f;
         mu += f * (0.5 - y);
     }

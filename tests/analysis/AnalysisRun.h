@@ -74,7 +74,7 @@ class AnalysisRun {
     FormState& form = *form_;
     RecordingDialogs ui;
     FixedTextMeasure text;
-    Run r{s, form, ui, text, kPoint};
+    RunContext r{s, form, ui, text, kPoint};
 };
 
 // The same section loaded by the reduced forces nu and mu.

@@ -26,7 +26,7 @@ TEST(ExtremeInputs, ConcreteAloneSweepReachesUniformStrain) {
     a.prepare(withNuMu(in, 1 - std::ldexp(1.0, -20), 0.001));
     a.s.der.Nu = 1 - std::ldexp(1.0, -20);
     std::feclearexcept(FE_ALL_EXCEPT);
-    SMiZero14(a.r);
+    concreteOnlyMoment(a.r);
     EXPECT_FALSE(dividedByZero());
     EXPECT_TRUE(std::isfinite(a.s.an.MuZero));
     EXPECT_TRUE(std::isfinite(a.s.an.BetaX));
@@ -46,7 +46,7 @@ TEST_P(LawBExtremeGammaS, GivesAFiniteStress) {
     const double fyd = a.s.der.Fyd;
     for (double strain : {-1.5, -0.001, 0.7, 1.9}) {
         std::feclearexcept(FE_ALL_EXCEPT);
-        const double sigma = SigSd05(a.s, strain);
+        const double sigma = steelStress(a.s, strain);
         EXPECT_FALSE(dividedByZero()) << strain;
         ASSERT_TRUE(std::isfinite(sigma)) << strain;
         EXPECT_LE(std::fabs(sigma), fyd) << strain;

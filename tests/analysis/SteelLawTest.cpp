@@ -61,7 +61,7 @@ TEST_P(SteelLaw, StressOfStrain) {
     SectionInputs in;
     in.Steel = c.steel;
     a.prepare(in);
-    EXPECT_NEAR(SigSd05(a.s, c.strain), c.stress, c.tolerance) << c.steel << " " << c.strain;
+    EXPECT_NEAR(steelStress(a.s, c.strain), c.stress, c.tolerance) << c.steel << " " << c.strain;
 }
 
 constexpr double kFyd50 = 5000 / 1.15;
@@ -91,8 +91,8 @@ TEST(SteelLaw, CurvedPartUsesTheSinglePrecisionConstantTerm) {
     SectionInputs in;
     in.Steel = "Aço CA-50B";
     a.prepare(in);
-    EXPECT_NEAR(SigSd05(a.s, 1.5), 3131.062316045, 2e-8);
-    EXPECT_GT(std::fabs(SigSd05(a.s, 1.5) - 3131.062751744), 4e-4); // double constant
+    EXPECT_NEAR(steelStress(a.s, 1.5), 3131.062316045, 2e-8);
+    EXPECT_GT(std::fabs(steelStress(a.s, 1.5) - 3131.062751744), 4e-4); // double constant
 }
 
 TEST(SteelLaw, StressAtTwoPerMilleIsStoredForUniformCompression) {

@@ -27,9 +27,9 @@ TEST_P(LayerStrains, FollowTheDomainOfTheNeutralAxis) {
     AnalysisRun a;
     auto& s = section(a).s;
     s.an.BetaX = c.betaX;
-    SEpSig11(s);
+    layerStrainsAndStresses(s);
     EXPECT_NEAR(s.lay.StrainArg[c.layer], c.strain, 1e-9) << c.betaX;
-    EXPECT_DOUBLE_EQ(s.lay.StressRes[c.layer], SigSd05(s, c.strain));
+    EXPECT_DOUBLE_EQ(s.lay.StressRes[c.layer], steelStress(s, c.strain));
 }
 
 INSTANTIATE_TEST_SUITE_P(Domains, LayerStrains,
@@ -50,11 +50,11 @@ TEST(SteelResultant, SumsTheLayerStresses) {
     AnalysisRun a;
     auto& s = section(a).s;
     s.an.BetaX = 0.3;
-    SBxTeta07(s);
-    SKapa12(s);
+    strainStateFromDepth(s);
+    steelResultant(s);
     double k1 = 0, k2 = 0;
     for (int i = 1; i <= 4; ++i) {
-        const double sigma = SigSd05(s, s.lay.StrainArg[i]);
+        const double sigma = steelStress(s, s.lay.StrainArg[i]);
         k1 += sigma * 2 / 8;
         k2 += sigma * 2 / 8 * s.lay.LayerDepthRatio[i];
     }
@@ -77,8 +77,8 @@ TEST(SteelResultant, VanishingResultantZeroesK1AndKeepsKappa) {
     auto& s = a.s;
     s.an.Kappa = 0.123;
     s.an.BetaX = 0.5;
-    SBxTeta07(s);
-    SKapa12(s);
+    strainStateFromDepth(s);
+    steelResultant(s);
     EXPECT_EQ(s.an.K1, 0);
     EXPECT_EQ(s.an.BetaS, kNoSteelDepth);
     EXPECT_EQ(s.an.Kappa, 0.123);
@@ -91,8 +91,8 @@ TEST(SteelResultant, LawBStressesEnterTheResultant) {
     auto& sb = section(b, "Aço CA-50B").s;
     for (auto* s : {&sa, &sb}) {
         s->an.BetaX = 0.7;
-        SBxTeta07(*s);
-        SKapa12(*s);
+        strainStateFromDepth(*s);
+        steelResultant(*s);
     }
     // The cold-worked steel is softer between 0.7 fyd and its yield strain.
     EXPECT_LT(sb.an.K1, sa.an.K1);

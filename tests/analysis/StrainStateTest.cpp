@@ -17,7 +17,7 @@ TEST(StrainState, MidHeightNeutralAxis) {
     AnalysisRun a;
     auto& s = sectionDelta006(a).s;
     s.an.BetaX = 0.5;
-    SBxTeta07(s);
+    strainStateFromDepth(s);
     EXPECT_DOUBLE_EQ(s.an.EpsC1, 3.5);
     EXPECT_DOUBLE_EQ(s.an.Theta, 7);
     EXPECT_DOUBLE_EQ(s.an.EpsC2, 0);
@@ -30,7 +30,7 @@ TEST(StrainState, WholeSectionCompressedPivotsAboutThreeSevenths) {
     AnalysisRun a;
     auto& s = sectionDelta006(a).s;
     s.an.BetaX = 1.2;
-    SBxTeta07(s);
+    strainStateFromDepth(s);
     EXPECT_NEAR(s.an.EpsC1, 16.8 / 5.4, 1e-12);
     EXPECT_NEAR(s.an.EpsC2, 16.8 / 5.4 - 16.8 / 5.4 / 1.2, 1e-12);
     EXPECT_NEAR(s.an.EpsC2, 0.519, 5e-4);
@@ -46,7 +46,7 @@ TEST(StrainState, NeutralAxisAboveTheSectionLeavesNoConcrete) {
         s.an.BetaX = bx;
         s.an.Eta = 0.7;
         s.an.EtaMoment = 0.2;
-        SBxTeta07(s);
+        strainStateFromDepth(s);
         EXPECT_EQ(s.an.Eta, 0) << bx;
         EXPECT_EQ(s.an.EtaMoment, 0) << bx;
         // The outermost layer stays at -10 per mille.
@@ -62,7 +62,7 @@ TEST_P(ConcreteClosedForms, MatchTheIntegratedStresses) {
     AnalysisRun a;
     auto& s = sectionDelta006(a).s;
     s.an.BetaX = GetParam();
-    SBxTeta07(s);
+    strainStateFromDepth(s);
     const ConcreteForces c = integratedConcrete(s.an.EpsC1, s.an.Theta);
     EXPECT_NEAR(s.an.Eta, c.eta, 1e-8) << "BetaX " << GetParam();
     EXPECT_NEAR(s.an.EtaMoment, c.etaMoment, 1e-8) << "BetaX " << GetParam();
@@ -73,11 +73,11 @@ INSTANTIATE_TEST_SUITE_P(AllDomains, ConcreteClosedForms,
                                          1.0, 1.05, 1.2, 1.6, 3.0, 20.0));
 
 TEST(StrainState, BetaXIsRecomputedFromTheStrains) {
-    // SEta08 writes back EpsC1 / Theta; later trials start from that value.
+    // concreteResultant writes back EpsC1 / Theta; later trials start from that value.
     AnalysisRun a;
     auto& s = sectionDelta006(a).s;
     s.an.BetaX = 0.1;
-    SBxTeta07(s);
+    strainStateFromDepth(s);
     EXPECT_EQ(s.an.BetaX, s.an.EpsC1 / s.an.Theta);
     EXPECT_NEAR(s.an.BetaX, 0.1, 1e-15);
 }
@@ -86,7 +86,7 @@ TEST(StrainState, NearlyUniformCompressionActsAtMidHeight) {
     AnalysisRun a;
     auto& s = sectionDelta006(a).s;
     s.an.BetaX = 40; // Eta within p of 1
-    SBxTeta07(s);
+    strainStateFromDepth(s);
     ASSERT_LE(std::fabs(s.an.Eta - 1), s.in.Precision);
     EXPECT_DOUBLE_EQ(s.an.EtaMoment, s.an.Eta / 2);
 }
@@ -103,7 +103,7 @@ TEST(StrainState, InvalidStatesCarryNoConcrete) {
         s.an.EpsC1 = c.eps1;
         s.an.Theta = c.theta;
         s.an.Eta = 0.5;
-        SEta08(s);
+        concreteResultant(s);
         EXPECT_EQ(s.an.Eta, 0) << c.eps1 << " " << c.theta;
     }
 }
@@ -121,7 +121,7 @@ TEST_P(BottomStrain, GivesTheStrainState) {
     AnalysisRun a;
     auto& s = sectionDelta006(a).s;
     s.an.EpsBottom = c.epsBottom;
-    SEc1Bx18(s);
+    strainStateFromBottomStrain(s);
     EXPECT_NEAR(s.an.BetaX, c.betaX, 1e-12);
     EXPECT_NEAR(s.an.EpsC1, c.eps1, 1e-12);
     EXPECT_NEAR(s.an.EpsC1 - s.an.Theta, c.epsBottom, 1e-12);
@@ -137,7 +137,7 @@ TEST(BottomStrain, ExactlyTwoPerMilleIsUniformCompression) {
     AnalysisRun a;
     auto& s = sectionDelta006(a).s;
     s.an.EpsBottom = 2;
-    SEc1Bx18(s);
+    strainStateFromBottomStrain(s);
     EXPECT_TRUE(std::isfinite(s.an.BetaX));
     EXPECT_DOUBLE_EQ(s.an.Eta, 1);
     EXPECT_DOUBLE_EQ(s.an.EtaMoment, 0.5);

@@ -70,8 +70,8 @@ TEST_P(BoundaryMoments, AreEquilibriumMomentsAtTheirDepth) {
     const double depth = c.zoneA ? s.an.BetaXA : s.an.BetaXE;
     const double boundary = c.zoneA ? s.an.MuA : s.an.MuE;
     s.an.BetaX = depth;
-    SBxTeta07(s);
-    SKapa12(s);
+    strainStateFromDepth(s);
+    steelResultant(s);
     const double rho = (c.nu - s.an.Eta) * s.der.SigmaCd / s.an.K1;
     const ReducedForces f = integratedForces(s, s.an.EpsC1, s.an.Theta, rho);
     EXPECT_NEAR(f.nu, c.nu, 1e-7);

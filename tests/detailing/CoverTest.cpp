@@ -10,7 +10,7 @@ TEST(UpToHalf, RoundsUpToMultiplesOfHalfACentimetre) {
     for (const auto& [x, up] : cases) EXPECT_DOUBLE_EQ(upToHalf(x), up) << x;
 }
 
-TEST(CobNominal40, NominalCoverByClassAndTolerance) {
+TEST(nominalCover, NominalCoverByClassAndTolerance) {
     struct Case {
         const char* klass;
         bool rigid;
@@ -23,24 +23,24 @@ TEST(CobNominal40, NominalCoverByClassAndTolerance) {
         Bench b;
         b.f.Combo2 = c.klass;
         if (c.rigid) b.f.setOption2(true);
-        CobNominal40(b.r);
+        nominalCover(b.r);
         EXPECT_DOUBLE_EQ(b.s.det.NominalCover, c.nominal) << c.klass;
         EXPECT_DOUBLE_EQ(b.s.det.CoverTolerance, c.rigid ? 0.5 : 1);
     }
     Bench b;
     b.s.det.NominalCover = 7;
     b.f.Combo2 = "V";
-    CobNominal40(b.r);
+    nominalCover(b.r);
     EXPECT_DOUBLE_EQ(b.s.det.NominalCover, 7);
 }
 
-TEST(CobNominal40, AggregateQuestionAndItsFix) {
+TEST(nominalCover, AggregateQuestionAndItsFix) {
     Bench b;
     b.setComma();
     b.f.setCheck1(0);
     b.f.setOption2(true); // nominal 2.5
     b.s.in.MaxAggregate = 3.2;
-    CobNominal40(b.r);
+    nominalCover(b.r);
     ASSERT_EQ(b.ui.calls.size(), 1u);
     const auto& q = b.ui.calls[0].cover;
     EXPECT_EQ(q.message, "Cobrimento nominal = 2,5 cm, < 2,67 cm (dimensão máxima do argagado "
@@ -51,20 +51,20 @@ TEST(CobNominal40, AggregateQuestionAndItsFix) {
     EXPECT_EQ(b.s.run.RerunFlag, "n"); // the fix asks for no pass by itself
 }
 
-TEST(CobNominal40, AggregateAnsweredIgnoreBreaksTheRule) {
+TEST(nominalCover, AggregateAnsweredIgnoreBreaksTheRule) {
     Bench b;
     b.f.setCheck1(0);
     b.f.setOption2(true);
     b.s.in.MaxAggregate = 3.2;
     b.ui.coverAnswers = {CoverAnswer::Ignore};
-    CobNominal40(b.r);
+    nominalCover(b.r);
     EXPECT_DOUBLE_EQ(b.s.det.NominalCover, 2.5);
     EXPECT_EQ(b.s.run.ErrorFlag, "s");
 }
 
 // 1.2 x 3.0 is 3.5999999999999996: an aggregate of 3.6 is at the limit and
 // passes; with d' automatic the fix is silent.
-TEST(CobNominal40, AggregateAtExactlyTheLimitPasses) {
+TEST(nominalCover, AggregateAtExactlyTheLimitPasses) {
     struct Case {
         double aggregate;
         int check1;
@@ -80,7 +80,7 @@ TEST(CobNominal40, AggregateAtExactlyTheLimitPasses) {
         Bench b;
         b.f.setCheck1(c.check1);
         b.s.in.MaxAggregate = c.aggregate;
-        CobNominal40(b.r);
+        nominalCover(b.r);
         EXPECT_EQ(b.ui.count("Cobrimento"), c.questions) << c.aggregate;
         EXPECT_DOUBLE_EQ(b.s.det.NominalCover, c.nominal) << c.aggregate;
     }
@@ -88,30 +88,30 @@ TEST(CobNominal40, AggregateAtExactlyTheLimitPasses) {
 
 // The fix rounds the aggregate over 1.2 up to half centimetres; a quotient
 // that is a multiple of 0.5 stays, whatever its binary noise.
-TEST(CalccNAgr, NominalCoverUpToHalfCentimetres) {
+TEST(fixNominalCoverForAggregate, NominalCoverUpToHalfCentimetres) {
     const std::pair<double, double> cases[] = {{3.2, 3.0}, {3.6, 3.0}, {4.2, 3.5},
                                                {5.4, 4.5}, {4.3, 4.0}, {3.0, 2.5}};
     for (const auto& [aggregate, nominal] : cases) {
         Bench b;
         b.s.in.MaxAggregate = aggregate;
-        CalccNAgr(b.r);
+        fixNominalCoverForAggregate(b.r);
         EXPECT_DOUBLE_EQ(b.s.det.NominalCover, nominal) << aggregate;
     }
     // Through the question: class II, 10 mm tolerance (3.0), aggregate 4.2.
     Bench b;
     b.f.setCheck1(0);
     b.s.in.MaxAggregate = 4.2;
-    CobNominal40(b.r);
+    nominalCover(b.r);
     EXPECT_EQ(b.ui.count("Cobrimento"), 1);
     EXPECT_DOUBLE_EQ(b.s.det.NominalCover, 3.5);
 }
 
-TEST(Cobrimento27, EffectiveCoverShortQuestionAndFix) {
+TEST(checkCover, EffectiveCoverShortQuestionAndFix) {
     Bench b;
     b.setComma();
     b.f.setCheck1(0);
     b.s.in.DPrime = 4.0; // 4 - 0.5 - 0.625 = 2.875 < 3
-    Cobrimento27(b.r);
+    checkCover(b.r);
     ASSERT_EQ(b.ui.calls.size(), 1u);
     const auto& q = b.ui.calls[0].cover;
     EXPECT_EQ(q.message, "Cobrimento efetivo = 2,875 cm menor que o combrimento nominal = 3 cm.");
@@ -123,20 +123,20 @@ TEST(Cobrimento27, EffectiveCoverShortQuestionAndFix) {
     EXPECT_DOUBLE_EQ(b.s.det.EffectiveCover, 3);
 }
 
-TEST(Cobrimento27, CoversEqualAtFourDecimalsPass) {
+TEST(checkCover, CoversEqualAtFourDecimalsPass) {
     Bench b;
     b.f.setCheck1(0);
     b.s.in.DPrime = 4.12504; // effective 3.00004: 3.0000 at four decimals
     b.s.det.NominalCover = 3.00001;
     b.s.run.RerunFlag = flag::yes; // keep that nominal cover
-    Cobrimento27(b.r);
+    checkCover(b.r);
     EXPECT_TRUE(b.ui.calls.empty());
     b.s.in.DPrime = 4.12;
-    Cobrimento27(b.r); // nominal again from the class: 3.0 > 2.995
+    checkCover(b.r); // nominal again from the class: 3.0 > 2.995
     EXPECT_EQ(b.ui.count("Cobrimento"), 1);
 }
 
-TEST(Cobrimento27, BarCoverBelowTheDiameterAndItsFix) {
+TEST(checkCover, BarCoverBelowTheDiameterAndItsFix) {
     // 32 mm bars with 5 mm stirrups and a rigid class I: nominal 2.0 is met,
     // but the bar's own cover 2.5 + 0.5 = 3.0 is under 3.2.
     Bench b;
@@ -146,7 +146,7 @@ TEST(Cobrimento27, BarCoverBelowTheDiameterAndItsFix) {
     b.f.setOption2(true);
     b.setBar(10);
     b.s.in.DPrime = 4.6; // effective 4.6 - 0.5 - 1.6 = 2.5
-    Cobrimento27(b.r);
+    checkCover(b.r);
     ASSERT_EQ(b.ui.calls.size(), 1u);
     const auto& q = b.ui.calls[0].cover;
     EXPECT_EQ(q.message, "Cobrimento mínimo das barras longitudinais = 3 cm menor que o mínimo = "
@@ -159,48 +159,48 @@ TEST(Cobrimento27, BarCoverBelowTheDiameterAndItsFix) {
     EXPECT_EQ(b.s.run.RerunFlag, "s");
 }
 
-TEST(Cobrimento27, IgnoreLeavesTheRuleBrokenAndDPrimeAsItWas) {
+TEST(checkCover, IgnoreLeavesTheRuleBrokenAndDPrimeAsItWas) {
     Bench b;
     b.f.setCheck1(0);
     b.s.in.DPrime = 4.0;
     b.f.Text3.text = "4";
     b.ui.coverAnswers = {CoverAnswer::Ignore};
-    Cobrimento27(b.r);
+    checkCover(b.r);
     EXPECT_EQ(b.s.run.ErrorFlag, "s");
     EXPECT_EQ(b.s.run.RerunFlag, "n");
     EXPECT_EQ(b.f.Text3.text, "4");
 }
 
-TEST(Cobrimento27, DPrimeAutomaticFixesWithoutAskingAndTheTwinToo) {
+TEST(checkCover, DPrimeAutomaticFixesWithoutAskingAndTheTwinToo) {
     for (const bool silent : {false, true}) {
         Bench b;
         b.f.setCheck1(silent ? 0 : 1);
         b.s.in.DPrime = 4.0;
         if (silent)
-            silent::Cobrimento27(b.r);
+            silent::checkCover(b.r);
         else
-            Cobrimento27(b.r);
+            checkCover(b.r);
         EXPECT_TRUE(b.ui.calls.empty());
         EXPECT_DOUBLE_EQ(b.s.in.DPrime, 4.125);
         EXPECT_EQ(b.s.run.RerunFlag, "s");
     }
 }
 
-TEST(Cobrimento27, RepeatedPassKeepsTheNominalCoverAndClearsTheRequest) {
+TEST(checkCover, RepeatedPassKeepsTheNominalCoverAndClearsTheRequest) {
     Bench b;
     b.s.det.NominalCover = 3.5; // raised by a fix of the pass before
     b.s.run.RerunFlag = flag::yes;
     b.s.in.DPrime = 4.625;
-    Cobrimento27(b.r);
+    checkCover(b.r);
     EXPECT_DOUBLE_EQ(b.s.det.NominalCover, 3.5);
     EXPECT_EQ(b.s.run.RerunFlag, "n");
 }
 
-TEST(CalcdLinha, StirrupHeightInWholeCentimetres) {
+TEST(fixDPrimeForNominalCover, StirrupHeightInWholeCentimetres) {
     Bench b;
     b.s.in.Height = 45.5;
     b.s.det.NominalCover = 3;
-    CalcdLinha(b.r);
+    fixDPrimeForNominalCover(b.r);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupHeight, 39);
     EXPECT_DOUBLE_EQ(b.s.det.EffectiveCover, 3.25);
     EXPECT_DOUBLE_EQ(b.s.in.DPrime, 3.25 + 0.625 + 0.5);
@@ -219,20 +219,20 @@ TEST(WriteDPrime, FiveDecimalsAndAPointInAnyLocale) {
     }
 }
 
-TEST(Form4, FixButtonRunsTheFixOfTheItemShown) {
+TEST(CoverDialog, FixButtonRunsTheFixOfTheItemShown) {
     Bench b;
     b.s.in.MaxAggregate = 3.2;
-    form4::Command2_Click(b.r, "Item 7.4.7.6 do Projeto de revisão da NB1 / 2001");
+    coverDialog::applyFix(b.r, "Item 7.4.7.6 do Projeto de revisão da NB1 / 2001");
     EXPECT_DOUBLE_EQ(b.s.det.NominalCover, 3.0);
     EXPECT_EQ(b.s.run.RerunFlag, "n");
-    form4::Command2_Click(b.r, "Item 7.4.7 ");
+    coverDialog::applyFix(b.r, "Item 7.4.7 ");
     EXPECT_EQ(b.s.run.RerunFlag, "s");
     Bench c;
-    form4::Command2_Click(c.r, "Item 7.4.7"); // no trailing blank: no fix
+    coverDialog::applyFix(c.r, "Item 7.4.7"); // no trailing blank: no fix
     EXPECT_EQ(c.s.run.RerunFlag, "n");
 }
 
-TEST(Ganchos41, HookLengths) {
+TEST(hookLengths, HookLengths) {
     struct Case {
         int hooks;
         double phit, stirrupHooks, tieHooks;
@@ -244,30 +244,30 @@ TEST(Ganchos41, HookLengths) {
         Bench b;
         b.f.setOption7(c.hooks, true);
         b.s.det.StirrupDiameter = c.phit;
-        Ganchos41(b.r);
+        hookLengths(b.r);
         EXPECT_DOUBLE_EQ(b.s.det.StirrupHookLength, c.stirrupHooks) << c.phit;
         EXPECT_DOUBLE_EQ(b.s.det.TieHookLength, c.tieHooks);
     }
 }
 
-TEST(Cobrimento27, StirrupOutlineLengthAndCount) {
+TEST(checkCover, StirrupOutlineLengthAndCount) {
     Bench b;
     b.s.det.StirrupSpacing = 20;
-    Cobrimento27(b.r);
+    checkCover(b.r);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupWidth, 14);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupHeight, 44);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupLength, 130);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupCount, 16);
 }
 
-TEST(Cobrimento27, ZeroSpacingIsReportedInsteadOfDivided) {
+TEST(checkCover, ZeroSpacingIsReportedInsteadOfDivided) {
     for (const bool silent : {false, true}) {
         Bench b;
         b.s.det.StirrupSpacing = 0;
         if (silent)
-            silent::Cobrimento27(b.r);
+            silent::checkCover(b.r);
         else
-            Cobrimento27(b.r);
+            checkCover(b.r);
         EXPECT_EQ(b.s.det.StirrupCount, 0);
         EXPECT_EQ(b.s.run.ErrorFlag, "s");
         EXPECT_EQ(b.ui.count("Mensagem de erro"), silent ? 0 : 1);

@@ -3,9 +3,9 @@
 // recorded in order, questions are answered from queues (cover: fix, stirrup
 // dialog: "OK" with nothing selected, once the queues are empty).
 #include "detailing/Catalogue.h"
+#include "run/CalculationRun.h"
 #include "state/Dialogs.h"
 #include "state/Flags.h"
-#include "state/run/Programa0.h"
 
 #include <deque>
 #include <string>
@@ -59,13 +59,13 @@ struct Bench {
     FormState f;
     QueueDialogs ui;
     FixedTextMeasure tm;
-    Run r{s, f, ui, tm, kPoint};
+    RunContext r{s, f, ui, tm, kPoint};
 
     // A 20 x 50 column of 300 cm with 2 x 4 bars of 12.5 mm, CA-50, d' 4.125,
     // 5 mm stirrups every 15 cm, as the calculation leaves it before the
     // detailing; each test changes what it examines.
     Bench() {
-        Bitolas22(r);
+        loadBarCatalogue(r);
         s.det.MaxBarIndex = 11;
         s.det.MaxStirrupIndex = 4;
         s.in.Base = 20;
@@ -98,6 +98,6 @@ struct WholeRun {
     FormState f;
     QueueDialogs ui;
     FixedTextMeasure tm;
-    Run r{s, f, ui, tm, kPoint};
-    void run() { Programa0(r); }
+    RunContext r{s, f, ui, tm, kPoint};
+    void run() { runCalculation(r); }
 };

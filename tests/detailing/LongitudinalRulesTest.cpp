@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(CeoficienteAdic25, GammaNStepsByWholeCentimetres) {
+TEST(additionalLoadFactor, GammaNStepsByWholeCentimetres) {
     const std::pair<double, double> cases[] = {
         {25, 1.00},   {19, 1.00}, {18.999, 1.05}, {18.5, 1.05}, {18, 1.05},
         {17.5, 1.10}, {17, 1.10}, {16.2, 1.15},   {15, 1.20},   {14.9, 1.25},
@@ -14,13 +14,13 @@ TEST(CeoficienteAdic25, GammaNStepsByWholeCentimetres) {
         Bench b;
         b.s.in.Base = b_cm;
         b.s.in.Height = 50;
-        CeoficienteAdic25(b.r);
+        additionalLoadFactor(b.r);
         EXPECT_DOUBLE_EQ(b.s.der.GammaN, gamma) << b_cm;
         EXPECT_DOUBLE_EQ(b.s.det.SmallerDimension, b_cm);
     }
 }
 
-TEST(CeoficienteAdic25, WallColumnLimitsAreStrict) {
+TEST(additionalLoadFactor, WallColumnLimitsAreStrict) {
     struct Case {
         double base, height;
         bool wall;
@@ -31,20 +31,20 @@ TEST(CeoficienteAdic25, WallColumnLimitsAreStrict) {
         Bench b;
         b.s.in.Base = c.base;
         b.s.in.Height = c.height;
-        CeoficienteAdic25(b.r);
+        additionalLoadFactor(b.r);
         EXPECT_EQ(b.s.run.ErrorFlag == flag::wall, c.wall) << c.base << " x " << c.height;
         EXPECT_EQ(b.ui.count("Mensagem de erro"), c.wall ? 1 : 0);
         EXPECT_DOUBLE_EQ(b.s.der.GammaN, 1.0); // set also for a wall
     }
 }
 
-TEST(CeoficienteAdic25, WallMessageNamesBothDimensionsWithTheSeparatorInUse) {
+TEST(additionalLoadFactor, WallMessageNamesBothDimensionsWithTheSeparatorInUse) {
     Bench b;
     b.setComma();
     b.s.in.Base = 20;
     b.s.in.Height = 100.5;
     b.f.setCheck3(1); // shown in the search as well
-    CeoficienteAdic25(b.r);
+    additionalLoadFactor(b.r);
     ASSERT_EQ(b.ui.calls.size(), 1u);
     EXPECT_EQ(b.ui.calls[0].text,
               "Maior dimensão da seção transversal = 100,5cm, excedeu 5 vezes a "
@@ -54,10 +54,10 @@ TEST(CeoficienteAdic25, WallMessageNamesBothDimensionsWithTheSeparatorInUse) {
     EXPECT_EQ(b.s.run.ErrorFlag, "sPparede");
 }
 
-TEST(AsReal23, ThinnestBarAndTheEffectiveArea) {
+TEST(chooseBar, ThinnestBarAndTheEffectiveArea) {
     Bench b;
     b.s.res.AsPerBarCalc = 1.25; // exactly the 12.5 mm area
-    AsReal23(b.r);
+    chooseBar(b.r);
     EXPECT_DOUBLE_EQ(b.s.det.BarDiameter, 1.25);
     EXPECT_DOUBLE_EQ(b.s.det.BarMass, 1.0);
     EXPECT_DOUBLE_EQ(b.s.res.AsEffective, 10);
@@ -65,15 +65,15 @@ TEST(AsReal23, ThinnestBarAndTheEffectiveArea) {
     EXPECT_EQ(b.s.run.ErrorFlag, "n");
 }
 
-TEST(AsReal23, NoBarThickEnoughZeroesTheAreas) {
+TEST(chooseBar, NoBarThickEnoughZeroesTheAreas) {
     for (const bool silent : {false, true}) {
         Bench b;
         b.s.det.MaxBarIndex = 6;
         b.s.res.AsPerBarCalc = 2.01;
         if (silent)
-            silent::AsReal23(b.r);
+            silent::chooseBar(b.r);
         else
-            AsReal23(b.r);
+            chooseBar(b.r);
         EXPECT_EQ(b.s.det.BarArea, 0);
         EXPECT_EQ(b.s.res.AsEffective, 0);
         EXPECT_EQ(b.s.run.ErrorFlag, "s");
@@ -86,7 +86,7 @@ TEST(AsReal23, NoBarThickEnoughZeroesTheAreas) {
     }
 }
 
-TEST(AsReal23, OneEighthOfTheSmallerDimension) {
+TEST(chooseBar, OneEighthOfTheSmallerDimension) {
     struct Case {
         double smaller, asPerBar;
         bool broken;
@@ -99,14 +99,14 @@ TEST(AsReal23, OneEighthOfTheSmallerDimension) {
         Bench b;
         b.s.det.SmallerDimension = c.smaller;
         b.s.res.AsPerBarCalc = c.asPerBar;
-        AsReal23(b.r);
+        chooseBar(b.r);
         EXPECT_EQ(b.s.run.ErrorFlag == "s", c.broken) << c.smaller;
     }
     Bench b;
     b.setComma();
     b.s.det.SmallerDimension = 15;
     b.s.res.AsPerBarCalc = 3.0;
-    AsReal23(b.r);
+    chooseBar(b.r);
     ASSERT_EQ(b.ui.calls.size(), 1u);
     EXPECT_EQ(b.ui.calls[0].text, "Diâmetro da barra longitudinal excede o máximo permitido = 1/8 "
                                   "da menor dimensão. No caso 2cm > 1,875cm");
@@ -114,7 +114,7 @@ TEST(AsReal23, OneEighthOfTheSmallerDimension) {
     EXPECT_DOUBLE_EQ(b.s.det.BarDiameter, 2); // the run goes on with this bar
 }
 
-TEST(AsMinMax24, MinimumSteelChoosesTheBarAgainOnlyWhenShort) {
+TEST(checkMinMaxSteel, MinimumSteelChoosesTheBarAgainOnlyWhenShort) {
     struct Case {
         int16_t totalBars;
         double nd;
@@ -131,7 +131,7 @@ TEST(AsMinMax24, MinimumSteelChoosesTheBarAgainOnlyWhenShort) {
         b.s.lay.TotalBars = c.totalBars;
         b.s.in.Nd = c.nd;
         b.setBar(c.firstBar);
-        AsMinMax24(b.r);
+        checkMinMaxSteel(b.r);
         EXPECT_DOUBLE_EQ(b.s.det.AsMin, c.asMin);
         EXPECT_DOUBLE_EQ(b.s.det.AsMinPerBar, c.asMin / c.totalBars);
         EXPECT_DOUBLE_EQ(b.s.det.BarDiameter, c.barAfter);
@@ -142,7 +142,7 @@ TEST(AsMinMax24, MinimumSteelChoosesTheBarAgainOnlyWhenShort) {
 
 // 45 x 105 with six bars: the minimum 0.4 % is 18.9 cm², exactly six 20 mm
 // bars (3.15 cm² each), though 0.004 x 4725 is 18.900000000000002 in binary.
-TEST(AsMinMax24, MinimumExactlyMetIsKept) {
+TEST(checkMinMaxSteel, MinimumExactlyMetIsKept) {
     for (const bool silent : {false, true}) {
         Bench b;
         b.s.in.Base = 45;
@@ -153,25 +153,25 @@ TEST(AsMinMax24, MinimumExactlyMetIsKept) {
         b.s.in.Nd = 0;
         b.setBar(7);
         if (silent)
-            silent::AsMinMax24(b.r);
+            silent::checkMinMaxSteel(b.r);
         else
-            AsMinMax24(b.r);
+            checkMinMaxSteel(b.r);
         EXPECT_DOUBLE_EQ(b.s.det.BarDiameter, 2.0) << silent; // not 22.5 mm
         EXPECT_DOUBLE_EQ(b.s.res.AsEffective, 6 * 3.15);
         EXPECT_EQ(b.s.run.ErrorFlag, "n");
     }
 }
 
-TEST(AsMinMax24, MinimumBeyondTheLargestBarKeepsTheBar) {
+TEST(checkMinMaxSteel, MinimumBeyondTheLargestBarKeepsTheBar) {
     for (const bool silent : {false, true}) {
         Bench b;
         b.s.det.MaxBarIndex = 4;
         b.s.lay.TotalBars = 4; // 1 cm² per bar needed, 10 mm allowed only
         b.setBar(4);
         if (silent)
-            silent::AsMinMax24(b.r);
+            silent::checkMinMaxSteel(b.r);
         else
-            AsMinMax24(b.r);
+            checkMinMaxSteel(b.r);
         EXPECT_DOUBLE_EQ(b.s.det.BarDiameter, 1);
         EXPECT_EQ(b.s.run.ErrorFlag, "s");
         EXPECT_DOUBLE_EQ(b.s.res.AsCalc, 4); // overwritten by the minimum
@@ -183,13 +183,13 @@ TEST(AsMinMax24, MinimumBeyondTheLargestBarKeepsTheBar) {
     }
 }
 
-TEST(AsMinMax24, MaximumAtExactlyFourPercentPasses) {
+TEST(checkMinMaxSteel, MaximumAtExactlyFourPercentPasses) {
     // 20 x 20: Ac 400, AsMax 16; eight 16 mm bars are exactly 16 cm².
     Bench b;
     b.s.in.Height = 20;
     b.s.der.Ac = 400;
     b.setBar(6);
-    AsMinMax24(b.r);
+    checkMinMaxSteel(b.r);
     EXPECT_DOUBLE_EQ(b.s.det.AsMax, 16);
     EXPECT_EQ(b.s.run.ErrorFlag, "n");
     EXPECT_TRUE(b.ui.calls.empty());
@@ -202,7 +202,7 @@ TEST(AsMinMax24, MaximumAtExactlyFourPercentPasses) {
     twelve.s.der.Ac = 240;
     twelve.s.lay.TotalBars = 12;
     twelve.setBar(4);
-    AsMinMax24(twelve.r);
+    checkMinMaxSteel(twelve.r);
     EXPECT_DOUBLE_EQ(twelve.s.det.AsMax, 9.6);
     EXPECT_EQ(twelve.s.run.ErrorFlag, "n");
     EXPECT_TRUE(twelve.ui.calls.empty());
@@ -210,7 +210,7 @@ TEST(AsMinMax24, MaximumAtExactlyFourPercentPasses) {
     silentTwelve.s.der.Ac = 240;
     silentTwelve.s.lay.TotalBars = 12;
     silentTwelve.setBar(4);
-    silent::AsMinMax24(silentTwelve.r);
+    silent::checkMinMaxSteel(silentTwelve.r);
     EXPECT_EQ(silentTwelve.s.run.ErrorFlag, "n");
 
     Bench over;
@@ -218,7 +218,7 @@ TEST(AsMinMax24, MaximumAtExactlyFourPercentPasses) {
     over.s.in.Height = 20;
     over.s.der.Ac = 400;
     over.setBar(7); // 8 x 3.15 = 25.2
-    AsMinMax24(over.r);
+    checkMinMaxSteel(over.r);
     ASSERT_EQ(over.ui.calls.size(), 1u);
     EXPECT_EQ(over.ui.calls[0].text,
               "A taxa de armadura excede o máximo permitido = 8,0%Ac em reigião de emendas. No "
@@ -229,7 +229,7 @@ TEST(AsMinMax24, MaximumAtExactlyFourPercentPasses) {
 
 // The minimum steel may choose a bar that breaks the 1/8 rule that the first
 // bar passed: the new bar is checked too.
-TEST(AsMinMax24, NewBarIsCheckedAgainstOneEighth) {
+TEST(checkMinMaxSteel, NewBarIsCheckedAgainstOneEighth) {
     Bench b;
     b.s.in.Base = 12;
     b.s.in.Height = 12;
@@ -238,7 +238,7 @@ TEST(AsMinMax24, NewBarIsCheckedAgainstOneEighth) {
     b.s.lay.TotalBars = 4;
     b.s.in.Nd = 400000; // AsMin = 13.8 cm²: 3.45 cm² per bar, 22.5 mm
     b.setBar(4);
-    AsMinMax24(b.r);
+    checkMinMaxSteel(b.r);
     EXPECT_DOUBLE_EQ(b.s.det.BarDiameter, 2.25);
     ASSERT_GE(b.ui.calls.size(), 1u);
     EXPECT_EQ(b.ui.calls[0].item, "Item 18.4.2.1 do Projeto de revisão da NB1 / 2001");
@@ -252,7 +252,7 @@ TEST(AsMinMax24, NewBarIsCheckedAgainstOneEighth) {
     twice.s.lay.TotalBars = 4;
     twice.s.in.Nd = 400000;
     twice.setBar(6); // 16 mm > 1.5 cm
-    AsMinMax24(twice.r);
+    checkMinMaxSteel(twice.r);
     for (const auto& c : twice.ui.calls)
         EXPECT_NE(c.item, "Item 18.4.2.1 do Projeto de revisão da NB1 / 2001");
 }

@@ -54,9 +54,9 @@ void randomColumn(WholeRun& w, Dice& d) {
     if (!f.Option6.value) f.setCheck5(d.pick(0, 1));
     f.setCheck1(d.pick(0, 1));
     f.Text3.text = d.text(d.real(2, 6));
-    f.form8.Text2.text = d.text(d.real(0.5, 4.5));
-    f.form8.Combo3 = kLargestBarLabels[d.pick(0, 7)];
-    f.form8.Combo1 = kLargestStirrupLabels[d.pick(0, 3)];
+    f.otherValues.Text2.text = d.text(d.real(0.5, 4.5));
+    f.otherValues.Combo3 = kLargestBarLabels[d.pick(0, 7)];
+    f.otherValues.Combo1 = kLargestStirrupLabels[d.pick(0, 3)];
     w.ui.stirrupAnswers = {d.pick(-1, 4), d.pick(-1, 4)};
 }
 

@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-TEST(Imprime37, FormatsWithTheSeparatorInUse) {
+TEST(showResults, FormatsWithTheSeparatorInUse) {
     Bench b;
     b.setComma();
     b.s.an.BetaX = 0.5;
     b.s.det.SteelWeight = 7.1;
     b.s.res.Zone = "A";
     b.s.srch.CurrentSolution = 3;
-    Imprime37(b.r);
+    showResults(b.r);
     EXPECT_EQ(b.f.Text28.text, "0,500");
     EXPECT_EQ(b.f.Text29.text, "25,0");
     EXPECT_EQ(b.f.Text19.text, "7,10");
@@ -20,24 +20,24 @@ TEST(Imprime37, FormatsWithTheSeparatorInUse) {
     EXPECT_TRUE(b.f.Text7Highlighted[1]);
 }
 
-TEST(Imprime37, NoBarNoHighlight) {
+TEST(showResults, NoBarNoHighlight) {
     Bench b;
     b.s.det.BarArea = 0;
-    Imprime37(b.r);
+    showResults(b.r);
     for (bool h : b.f.Text7Highlighted) EXPECT_FALSE(h);
 }
 
-TEST(Zera31, ClearsResultsKeepsTheTableWhileBrowsing) {
+TEST(clearResults, ClearsResultsKeepsTheTableWhileBrowsing) {
     for (const bool browsing : {false, true}) {
         Bench b;
-        Imprime37(b.r);
+        showResults(b.r);
         b.f.Text30.text = "erro";
         b.f.Text30BackColour = kRed;
-        b.f.form11.rows[0].weight = "30,05";
+        b.f.alternatives.rows[0].weight = "30,05";
         b.f.Command9Visible = true;
         b.s.run.InputErrorFlag = flag::yes;
         b.s.srch.BrowseRecalc = browsing ? "s" : "";
-        Zera31(b.r);
+        clearResults(b.r);
         EXPECT_EQ(b.f.Text9.text, "");
         EXPECT_EQ(b.f.Text19.text, "");
         EXPECT_EQ(b.f.Text30.text, "");
@@ -45,7 +45,7 @@ TEST(Zera31, ClearsResultsKeepsTheTableWhileBrowsing) {
         EXPECT_FALSE(b.f.Text7Highlighted[1]);
         EXPECT_EQ(b.s.run.InputErrorFlag, "n");
         EXPECT_EQ(b.s.det.SteelWeight, 0);
-        EXPECT_EQ(b.f.form11.rows[0].weight, browsing ? "30,05" : "");
+        EXPECT_EQ(b.f.alternatives.rows[0].weight, browsing ? "30,05" : "");
         EXPECT_EQ(b.f.Command9Visible, browsing);
     }
 }

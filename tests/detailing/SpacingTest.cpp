@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(Espacamento26, ClearAndAxisLimitsWithTheirWords) {
+TEST(checkBarSpacing, ClearAndAxisLimitsWithTheirWords) {
     struct Case {
         double smaller, bar, aggregate;
         double minFree, maxAxis;
@@ -18,19 +18,19 @@ TEST(Espacamento26, ClearAndAxisLimitsWithTheirWords) {
         b.s.det.SmallerDimension = c.smaller;
         b.s.det.BarDiameter = c.bar;
         b.s.in.MaxAggregate = c.aggregate;
-        Espaçamento26(b.r);
+        checkBarSpacing(b.r);
         EXPECT_DOUBLE_EQ(b.s.det.MinFreeSpacing, c.minFree);
         EXPECT_DOUBLE_EQ(b.s.det.MaxAxisSpacing, c.maxAxis);
         EXPECT_EQ(b.s.det.SpacingLimitText, "");
     }
 }
 
-TEST(Espacamento26, TwoBarsOnTheBaseSpanTheCornersAndPass) {
+TEST(checkBarSpacing, TwoBarsOnTheBaseSpanTheCornersAndPass) {
     Bench b;
     b.s.in.DPrime = 3;
     b.s.det.BarDiameter = 1;
     b.s.in.MaxAggregate = 1.9;
-    Espaçamento26(b.r);
+    checkBarSpacing(b.r);
     EXPECT_DOUBLE_EQ(b.s.det.AxisSpacingBase, 14);
     EXPECT_DOUBLE_EQ(b.s.det.FreeSpacingBase, 13);
     EXPECT_DOUBLE_EQ(b.s.det.AxisSpacingHeight, 44.0 / 3);
@@ -38,7 +38,7 @@ TEST(Espacamento26, TwoBarsOnTheBaseSpanTheCornersAndPass) {
     EXPECT_EQ(b.s.run.ErrorFlag, "n");
 }
 
-TEST(Espacamento26, ClearGapExactlyAtTheAggregateLimitPasses) {
+TEST(checkBarSpacing, ClearGapExactlyAtTheAggregateLimitPasses) {
     // (39 - 2 x 3.8) / 5 - 1.0 is 5.279999999999999 in binary, exactly the
     // 2.4 x 2.2 cm the aggregate needs: a sound column, no message.
     Bench b;
@@ -49,7 +49,7 @@ TEST(Espacamento26, ClearGapExactlyAtTheAggregateLimitPasses) {
     b.s.det.SmallerDimension = 39;
     b.s.det.BarDiameter = 1.0;
     b.s.in.MaxAggregate = 2.2;
-    Espaçamento26(b.r);
+    checkBarSpacing(b.r);
     ASSERT_LT(b.s.det.FreeSpacingBase, b.s.det.MinFreeSpacing);
     EXPECT_TRUE(b.ui.calls.empty());
     EXPECT_EQ(b.s.run.ErrorFlag, "n");
@@ -57,7 +57,7 @@ TEST(Espacamento26, ClearGapExactlyAtTheAggregateLimitPasses) {
 
 // All four checks fail: four messages in the order base-clear, height-clear,
 // base-axis, height-axis; the message fields are empty afterwards.
-TEST(Espacamento26, FourMessagesInOrder) {
+TEST(checkBarSpacing, FourMessagesInOrder) {
     Bench b;
     b.setComma();
     b.s.in.Base = 100;
@@ -67,7 +67,7 @@ TEST(Espacamento26, FourMessagesInOrder) {
     b.s.in.BarsOnBase = 2;
     b.s.in.BarsOnHeight = 2;  // axis 90 > 40
     b.s.in.MaxAggregate = 40; // clear gap needed 96
-    Espaçamento26(b.r);
+    checkBarSpacing(b.r);
     const auto m = b.ui.messages();
     ASSERT_EQ(m.size(), 4u);
     EXPECT_EQ(m[0], "Espaçamento livre entre barras horizontais = 88,8cm menor que  2,4 vezes o "
@@ -85,14 +85,14 @@ TEST(Espacamento26, FourMessagesInOrder) {
     EXPECT_EQ(b.s.run.ErrorItem, "");
 }
 
-TEST(Espacamento26, OverlappingBarsRoundDownAndTheTwinOnlyFlags) {
+TEST(checkBarSpacing, OverlappingBarsRoundDownAndTheTwinOnlyFlags) {
     Bench b;
     b.s.in.Base = 12;
     b.s.in.DPrime = 3;
     b.s.in.BarsOnBase = 4; // axis 2, clear 2 - 2.25 = -0.25
     b.s.det.BarDiameter = 2.25;
     b.s.det.SmallerDimension = 12;
-    Espaçamento26(b.r);
+    checkBarSpacing(b.r);
     const auto m = b.ui.messages();
     ASSERT_GE(m.size(), 1u);
     EXPECT_EQ(m[0].rfind("Espaçamento livre entre barras horizontais = -0.2cm", 0), 0u) << m[0];
@@ -103,7 +103,7 @@ TEST(Espacamento26, OverlappingBarsRoundDownAndTheTwinOnlyFlags) {
     t.s.in.BarsOnBase = 4;
     t.s.det.BarDiameter = 2.25;
     t.s.det.SmallerDimension = 12;
-    silent::Espaçamento26(t.r);
+    silent::checkBarSpacing(t.r);
     EXPECT_TRUE(t.ui.calls.empty());
     EXPECT_EQ(t.s.run.ErrorFlag, "s");
     EXPECT_DOUBLE_EQ(t.s.det.FreeSpacingBase, b.s.det.FreeSpacingBase);

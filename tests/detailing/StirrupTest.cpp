@@ -17,12 +17,12 @@ Bench stirrupBench(int bar, const char* steel = "Aço CA-50A", int16_t fyk = 500
 }
 } // namespace
 
-TEST(Estribo28, DiameterIsAQuarterOfTheBarAndAtLeastFiveMillimetres) {
+TEST(chooseStirrups, DiameterIsAQuarterOfTheBarAndAtLeastFiveMillimetres) {
     const std::tuple<int, double, double> cases[] = {
         {4, 0.5, 0.5}, {6, 0.5, 0.5}, {9, 0.625, 0.63}, {10, 0.8, 0.8}, {11, 1.0, 1.0}};
     for (const auto& [bar, minimum, diameter] : cases) {
         Bench b = stirrupBench(bar);
-        Estribo28(b.r);
+        chooseStirrups(b.r);
         EXPECT_DOUBLE_EQ(b.s.det.MinStirrupDiameter, minimum) << bar;
         EXPECT_DOUBLE_EQ(b.s.det.StirrupDiameter, diameter) << bar;
         EXPECT_DOUBLE_EQ(b.s.det.StirrupMass, b.s.det.CatalogMass[b.s.det.StirrupIndex]);
@@ -30,7 +30,7 @@ TEST(Estribo28, DiameterIsAQuarterOfTheBarAndAtLeastFiveMillimetres) {
     }
 }
 
-TEST(Estribo28, SpacingBySectionAndSteelClass) {
+TEST(chooseStirrups, SpacingBySectionAndSteelClass) {
     struct Case {
         const char* steel;
         int16_t fyk;
@@ -44,12 +44,12 @@ TEST(Estribo28, SpacingBySectionAndSteelClass) {
     };
     for (const auto& c : cases) {
         Bench b = stirrupBench(c.bar, c.steel, c.fyk, c.smaller);
-        Estribo28(b.r);
+        chooseStirrups(b.r);
         EXPECT_DOUBLE_EQ(b.s.det.StirrupSpacing, c.spacing) << c.steel << " " << c.bar;
     }
 }
 
-TEST(Estribo28, SameSteelSpacings) {
+TEST(chooseStirrups, SameSteelSpacings) {
     struct Case {
         int bar;
         const char* steel;
@@ -63,37 +63,37 @@ TEST(Estribo28, SameSteelSpacings) {
     };
     for (const auto& c : cases) {
         Bench b = stirrupBench(c.bar, c.steel, c.fyk);
-        Estribo28(b.r);
+        chooseStirrups(b.r);
         EXPECT_DOUBLE_EQ(b.s.det.SameSteelSpacing[1], c.s1) << c.bar;
         EXPECT_DOUBLE_EQ(b.s.det.SameSteelSpacing[2], c.s2) << c.bar;
         EXPECT_DOUBLE_EQ(b.s.det.SameSteelSpacing[3], c.s3) << c.bar;
     }
 }
 
-TEST(Estribo28, EconomicWithSameSteelTakesTheLeastSteel) {
+TEST(chooseStirrups, EconomicWithSameSteelTakesTheLeastSteel) {
     Bench b = stirrupBench(9); // m = 2, s = 20, 5 mm at 18
     b.f.setCheck5(1);
-    Estribo28(b.r);
+    chooseStirrups(b.r);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupDiameter, 0.5);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupSpacing, 18);
     EXPECT_DOUBLE_EQ(b.s.det.SteelPerLength[1], 0.2 / 18);
     EXPECT_DOUBLE_EQ(b.s.det.SteelPerLength[2], 0.315 / 20);
 }
 
-TEST(MelhorSolucao, OnATieTheThinnerStirrupWins) {
+TEST(leastSteelStirrup, OnATieTheThinnerStirrupWins) {
     Bench b;
     auto& d = b.s.det;
     d.StirrupIndex = 2;
     d.CatalogArea[2] = 0.4;
     d.SameSteelSpacing[1] = 10; // 0.2 / 10 = 0.4 / 20
-    EXPECT_EQ(MelhorSolução(d, 20), 1);
+    EXPECT_EQ(leastSteelStirrup(d, 20), 1);
     d.SameSteelSpacing[1] = 9;
-    EXPECT_EQ(MelhorSolução(d, 20), 2);
+    EXPECT_EQ(leastSteelStirrup(d, 20), 2);
     d.StirrupIndex = 1;
-    EXPECT_EQ(MelhorSolução(d, 20), 1);
+    EXPECT_EQ(leastSteelStirrup(d, 20), 1);
 }
 
-TEST(Estribo28, PresetOptions) {
+TEST(chooseStirrups, PresetOptions) {
     struct Case {
         const char* preset;
         int check5;
@@ -117,7 +117,7 @@ TEST(Estribo28, PresetOptions) {
             b.s.det.PresetStirrupIndex = 3;
             EXPECT_EQ(stirrupLabelIndex(c.preset), 0);
         }
-        Estribo28(b.r);
+        chooseStirrups(b.r);
         const double expected = std::string(c.preset) == "4 mm" ? 0.8 : c.diameter;
         EXPECT_DOUBLE_EQ(b.s.det.StirrupDiameter, expected) << c.preset;
         EXPECT_DOUBLE_EQ(b.s.det.StirrupSpacing, c.spacing) << c.preset;
@@ -125,13 +125,13 @@ TEST(Estribo28, PresetOptions) {
     }
 }
 
-TEST(Estribo28, PresetNoticeLeavesTheErrorStateAlone) {
+TEST(chooseStirrups, PresetNoticeLeavesTheErrorStateAlone) {
     Bench b = stirrupBench(9);
     b.setComma();
     b.f.setOption3(true);
     b.f.Combo3 = "5 mm";
     b.s.run.ErrorMessage = "anterior";
-    Estribo28(b.r);
+    chooseStirrups(b.r);
     ASSERT_EQ(b.ui.calls.size(), 1u);
     EXPECT_EQ(b.ui.calls[0].text,
               "O estribo pré-definido possue diâmetro inferior ao permitido "
@@ -141,11 +141,11 @@ TEST(Estribo28, PresetNoticeLeavesTheErrorStateAlone) {
     EXPECT_EQ(b.s.run.ErrorMessage, "anterior");
 }
 
-TEST(Form7, CaptionsFromTheNormativeStirrupDownToFiveMillimetres) {
+TEST(StirrupChoiceDialog, CaptionsFromTheNormativeStirrupDownToFiveMillimetres) {
     Bench b = stirrupBench(10); // 32 mm: m = 3 (8 mm), s = 20
     b.setComma();
     b.f.setOption6(true);
-    Estribo28(b.r);
+    chooseStirrups(b.r);
     ASSERT_EQ(b.ui.count("Escolha dos estribos"), 1);
     const StirrupQuestion& q = b.ui.calls[0].stirrup;
     EXPECT_EQ(q.label1, "A bitola do estribo deverá ser de 8mm2 com espaçamento de 20cm");
@@ -161,7 +161,7 @@ TEST(Form7, CaptionsFromTheNormativeStirrupDownToFiveMillimetres) {
     EXPECT_EQ(q.enabled, enabled);
 }
 
-TEST(Form7, OkGivesTheSelectedStirrupOrTheLeastSteel) {
+TEST(StirrupChoiceDialog, OkGivesTheSelectedStirrupOrTheLeastSteel) {
     struct Case {
         int answer;
         double diameter, spacing;
@@ -173,16 +173,16 @@ TEST(Form7, OkGivesTheSelectedStirrupOrTheLeastSteel) {
         Bench b = stirrupBench(10);
         b.f.setOption6(true);
         b.ui.stirrupAnswers = {c.answer};
-        Estribo28(b.r);
+        chooseStirrups(b.r);
         EXPECT_DOUBLE_EQ(b.s.det.StirrupDiameter, c.diameter) << c.answer;
         EXPECT_DOUBLE_EQ(b.s.det.StirrupSpacing, c.spacing) << c.answer;
     }
 }
 
-TEST(Form7, ZeraEmptiesAndDisablesTheFourCaptions) {
+TEST(StirrupChoiceDialog, ZeraEmptiesAndDisablesTheFourCaptions) {
     StirrupQuestion q;
     q.captions[2] = "x";
-    form7::zera(q);
+    stirrupDialog::zera(q);
     for (int j = 0; j < 4; ++j) {
         EXPECT_EQ(q.captions[j], "");
         EXPECT_FALSE(q.enabled[j]);
@@ -190,10 +190,10 @@ TEST(Form7, ZeraEmptiesAndDisablesTheFourCaptions) {
     EXPECT_TRUE(q.enabled[4]);
 }
 
-TEST(Estribo28, ManualWithNothingThinnerNeverAsks) {
+TEST(chooseStirrups, ManualWithNothingThinnerNeverAsks) {
     Bench b = stirrupBench(6);
     b.f.setOption6(true);
-    Estribo28(b.r);
+    chooseStirrups(b.r);
     EXPECT_EQ(b.ui.count("Escolha dos estribos"), 0);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupDiameter, 0.5);
     EXPECT_EQ(b.s.det.ChosenStirrupIndex, 0);
@@ -201,15 +201,15 @@ TEST(Estribo28, ManualWithNothingThinnerNeverAsks) {
 
 // A repeated pass reuses the stirrup answered in the dialog at the spacing it
 // has next to the bar of this pass.
-TEST(Estribo28, RepeatedPassReusesTheAnsweredStirrupAtItsSpacing) {
+TEST(chooseStirrups, RepeatedPassReusesTheAnsweredStirrupAtItsSpacing) {
     Bench b = stirrupBench(9); // m = 2
     b.f.setOption6(true);
     b.ui.stirrupAnswers = {1}; // 5 mm at 18
-    Estribo28(b.r);
+    chooseStirrups(b.r);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupSpacing, 18);
     b.setBar(10);
     b.s.run.RerunFlag = flag::yes;
-    Estribo28(b.r);
+    chooseStirrups(b.r);
     EXPECT_EQ(b.ui.count("Escolha dos estribos"), 1);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupDiameter, 0.5);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupSpacing, 14); // not the plain 20
@@ -217,23 +217,23 @@ TEST(Estribo28, RepeatedPassReusesTheAnsweredStirrupAtItsSpacing) {
 
 // A 5 mm stirrup taken without asking is not a choice: when the bar grew the
 // repeated pass asks.
-TEST(Estribo28, RepeatedPassAsksWhenTheFirstPassDidNot) {
+TEST(chooseStirrups, RepeatedPassAsksWhenTheFirstPassDidNot) {
     Bench b = stirrupBench(6);
     b.f.setOption6(true);
-    Estribo28(b.r);
+    chooseStirrups(b.r);
     b.setBar(10);
     b.s.run.RerunFlag = flag::yes;
     b.ui.stirrupAnswers = {0};
-    Estribo28(b.r);
+    chooseStirrups(b.r);
     EXPECT_EQ(b.ui.count("Escolha dos estribos"), 1);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupDiameter, 0.8);
 }
 
-TEST(Estribo28, LargestStirrupTooThinIsReported) {
+TEST(chooseStirrups, LargestStirrupTooThinIsReported) {
     Bench b = stirrupBench(10); // needs 8 mm
     b.setComma();
     b.s.det.MaxStirrupIndex = 1;
-    Estribo28(b.r);
+    chooseStirrups(b.r);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupDiameter, 0.8); // not the 6.3 mm after the largest
     EXPECT_EQ(b.s.run.ErrorFlag, "s");
     ASSERT_EQ(b.ui.calls.size(), 1u);
@@ -246,7 +246,7 @@ TEST(Estribo28, LargestStirrupTooThinIsReported) {
     p.s.det.MaxStirrupIndex = 1;
     p.f.setOption3(true);
     p.f.Combo3 = "10 mm (3/8'')";
-    Estribo28(p.r);
+    chooseStirrups(p.r);
     EXPECT_DOUBLE_EQ(p.s.det.StirrupDiameter, 1.0);
     ASSERT_EQ(p.ui.calls.size(), 1u);
     EXPECT_EQ(p.ui.calls[0].text, "Diâmetro dos estribos deve ser superior à maior bitola de "
@@ -257,12 +257,12 @@ TEST(Estribo28, LargestStirrupTooThinIsReported) {
     Bench s = stirrupBench(10);
     s.s.det.MaxStirrupIndex = 1;
     s.f.setCheck5(1);
-    Estribo28(s.r);
+    chooseStirrups(s.r);
     EXPECT_DOUBLE_EQ(s.s.det.StirrupDiameter, 0.5);
     EXPECT_EQ(s.s.run.ErrorFlag, "n");
 }
 
-TEST(SilentEstribo28, RejectsAThinStirrupUnlessSameSteel) {
+TEST(SilentChooseStirrups, RejectsAThinStirrupUnlessSameSteel) {
     struct Case {
         double searchIndex;
         int check5;
@@ -280,7 +280,7 @@ TEST(SilentEstribo28, RejectsAThinStirrupUnlessSameSteel) {
         const int k = static_cast<int>(c.searchIndex);
         b.s.det.StirrupDiameter = b.s.det.CatalogDiameter[k];
         b.s.det.StirrupMass = b.s.det.CatalogMass[k];
-        silent::Estribo28(b.r);
+        silent::chooseStirrups(b.r);
         EXPECT_EQ(b.s.run.ErrorFlag == "s", c.rejected) << c.searchIndex;
         EXPECT_DOUBLE_EQ(b.s.det.StirrupSpacing, c.spacing) << c.searchIndex;
         EXPECT_TRUE(b.ui.calls.empty());
@@ -290,18 +290,18 @@ TEST(SilentEstribo28, RejectsAThinStirrupUnlessSameSteel) {
 // The normative stirrup keeps the plain spacing in the search as it does in
 // the calculation: 5 mm next to 20 mm CA-60 bars is normative (20 cm), the
 // same-steel 18 cm applies only to thinner stirrups.
-TEST(SilentEstribo28, SameSteelSpacingOnlyBelowTheNormativeStirrup) {
+TEST(SilentChooseStirrups, SameSteelSpacingOnlyBelowTheNormativeStirrup) {
     Bench t = stirrupBench(7, "Aço CA-60A", 6000);
     t.f.setCheck5(1);
     t.s.srch.SearchStirrupIndex = 1;
     t.s.det.StirrupDiameter = 0.5;
-    silent::Estribo28(t.r);
+    silent::chooseStirrups(t.r);
 
     Bench n = stirrupBench(7, "Aço CA-60A", 6000);
     n.f.setCheck5(1);
     n.f.setOption3(true);
     n.f.Combo3 = "5 mm";
-    Estribo28(n.r);
+    chooseStirrups(n.r);
     EXPECT_DOUBLE_EQ(n.s.det.StirrupSpacing, 20);
     EXPECT_DOUBLE_EQ(t.s.det.StirrupSpacing, n.s.det.StirrupSpacing);
 }

@@ -144,7 +144,7 @@ TEST(WholeRun, LargestStirrupTooThinEndsInErro) {
     w.f.Text2.text = "60";
     w.f.Text16.text = "0";
     w.f.Text17.text = "37500";
-    w.f.form8.Combo1 = "5 mm";
+    w.f.otherValues.Combo1 = "5 mm";
     w.run();
     const auto& d = w.s.det;
     ASSERT_DOUBLE_EQ(d.BarDiameter, 3.2);
@@ -158,7 +158,7 @@ TEST(WholeRun, AggregateAtExactlyTheLimitAsksNothing) {
     WholeRun w;
     w.f.setCheck1(0);
     w.f.Text3.text = "4.125";
-    w.f.form8.Text2.text = "3.6";
+    w.f.otherValues.Text2.text = "3.6";
     w.run();
     EXPECT_EQ(w.ui.count("Cobrimento"), 0);
     EXPECT_EQ(w.s.run.passes, 1);
@@ -167,7 +167,7 @@ TEST(WholeRun, AggregateAtExactlyTheLimitAsksNothing) {
 
 TEST(WholeRun, NoBarThickEnoughStopsWithoutDrawing) {
     WholeRun w;
-    w.f.form8.Combo3 = "10 mm (3/8'')";
+    w.f.otherValues.Combo3 = "10 mm (3/8'')";
     w.run();
     ASSERT_EQ(w.ui.count("Mensagem de erro"), 1);
     EXPECT_EQ(w.ui.calls[0].text, "Diâmetro das barras longitudinais devem ser superiores à maior "
@@ -253,7 +253,7 @@ TEST(WholeRun, SearchModeAsksOnlyTheAggregateQuestion) {
     WholeRun w;
     w.f.setCheck1(0);
     w.f.Text3.text = "4.125";
-    w.f.form8.Text2.text = "4";
+    w.f.otherValues.Text2.text = "4";
     w.run();
     w.ui.calls.clear();
     w.f.Text3.text = "4.125"; // as typed, before the fix of the calculation

@@ -1,5 +1,5 @@
 #include "SketchFixture.h"
-#include "state/run/Programa0.h"
+#include "run/CalculationRun.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@ TEST(InitialInputs, DrawTheDetailedSection) {
     FormState f;
     SilentDialogs d;
     FixedTextMeasure m;
-    ::Run r{s, f, d, m, kComma};
-    Command1_Click(r);
+    ::RunContext r{s, f, d, m, kComma};
+    calculate(r);
     ASSERT_EQ(f.Text30.text, "Ok");
     const Sketch& k = s.drw.sketch;
 

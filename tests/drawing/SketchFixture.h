@@ -1,7 +1,7 @@
 #pragma once
 #include "drawing/Drawing.h"
 #include "state/Dialogs.h"
-#include "state/Run.h"
+#include "state/RunContext.h"
 
 #include <map>
 #include <string>
@@ -32,7 +32,7 @@ struct SketchFixture {
     FormState f;
     SilentDialogs d;
     TestMeasure m;
-    Run r{s, f, d, m, kComma};
+    RunContext r{s, f, d, m, kComma};
 
     SketchFixture() {
         auto& in = s.in;
@@ -85,8 +85,8 @@ struct SketchFixture {
         m.widths["50"] = m.widths["45"] = 2190;
     }
     void draw() {
-        Desenha35(r);
-        DesenhaSup36(r);
+        drawSectionSketch(r);
+        drawTieSketch(r);
     }
     const SketchLabel& L(int i) const { return s.drw.sketch.labels[i]; }
 };

@@ -164,7 +164,7 @@ TEST_F(Ties, ALaterDrawingWithRowTiesOnlyHidesN4) {
     s.det.ColumnTieFlag[3] = "";
     s.det.ColumnTieCount = 0;
     s.det.ColumnTieLength = 0;
-    Zera31(r); // the clearing at the start of every pass
+    clearResults(r); // the clearing at the start of every pass
     draw();
     EXPECT_TRUE(L(19).visible);
     EXPECT_FALSE(L(21).visible);

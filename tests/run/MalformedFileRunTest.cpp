@@ -27,8 +27,8 @@ void loadAndRun(const std::string& bytes, const std::string& what) {
     std::ofstream(p, std::ios::binary) << bytes;
     RunFixture x;
     x.s.InputFileName = p.string();
-    const FileResult res = Carrega33(x.r);
-    Programa0(x.r);
+    const FileResult res = loadInputFile(x.r);
+    runCalculation(x.r);
     fs::remove(p);
     const std::string status = x.f.Text30.text;
     EXPECT_TRUE(status == "Ok" || status == "erro") << what << ": " << status;

@@ -1,6 +1,6 @@
 #pragma once
+#include "run/CalculationRun.h"
 #include "state/Dialogs.h"
-#include "state/run/Programa0.h"
 
 #include <string>
 #include <vector>
@@ -31,5 +31,5 @@ struct RunFixture {
     FormState f;
     RunDialogs d;
     FixedTextMeasure m;
-    Run r{s, f, d, m, kComma};
+    RunContext r{s, f, d, m, kComma};
 };

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-TEST(Programa0, InputErrorEndsInErroWithEmptyBoxes) {
+TEST(CalculationRun, InputErrorEndsInErroWithEmptyBoxes) {
     RunFixture x;
     x.f.Text10.text = "6,57";
     x.f.Text18.text = "15";
-    Command1_Click(x.r);
+    calculate(x.r);
     EXPECT_EQ(x.f.Text30.text, "erro");
     EXPECT_EQ(x.f.Text30BackColour, kRed);
     EXPECT_EQ(x.f.Text10.text, "");
@@ -15,21 +15,21 @@ TEST(Programa0, InputErrorEndsInErroWithEmptyBoxes) {
     EXPECT_FALSE(x.f.Image1Visible);
 }
 
-TEST(Programa0, CommandOneAlwaysRunsInNormalMode) {
+TEST(CalculationRun, CommandOneAlwaysRunsInNormalMode) {
     RunFixture x;
     x.f.setCheck3(1);
-    Command1_Click(x.r);
+    calculate(x.r);
     EXPECT_EQ(x.f.Check3.value, 0);
     EXPECT_NE(x.f.Text30.text, "");
 }
 
-TEST(Programa0, DPrimeOutsideTheSectionIsRefusedEveryPass) {
+TEST(CalculationRun, DPrimeOutsideTheSectionIsRefusedEveryPass) {
     const char* cases[] = {"0", "10", "25", "-"};
     for (const char* d : cases) {
         RunFixture x;
         x.f.setCheck1(0);
         x.f.Text3.text = d;
-        Command1_Click(x.r);
+        calculate(x.r);
         EXPECT_EQ(x.f.Text30.text, "erro") << d;
         ASSERT_EQ(x.d.messages.size(), 1u) << d;
         EXPECT_NE(x.d.messages[0].text.find("menor dimensão da seção (10 cm)"), std::string::npos)
@@ -37,43 +37,43 @@ TEST(Programa0, DPrimeOutsideTheSectionIsRefusedEveryPass) {
     }
 }
 
-TEST(Programa0, CleanRunAfterAnErrorClearsTheStatusFirst) {
+TEST(CalculationRun, CleanRunAfterAnErrorClearsTheStatusFirst) {
     RunFixture x;
     x.f.Text21.text = "0";
-    Command1_Click(x.r);
+    calculate(x.r);
     EXPECT_EQ(x.f.Text30.text, "erro");
     x.f.Text21.text = "1.5";
     x.d.messages.clear();
-    Command1_Click(x.r);
+    calculate(x.r);
     EXPECT_EQ(x.f.Text30BackColour, x.f.Text30.text == "Ok" ? kWhite : kRed);
 }
 
-TEST(Programa0, SearchModeRunLeavesTheStatusEmptyOnWhite) {
+TEST(CalculationRun, SearchModeRunLeavesTheStatusEmptyOnWhite) {
     RunFixture x;
-    Command1_Click(x.r); // reads the inputs once, as the search does
+    calculate(x.r); // reads the inputs once, as the search does
     x.d.messages.clear();
     x.f.setCheck3(1);
-    Programa0(x.r);
+    runCalculation(x.r);
     EXPECT_EQ(x.f.Text30.text, "");
     EXPECT_EQ(x.f.Text30BackColour, kWhite);
     EXPECT_TRUE(x.d.messages.empty());
 }
 
-TEST(Programa0, OverflowingDerivedValuesEndInErro) {
+TEST(CalculationRun, OverflowingDerivedValuesEndInErro) {
     // A positive but absurd gamma c makes the design strength infinite.
     RunFixture x;
     x.f.Text21.text = "0." + std::string(310, '0') + "1";
-    Command1_Click(x.r);
+    calculate(x.r);
     EXPECT_EQ(x.f.Text30.text, "erro");
     ASSERT_EQ(x.d.messages.size(), 1u);
     EXPECT_NE(x.d.messages[0].text.find("fora do alcance do cálculo"), std::string::npos);
 }
 
-TEST(Programa0, ModulusInTheWrongUnitIsNamed) {
+TEST(CalculationRun, ModulusInTheWrongUnitIsNamed) {
     // 21000 in kgf/cm2 instead of kN/cm2: a yield strain of about 207 per mille.
     RunFixture x;
     x.f.Combo7 = "Kgf/cm2";
-    Command1_Click(x.r);
+    calculate(x.r);
     EXPECT_EQ(x.f.Text30.text, "erro");
     ASSERT_EQ(x.d.messages.size(), 1u);
     EXPECT_EQ(x.d.messages[0].text,

@@ -42,10 +42,10 @@ bool same(const Applied& a, const Applied& b) {
 TEST(Browsing, ThreeRowsFilledTheRestEmpty) {
     SearchFixture x;
     x.search(storeWith(three));
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(x.f.form11.rows[i].radioVisible) << i;
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(x.f.alternatives.rows[i].radioVisible) << i;
     for (int i = 3; i < kAlternativeRows; ++i) {
-        EXPECT_FALSE(x.f.form11.rows[i].radioVisible) << i;
-        EXPECT_EQ(x.f.form11.rows[i].nX, "") << i;
+        EXPECT_FALSE(x.f.alternatives.rows[i].radioVisible) << i;
+        EXPECT_EQ(x.f.alternatives.rows[i].nX, "") << i;
     }
     EXPECT_TRUE(same(applied(x), {"2", "3", "6.3 mm (1/4'')", "1"}));
     EXPECT_TRUE(browsingVisible(x.f));
@@ -57,24 +57,24 @@ TEST(Browsing, PlusStopsAtTheLastFilledRow) {
     const Applied expected[] = {
         {"3", "2", "8 mm (5/16'')", "2"}, {"2", "2", "5 mm", "3"}, {"2", "2", "5 mm", "3"}};
     for (const auto& e : expected) {
-        Command9_Click(x.r);
+        showNextAlternative(x.r);
         EXPECT_TRUE(same(applied(x), e)) << e.text8 << " got " << x.f.Text8.text;
         EXPECT_TRUE(browsingVisible(x.f));
         EXPECT_NE(x.f.Text30.text, "");
-        EXPECT_TRUE(x.f.form11.rows[2].radioVisible); // the table survives
+        EXPECT_TRUE(x.f.alternatives.rows[2].radioVisible); // the table survives
     }
-    EXPECT_EQ(x.f.form11.selected, 3);
+    EXPECT_EQ(x.f.alternatives.selected, 3);
     EXPECT_EQ(x.s.srch.CurrentSolution, 3);
 }
 
 TEST(Browsing, PlusStopsAtRowForty) {
     SearchFixture x;
     x.search(storeWith(all));
-    x.f.form11.selected = 39;
-    Command9_Click(x.r);
+    x.f.alternatives.selected = 39;
+    showNextAlternative(x.r);
     EXPECT_EQ(x.f.Text8.text, "40");
-    Command9_Click(x.r);
-    EXPECT_EQ(x.f.form11.selected, 40);
+    showNextAlternative(x.r);
+    EXPECT_EQ(x.f.alternatives.selected, 40);
     EXPECT_EQ(x.f.Text8.text, "40");
 }
 
@@ -83,14 +83,14 @@ TEST(Browsing, MinusOnRowOneReappliesIt) {
     x.search(storeWith(three));
     x.f.Text4.text = "4";
     x.f.Text30.text = "";
-    Command10_Click(x.r);
-    EXPECT_EQ(x.f.form11.selected, 1);
+    showPreviousAlternative(x.r);
+    EXPECT_EQ(x.f.alternatives.selected, 1);
     EXPECT_TRUE(same(applied(x), {"2", "3", "6.3 mm (1/4'')", "1"}));
     EXPECT_NE(x.f.Text30.text, "");
 
-    Command9_Click(x.r);
-    Command9_Click(x.r);
-    Command10_Click(x.r);
+    showNextAlternative(x.r);
+    showNextAlternative(x.r);
+    showPreviousAlternative(x.r);
     EXPECT_TRUE(same(applied(x), {"3", "2", "8 mm (5/16'')", "2"}));
 }
 
@@ -105,12 +105,12 @@ TEST(Browsing, OtherSolutionsPicksARow) {
         t.selected = 5;
         return true;
     };
-    x.f.form11.selected = 3;
-    Command11_Click(x.r);
+    x.f.alternatives.selected = 3;
+    chooseAmongAlternatives(x.r);
     EXPECT_EQ(x.d.chooseCalls, 1);
     EXPECT_TRUE(hiddenWhileOpen);
     EXPECT_EQ(selectedWhenOpened, 1);
-    const auto& row = x.f.form11.rows[4];
+    const auto& row = x.f.alternatives.rows[4];
     EXPECT_TRUE(same(applied(x), {row.nX, row.nY, "10 mm (3/8'')", "5"}));
     EXPECT_EQ(row.stirrup, "10");
     EXPECT_TRUE(x.f.Option3.value);
@@ -121,19 +121,19 @@ TEST(Browsing, OtherSolutionsPicksARow) {
 TEST(Browsing, OtherSolutionsClosedWithTheCloseBox) {
     SearchFixture x;
     x.search(storeWith(three));
-    Command9_Click(x.r); // row 2 in use
+    showNextAlternative(x.r); // row 2 in use
     x.f.Text30.text = "";
     x.d.choose = [](AlternativesTable& t) {
         t.selected = 3;
         return false;
     };
-    Command11_Click(x.r);
+    chooseAmongAlternatives(x.r);
     EXPECT_EQ(x.f.Text4.text, "3"); // row 2 stays applied
     EXPECT_EQ(x.f.Text5.text, "2");
     EXPECT_EQ(x.s.srch.CurrentSolution, 2);
     EXPECT_TRUE(browsingHidden(x.f));
     EXPECT_NE(x.f.Text30.text, ""); // recalculated with the current inputs
-    EXPECT_TRUE(x.f.form11.rows[0].radioVisible);
+    EXPECT_TRUE(x.f.alternatives.rows[0].radioVisible);
 }
 
 TEST(Browsing, StirrupCellEditedToSevenKeepsTheCombo) {
@@ -145,7 +145,7 @@ TEST(Browsing, StirrupCellEditedToSevenKeepsTheCombo) {
         t.rows[2].nY = "4";
         return true;
     };
-    Command11_Click(x.r);
+    chooseAmongAlternatives(x.r);
     EXPECT_EQ(x.f.Text4.text, "2");
     EXPECT_EQ(x.f.Text5.text, "4");
     EXPECT_EQ(x.f.Combo3, "6.3 mm (1/4'')"); // row 1's, applied by the search
@@ -161,7 +161,7 @@ TEST(Browsing, CellThatIsNotANumberAppliesAsZero) {
         t.rows[0].nY = "x";
         return true;
     };
-    Command11_Click(x.r);
+    chooseAmongAlternatives(x.r);
     EXPECT_EQ(x.f.Text5.text, "0");
     EXPECT_EQ(x.f.Text30.text, "erro");
     EXPECT_FALSE(x.d.messages.empty());
@@ -170,9 +170,9 @@ TEST(Browsing, CellThatIsNotANumberAppliesAsZero) {
 TEST(Browsing, CalculaAfterBrowsingClearsTheTable) {
     SearchFixture x;
     x.search(storeWith(three));
-    Command9_Click(x.r);
-    Command1_Click(x.r);
-    for (const auto& row : x.f.form11.rows) {
+    showNextAlternative(x.r);
+    calculate(x.r);
+    for (const auto& row : x.f.alternatives.rows) {
         EXPECT_FALSE(row.radioVisible);
         EXPECT_EQ(row.weight, "");
         EXPECT_EQ(row.nX, "");

@@ -2,7 +2,7 @@
 #include "search/SilentDialogs.h"
 
 #include "detailing/Detailing.h"
-#include "state/Ler02.h"
+#include "state/ReadInputs.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,11 @@ std::vector<Solution> literalEnumeration(FormState f, CoverAnswer aggregate) {
     DesignState s;
     SilentDialogs ui(aggregate);
     FixedTextMeasure m;
-    Run r{s, f, ui, m, kComma};
+    RunContext r{s, f, ui, m, kComma};
     const std::string typedDPrime = f.Text3.text;
     f.setCheck3(1);
-    Ler02(r);
-    Bitolas22(r);
+    readInputs(r);
+    loadBarCatalogue(r);
     const double maxH = s.in.MaxBarsOnHeight;
     const int16_t maxB = s.in.MaxBarsOnBase;
     const double maxK = s.det.MaxStirrupIndex;
@@ -29,7 +29,7 @@ std::vector<Solution> literalEnumeration(FormState f, CoverAnswer aggregate) {
                 s.det.StirrupDiameter = s.det.CatalogDiameter[k];
                 s.det.StirrupMass = s.det.CatalogMass[k];
                 f.Text3.text = typedDPrime;
-                Programa0(r);
+                runCalculation(r);
             }
     return s.srch.Solutions;
 }
@@ -58,7 +58,7 @@ TEST(LiteralEnumeration, SearchOverCopiesFindsTheSameList) {
         x.f.Text17.text = c.md;
         x.f.setCheck1(c.check1);
         x.f.setCheck5(c.check5);
-        x.f.form8.Text2.text = c.aggregate;
+        x.f.otherValues.Text2.text = c.aggregate;
         x.f.Text3.text = std::string(c.dPrime);
         const FormState typed = x.f;
         x.search();

@@ -21,7 +21,7 @@ int aggregateQuestions(const SearchDialogs& d) {
 void aggregateTooLargeWithTypedDPrime(SearchFixture& x) {
     x.f.setCheck1(0);
     x.f.Text3.text = "3";
-    x.f.form8.Text2.text = "3.8"; // > 1.2 x 3.0 cm of class II
+    x.f.otherValues.Text2.text = "3.8"; // > 1.2 x 3.0 cm of class II
 }
 } // namespace
 
@@ -31,9 +31,9 @@ TEST(SearchMends, WallColumnMessageShownOnce) {
     SearchFixture x;
     x.f.Text2.text = "120"; // more than 5 x 20
     int runs = 0;
-    x.search([&](::Run& r) {
+    x.search([&](::RunContext& r) {
         ++runs;
-        Programa0(r);
+        runCalculation(r);
     });
     EXPECT_EQ(runs, 0);
     ASSERT_EQ(x.d.messages.size(), 2u);
@@ -55,7 +55,7 @@ TEST(SearchMends, TypedDPrimeForEveryCandidate) {
     aggregateTooLargeWithTypedDPrime(c);
     c.f.Text4.text = "2";
     c.f.Text5.text = "3";
-    Command1_Click(c.r);
+    calculate(c.r);
     ASSERT_EQ(c.f.Text30.text, "Ok");
     ASSERT_EQ(c.f.Text19.text, "23,04");
 
@@ -64,7 +64,7 @@ TEST(SearchMends, TypedDPrimeForEveryCandidate) {
     x.search();
     EXPECT_EQ(aggregateQuestionsInSearchMode(x.d), 1);
     ASSERT_GT(x.s.srch.SolutionCount, 0);
-    const auto& row = x.f.form11.rows[0];
+    const auto& row = x.f.alternatives.rows[0];
     EXPECT_EQ(row.weight, "23,04");
     EXPECT_EQ(row.nX, "2");
     EXPECT_EQ(row.nY, "3");
@@ -90,7 +90,7 @@ TEST(SearchMends, AggregateQuestionAskedOnceForTheWholeSearch) {
     ASSERT_EQ(x.d.covers.size(), 2u);
     EXPECT_EQ(x.d.covers[1].item, "Item 7.4.7 ");
     EXPECT_FALSE(x.d.coverInSearchMode[1]);
-    Command9_Click(x.r);
+    showNextAlternative(x.r);
     EXPECT_EQ(aggregateQuestions(x.d), 2);
 }
 
@@ -110,7 +110,7 @@ TEST(SearchMends, AggregateIgnoredOnceRejectsEveryCandidate) {
 // With d' automatic the aggregate fix needs no question at all.
 TEST(SearchMends, AggregateWithAutomaticDPrimeAsksNothing) {
     SearchFixture x;
-    x.f.form8.Text2.text = "3.8";
+    x.f.otherValues.Text2.text = "3.8";
     x.search();
     EXPECT_TRUE(x.d.covers.empty());
     EXPECT_GT(x.s.srch.SolutionCount, 0);

@@ -34,8 +34,8 @@ void expectSameSearch(const SearchFixture& a, const SearchFixture& b, const char
             << what << " sorted " << i;
     EXPECT_EQ(sa.SolutionCount, sb.SolutionCount) << what;
     for (int i = 0; i < kAlternativeRows; ++i) {
-        const auto& ra = a.f.form11.rows[i];
-        const auto& rb = b.f.form11.rows[i];
+        const auto& ra = a.f.alternatives.rows[i];
+        const auto& rb = b.f.alternatives.rows[i];
         EXPECT_EQ(ra.weight, rb.weight) << what << " row " << i;
         EXPECT_EQ(ra.nX + ra.nY + ra.stirrup + ra.bar, rb.nX + rb.nY + rb.stirrup + rb.bar)
             << what << " row " << i;
@@ -84,7 +84,7 @@ TEST(ParallelSearch, SameAsSequentialWithWeightsOfTheirOwn) {
 
 namespace {
 CandidateRun slow(std::chrono::milliseconds each) {
-    return [each](::Run& r) {
+    return [each](::RunContext& r) {
         std::this_thread::sleep_for(each);
         storeWith([](const Arrangement& a) { return 100.0 - a.BarsOnHeight; })(r);
     };
@@ -114,11 +114,11 @@ TEST(ParallelSearch, CancelChangesNothing) {
             if (a.BarsOnHeight > 3) return std::nullopt;
             return 10.0 * a.BarsOnBase + a.stirrupIndex;
         }));
-        Command9_Click(x.r);
+        showNextAlternative(x.r);
         const FormState formBefore = x.f;
         const auto solutionsBefore = x.s.srch.Solutions;
         const int countBefore = x.s.srch.SolutionCount;
-        x.f.Text1.text = "9"; // Ler02 would correct it to 12
+        x.f.Text1.text = "9"; // readInputs would correct it to 12
         const FormState typed = x.f;
 
         x.d.cancelOnProgress = true;
@@ -131,8 +131,8 @@ TEST(ParallelSearch, CancelChangesNothing) {
         EXPECT_EQ(x.f.Check3.value, 0);
         EXPECT_EQ(x.f.Text8.text, formBefore.Text8.text);
         EXPECT_TRUE(x.f.Command9Visible);
-        EXPECT_EQ(x.f.form11.selected, 2);
-        EXPECT_EQ(x.f.form11.rows[1].nX, formBefore.form11.rows[1].nX);
+        EXPECT_EQ(x.f.alternatives.selected, 2);
+        EXPECT_EQ(x.f.alternatives.rows[1].nX, formBefore.alternatives.rows[1].nX);
         EXPECT_EQ(x.f.Text30.text, formBefore.Text30.text);
         EXPECT_EQ(x.s.srch.SolutionCount, countBefore);
         EXPECT_EQ(x.s.srch.Solutions.size(), solutionsBefore.size());

@@ -1,8 +1,8 @@
 #pragma once
+#include "run/CalculationRun.h"
 #include "search/Search.h"
 #include "search/SearchRun.h"
 #include "state/Flags.h"
-#include "state/run/Programa0.h"
 
 #include <functional>
 #include <mutex>
@@ -62,14 +62,14 @@ struct SearchFixture {
     FormState f;
     SearchDialogs d;
     FixedTextMeasure m;
-    Run r{s, f, d, m, kComma};
+    RunContext r{s, f, d, m, kComma};
     SearchFixture() { d.watch = &f; }
 
     SearchSummary search(CandidateRun evaluate = {}, int threads = 0) {
         SearchOptions o;
         o.threads = threads;
         o.evaluate = std::move(evaluate);
-        return SearchBestArrangement(r, o);
+        return searchBestArrangement(r, o);
     }
 };
 
@@ -80,17 +80,17 @@ inline const std::string kNoArrangement =
 // with the weight the function gives it, or rejects it when it gives none.
 using WeightOf = std::function<std::optional<double>(const Arrangement&)>;
 
-inline Arrangement arrangementOf(const Run& r) {
+inline Arrangement arrangementOf(const RunContext& r) {
     return {r.s.in.BarsOnHeight, r.s.in.BarsOnBase, int(r.s.srch.SearchStirrupIndex)};
 }
 
 inline CandidateRun storeWith(WeightOf weight, double barDiameter_cm = 1.25) {
-    return [weight, barDiameter_cm](Run& r) {
+    return [weight, barDiameter_cm](RunContext& r) {
         const auto w = weight(arrangementOf(r));
         if (!w) return;
         r.s.det.SteelWeight = *w;
         r.s.det.BarDiameter = barDiameter_cm;
-        GuardaValores42(r);
+        storeSolution(r);
     };
 }
 

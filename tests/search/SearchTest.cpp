@@ -12,11 +12,11 @@ TEST(Command8, OneCandidateOnly) {
     SearchFixture x;
     x.f.Text1.text = "12";
     x.f.Text2.text = "12";
-    x.f.form8.Combo1 = "5 mm";
+    x.f.otherValues.Combo1 = "5 mm";
     x.f.Combo3 = "8 mm (5/16'')";
     std::vector<Arrangement> tried;
     const auto summary = x.search(
-        [&](::Run& r) {
+        [&](::RunContext& r) {
             tried.push_back(arrangementOf(r));
             storeWith([](const Arrangement&) { return 7.0; })(r);
         },
@@ -27,14 +27,14 @@ TEST(Command8, OneCandidateOnly) {
     EXPECT_EQ(tried[0].BarsOnBase, 2);
     EXPECT_EQ(tried[0].stirrupIndex, 1);
 
-    const auto& row = x.f.form11.rows[0];
+    const auto& row = x.f.alternatives.rows[0];
     EXPECT_EQ(row.weight, "7,00");
     EXPECT_EQ(row.nX, "2");
     EXPECT_EQ(row.nY, "2");
     EXPECT_EQ(row.stirrup, "5");
     EXPECT_EQ(row.bar, "12,5");
     EXPECT_TRUE(row.radioVisible);
-    for (int i = 1; i < kAlternativeRows; ++i) EXPECT_FALSE(x.f.form11.rows[i].radioVisible);
+    for (int i = 1; i < kAlternativeRows; ++i) EXPECT_FALSE(x.f.alternatives.rows[i].radioVisible);
     EXPECT_EQ(x.s.srch.SolutionCount, 1);
     EXPECT_EQ(x.s.srch.CurrentSolution, 1);
     EXPECT_EQ(x.f.Text4.text, "2");
@@ -45,13 +45,13 @@ TEST(Command8, OneCandidateOnly) {
     EXPECT_EQ(x.f.Check3.value, 0);
     EXPECT_TRUE(x.f.Command9Visible && x.f.Command10Visible && x.f.Command11Visible);
     EXPECT_TRUE(x.f.Text8.visible);
-    EXPECT_EQ(x.f.form11.selected, 1);
+    EXPECT_EQ(x.f.alternatives.selected, 1);
 }
 
 TEST(Command8, EqualWeightsKeepDiscoveryOrder) {
     SearchFixture x;
     x.search(storeWith(constant));
-    const auto& rows = x.f.form11.rows;
+    const auto& rows = x.f.alternatives.rows;
     // Fewer bars on the height faces first, then on the base faces, then the
     // smaller stirrup.
     const char* expected[][3] = {
@@ -70,10 +70,10 @@ TEST(Command8, EqualWeightsKeepDiscoveryOrder) {
         if (a.BarsOnHeight == 2 && a.BarsOnBase == 3) return 1.0;
         return 2.0;
     }));
-    EXPECT_EQ(y.f.form11.rows[0].nX, "3");
-    EXPECT_EQ(y.f.form11.rows[0].nY, "2");
-    EXPECT_EQ(y.f.form11.rows[1].nX, "2");
-    EXPECT_EQ(y.f.form11.rows[1].nY, "3");
+    EXPECT_EQ(y.f.alternatives.rows[0].nX, "3");
+    EXPECT_EQ(y.f.alternatives.rows[0].nY, "2");
+    EXPECT_EQ(y.f.alternatives.rows[1].nX, "2");
+    EXPECT_EQ(y.f.alternatives.rows[1].nY, "3");
     EXPECT_EQ(y.f.Text4.text, "3");
     EXPECT_EQ(y.f.Text5.text, "2");
 }
@@ -87,7 +87,7 @@ TEST(Command8, MoreThanFortyAdmissibleShowsTheFortyLightest) {
     EXPECT_EQ(summary.candidates, 96);
     EXPECT_EQ(x.s.srch.Solutions.size(), 96u);
     EXPECT_EQ(x.s.srch.SolutionCount, 40);
-    const auto& rows = x.f.form11.rows;
+    const auto& rows = x.f.alternatives.rows;
     for (int i = 0; i < kAlternativeRows; ++i) EXPECT_TRUE(rows[i].radioVisible) << i;
     EXPECT_EQ(rows[0].weight, "56,00"); // 9 on the height, 4 on the base, 10 mm
     EXPECT_EQ(rows[0].nX, "4");
@@ -118,7 +118,7 @@ TEST(Command8, NoAdmissibleArrangement) {
     EXPECT_EQ(x.s.srch.SolutionCount, 0);
     EXPECT_FALSE(x.f.Command9Visible || x.f.Command10Visible || x.f.Command11Visible);
     EXPECT_FALSE(x.f.Text8.visible);
-    EXPECT_FALSE(x.f.form11.rows[0].radioVisible);
+    EXPECT_FALSE(x.f.alternatives.rows[0].radioVisible);
     // The design fields hold the last arrangement tried; the boxes keep the
     // engineer's values.
     EXPECT_EQ(x.s.in.BarsOnHeight, x.s.in.MaxBarsOnHeight);
@@ -131,7 +131,7 @@ TEST(Command8, InputErrorEndsBeforeTheEnumeration) {
     SearchFixture x;
     x.f.Text18.text = "0";
     int runs = 0;
-    const auto summary = x.search([&](::Run&) { ++runs; });
+    const auto summary = x.search([&](::RunContext&) { ++runs; });
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(summary.candidates, 0);
     ASSERT_EQ(x.d.messages.size(), 1u);
@@ -185,9 +185,9 @@ TEST(Command8, InitialInputsApplyTheLightest) {
     EXPECT_EQ(x.f.Text30.text, "Ok");
     EXPECT_EQ(x.f.Text8.text, "1");
     EXPECT_TRUE(x.f.Text8.visible);
-    EXPECT_EQ(x.f.form11.rows[0].weight, x.f.Text19.text);
-    EXPECT_EQ(x.f.Text4.text, x.f.form11.rows[0].nX);
-    EXPECT_EQ(x.f.Text5.text, x.f.form11.rows[0].nY);
+    EXPECT_EQ(x.f.alternatives.rows[0].weight, x.f.Text19.text);
+    EXPECT_EQ(x.f.Text4.text, x.f.alternatives.rows[0].nX);
+    EXPECT_EQ(x.f.Text5.text, x.f.alternatives.rows[0].nY);
     EXPECT_TRUE(x.d.messages.empty());
     EXPECT_FALSE(x.f.Image1Visible);
 }
@@ -197,12 +197,12 @@ TEST(Command8, InitialInputsApplyTheLightest) {
 TEST(Command8, NoDialogFromInsideTheEnumeration) {
     SearchFixture x;
     x.f.setCheck1(0);
-    x.f.form8.Text2.text = "3.8";
+    x.f.otherValues.Text2.text = "3.8";
     bool reached = false;
     x.search(
-        [&](::Run& r) {
+        [&](::RunContext& r) {
             if (&r.ui == &x.d) reached = true;
-            Programa0(r);
+            runCalculation(r);
         },
         1);
     EXPECT_FALSE(reached);

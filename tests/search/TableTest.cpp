@@ -11,11 +11,11 @@ Solution sol(double w, double nx, int16_t ny, double k, double d = 1.25) {
 void sortThese(SearchFixture& x, std::vector<Solution> v) {
     x.s.srch.Solutions = v;
     x.s.srch.SolutionCount = int(v.size());
-    EscolheValores43(x.r);
+    sortSolutionsByWeight(x.r);
 }
 } // namespace
 
-TEST(EscolheValores43, AscendingByWeightEqualWeightsInDiscoveryOrder) {
+TEST(sortSolutionsByWeight, AscendingByWeightEqualWeightsInDiscoveryOrder) {
     SearchFixture x;
     sortThese(x, {sol(3, 2, 2, 1), sol(1, 3, 2, 1), sol(3, 2, 2, 2), sol(1, 4, 2, 1),
                   sol(2, 2, 3, 1), sol(1, 2, 3, 4)});
@@ -33,7 +33,7 @@ TEST(EscolheValores43, AscendingByWeightEqualWeightsInDiscoveryOrder) {
 
 // A weight that is not a number has no order; the records then land where
 // the insertion sort puts them, nothing is lost and nothing is duplicated.
-TEST(EscolheValores43, NotANumberWeightKeepsEveryRecord) {
+TEST(sortSolutionsByWeight, NotANumberWeightKeepsEveryRecord) {
     SearchFixture x;
     const double nan = std::nan("");
     sortThese(x, {sol(2, 2, 2, 1), sol(nan, 3, 2, 1), sol(1, 4, 2, 1)});
@@ -44,15 +44,15 @@ TEST(EscolheValores43, NotANumberWeightKeepsEveryRecord) {
     EXPECT_EQ(v[2].BarsOnBase, 3);
 }
 
-TEST(ValoresnoForm1144, RowsAsShownWithTheLocaleSeparator) {
+TEST(fillAlternativesTable, RowsAsShownWithTheLocaleSeparator) {
     SearchFixture x;
     const double diameters_cm[] = {1.0, 1.25, 1.6, 2.0, 2.25, 2.5, 3.2, 4.0};
     std::vector<Solution> v;
     for (int i = 0; i < 8; ++i)
         v.push_back(sol(10.005 + i, 2 + i, int16_t(3 + i), 1 + i % 4, diameters_cm[i]));
     sortThese(x, v);
-    ValoresnoForm1144(x.r);
-    const auto& rows = x.f.form11.rows;
+    fillAlternativesTable(x.r);
+    const auto& rows = x.f.alternatives.rows;
     const char* bars[] = {"10", "12,5", "16", "20", "22,5", "25", "32", "40"};
     const char* stirrups[] = {"5", "6.3", "8", "10"};
     for (int i = 0; i < 8; ++i) {
@@ -70,14 +70,14 @@ TEST(ValoresnoForm1144, RowsAsShownWithTheLocaleSeparator) {
     }
 }
 
-TEST(ValoresnoForm1144, KeepsTheFortyLightest) {
+TEST(fillAlternativesTable, KeepsTheFortyLightest) {
     SearchFixture x;
     std::vector<Solution> v;
     for (int i = 0; i < 57; ++i) v.push_back(sol(100 - i, 2, 2, 1));
     sortThese(x, v);
-    ValoresnoForm1144(x.r);
+    fillAlternativesTable(x.r);
     EXPECT_EQ(x.s.srch.SolutionCount, 40);
-    EXPECT_EQ(x.f.form11.rows[0].weight, "44,00");
-    EXPECT_EQ(x.f.form11.rows[39].weight, "83,00");
-    EXPECT_TRUE(x.f.form11.rows[39].radioVisible);
+    EXPECT_EQ(x.f.alternatives.rows[0].weight, "44,00");
+    EXPECT_EQ(x.f.alternatives.rows[39].weight, "83,00");
+    EXPECT_TRUE(x.f.alternatives.rows[39].radioVisible);
 }

@@ -23,17 +23,17 @@ const Case kCases[] = {
 };
 } // namespace
 
-TEST(DPrimeEstimate, CalculaAndAceitaExamples) {
+TEST(DPrimeEstimate, EstimateAndAcceptExamples) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.cover) + " / " + c.stirrup + " / " + c.bar);
         DesignState s;
         FormState main;
         DPrimeForm f{c.stirrup, c.bar, c.cover, ""};
-        Calcula(s, f, kPoint);
+        estimateDPrime(s, f, kPoint);
         EXPECT_EQ(f.Text2, c.shownPoint);
-        Calcula(s, f, kComma);
+        estimateDPrime(s, f, kComma);
         EXPECT_EQ(f.Text2, c.shownComma);
-        Aceita(s, main);
+        acceptDPrimeEstimate(s, main);
         EXPECT_EQ(main.Text3.text, c.dPrimeBox);
         EXPECT_DOUBLE_EQ(readNumber(main.Text3.text), s.DPrimeEstimate);
     }

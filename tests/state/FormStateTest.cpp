@@ -12,8 +12,8 @@ TEST(FormState, InitialStates) {
     EXPECT_TRUE(f.Option1.value);
     EXPECT_FALSE(f.Text6.enabled);
     EXPECT_EQ(f.Check2.value, 1);
-    EXPECT_EQ(f.form8.Combo3, "40 mm");
-    EXPECT_EQ(f.form8.Combo1, "10 mm (3/8'')");
+    EXPECT_EQ(f.otherValues.Combo3, "40 mm");
+    EXPECT_EQ(f.otherValues.Combo1, "10 mm (3/8'')");
 }
 
 TEST(FormState, Label29TogglesCheck1AndItsBoxes) {

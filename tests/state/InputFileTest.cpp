@@ -16,7 +16,7 @@ struct Fixture {
     FormState f;
     RecordingDialogs d;
     FixedTextMeasure m;
-    Run r{s, f, d, m, kPoint};
+    RunContext r{s, f, d, m, kPoint};
 };
 
 class InputFileTest : public ::testing::Test {
@@ -69,19 +69,19 @@ void changeAll(FormState& f) {
     f.setOption7(0, true);
     f.Combo2 = "IV";
     f.setOption2(true);
-    f.form8.Text2.text = "\"2,5";
-    f.form8.Text1.text = "0.00001, fino";
+    f.otherValues.Text2.text = "\"2,5";
+    f.otherValues.Text1.text = "0.00001, fino";
     f.setCheck2(0);
     f.Text6.text = "12.050";
-    f.form8.Combo1 = "6.3 mm (1/4'')";
-    f.form8.Combo3 = "25 mm (1'')";
+    f.otherValues.Combo1 = "6.3 mm (1/4'')";
+    f.otherValues.Combo3 = "25 mm (1'')";
 }
 } // namespace
 
 TEST_F(InputFileTest, InitialControlsWriteTheDefaultFile) {
     Fixture x;
     x.s.InputFileName = path("Padrão.txt");
-    ASSERT_TRUE(Grava32(x.r).ok);
+    ASSERT_TRUE(saveInputFile(x.r).ok);
     const std::string expected =
         "300\r\n20\r\n50\r\n1\r\n1\r\n2\r\n4\r\n3\r\nFalse\r\nFalse\r\n 1 \r\n400\r\n10000\r\n"
         "20\r\n21000\r\n1.5\r\n1.15\r\nKN\r\nKN.cm\r\nMPa\r\nA\xE7o CA-50A\r\nKN/cm2\r\nFalse\r\n"
@@ -94,12 +94,12 @@ TEST_F(InputFileTest, RoundTripKeepsAll39Controls) {
     Fixture a;
     changeAll(a.f);
     a.s.InputFileName = path("pilar.txt");
-    ASSERT_TRUE(Grava32(a.r).ok);
+    ASSERT_TRUE(saveInputFile(a.r).ok);
 
     Fixture b;
     b.s.InputFileName = a.s.InputFileName;
     b.f.Text9.text = "6,57";
-    ASSERT_TRUE(Carrega33(b.r).ok);
+    ASSERT_TRUE(loadInputFile(b.r).ok);
     EXPECT_EQ(inputFileLines(b.f), inputFileLines(a.f));
     EXPECT_EQ(b.f.Text9.text, "") << "loading clears the results";
     EXPECT_TRUE(b.f.Image1Visible);
@@ -124,7 +124,7 @@ TEST_F(InputFileTest, CheckBoxClickRunsAfterTheEnabledLines) {
 
     Fixture b;
     b.s.InputFileName = path("d.txt");
-    ASSERT_TRUE(Carrega33(b.r).ok);
+    ASSERT_TRUE(loadInputFile(b.r).ok);
     EXPECT_EQ(b.f.Check1.value, 0);
     EXPECT_TRUE(b.f.Text3.enabled);
     EXPECT_TRUE(b.f.Command17Enabled);
@@ -148,7 +148,7 @@ TEST_F(InputFileTest, UnreadableFilesChangeNothing) {
         const std::string before = inputFileLines(x.f);
         if (c.bytes) writeBytes(c.name, c.bytes);
         x.s.InputFileName = path(c.name);
-        const FileResult res = Carrega33(x.r);
+        const FileResult res = loadInputFile(x.r);
         EXPECT_FALSE(res.ok) << c.name;
         EXPECT_NE(res.message.find(c.message), std::string::npos) << res.message;
         EXPECT_EQ(inputFileLines(x.f), before) << c.name;
@@ -160,7 +160,7 @@ TEST_F(InputFileTest, DirectoryIsNotAValuesFile) {
     Fixture x;
     fs::create_directories(dir / "pasta.txt");
     x.s.InputFileName = path("pasta.txt");
-    EXPECT_FALSE(Carrega33(x.r).ok);
+    EXPECT_FALSE(loadInputFile(x.r).ok);
 }
 
 TEST_F(InputFileTest, UnknownFlagAndStateLinesKeepTheControl) {
@@ -177,7 +177,7 @@ TEST_F(InputFileTest, UnknownFlagAndStateLinesKeepTheControl) {
     writeBytes("odd.txt", utf8ToCp1252(out));
     Fixture b;
     b.s.InputFileName = path("odd.txt");
-    ASSERT_TRUE(Carrega33(b.r).ok);
+    ASSERT_TRUE(loadInputFile(b.r).ok);
     EXPECT_TRUE(b.f.Option5.value);
     EXPECT_EQ(b.f.Check2.value, 1);
     EXPECT_TRUE(b.f.Option1.value);
@@ -186,14 +186,14 @@ TEST_F(InputFileTest, UnknownFlagAndStateLinesKeepTheControl) {
 TEST_F(InputFileTest, FailedSaveKeepsThePreviousFile) {
     Fixture x;
     x.s.InputFileName = path("no-such-folder/pilar.txt");
-    const FileResult res = Grava32(x.r);
+    const FileResult res = saveInputFile(x.r);
     EXPECT_FALSE(res.ok);
     EXPECT_NE(res.message.find("Não foi possível salvar"), std::string::npos);
 
     writeBytes("keep.txt", "old");
     fs::create_directories(dir / ".keep.txt.tmp"); // the temporary cannot be created
     x.s.InputFileName = path("keep.txt");
-    EXPECT_FALSE(Grava32(x.r).ok);
+    EXPECT_FALSE(saveInputFile(x.r).ok);
     EXPECT_EQ(readBytes("keep.txt"), "old");
 }
 

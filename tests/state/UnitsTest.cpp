@@ -11,7 +11,7 @@ TEST(Units, FactorsToInternalUnits) {
     for (const auto& [name, f] : cases) {
         DesignState s;
         s.in.UnitName = name;
-        Unidades30(s);
+        applyUnitFactor(s);
         EXPECT_EQ(s.in.UnitFactor, f) << name;
     }
 }
@@ -19,10 +19,10 @@ TEST(Units, FactorsToInternalUnits) {
 TEST(Units, UnknownNameKeepsPreviousFactor) {
     DesignState s;
     s.in.UnitName = "KN";
-    Unidades30(s);
+    applyUnitFactor(s);
     for (const char* name : {"kn", "", "KN ", "MPA"}) {
         s.in.UnitName = name;
-        Unidades30(s);
+        applyUnitFactor(s);
         EXPECT_EQ(s.in.UnitFactor, 100) << name;
     }
 }

@@ -1,14 +1,14 @@
 #include "UiSupport.h"
 
-#include "ui/Form11.h"
-#include "ui/Form2.h"
-#include "ui/Form4.h"
-#include "ui/Form5.h"
-#include "ui/Form6.h"
-#include "ui/Form7.h"
-#include "ui/Form8.h"
+#include "ui/AboutDialog.h"
+#include "ui/AlternativesDialog.h"
+#include "ui/CoverDialog.h"
+#include "ui/DPrimeEstimateDialog.h"
 #include "ui/MainWindow.h"
+#include "ui/MessageDialog.h"
+#include "ui/OtherValuesDialog.h"
 #include "ui/ProgressDialog.h"
+#include "ui/StirrupChoiceDialog.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -54,15 +54,15 @@ TEST(Accessibility, EveryControlOfEveryWindowIsNamed) {
     uiApp();
     ScratchDir scratch;
     MainWindow w;
-    w.Form_Load();
+    w.loadDefaultFile();
     expectNamed(&w);
-    expectNamed(w.form5());
-    expectNamed(w.form6());
-    expectNamed(w.form8());
-    expectNamed(w.dialogs().form2());
-    expectNamed(w.dialogs().form4());
-    expectNamed(w.dialogs().form7());
-    expectNamed(w.dialogs().form11());
+    expectNamed(w.dPrimeEstimateDialog());
+    expectNamed(w.aboutDialog());
+    expectNamed(w.otherValuesDialog());
+    expectNamed(w.dialogs().messageDialog());
+    expectNamed(w.dialogs().coverDialog());
+    expectNamed(w.dialogs().stirrupDialog());
+    expectNamed(w.dialogs().alternativesDialog());
     expectNamed(w.dialogs().progress());
 }
 

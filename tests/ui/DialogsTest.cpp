@@ -1,11 +1,11 @@
 #include "UiSupport.h"
 
-#include "ui/Form11.h"
-#include "ui/Form2.h"
-#include "ui/Form4.h"
-#include "ui/Form7.h"
+#include "ui/AlternativesDialog.h"
+#include "ui/CoverDialog.h"
+#include "ui/MessageDialog.h"
 #include "ui/ProgressDialog.h"
 #include "ui/QtDialogs.h"
+#include "ui/StirrupChoiceDialog.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -36,20 +36,20 @@ TEST_F(DialogsTest, MessageShowsTextAndItemAndClearsAnEmptyItem) {
     EXPECT_EQ(answers.seen()[1].label2, "");
     EXPECT_EQ(refreshed, 2);
     // One instance, hidden after "Continuar".
-    EXPECT_FALSE(dialogs.form2()->isVisible());
+    EXPECT_FALSE(dialogs.messageDialog()->isVisible());
 }
 
 TEST_F(DialogsTest, LongMessageGrowsTheDialogInsteadOfCuttingIt) {
     DialogAnswerer answers;
     dialogs.showMessage("curta", "");
-    const int shortHeight = dialogs.form2()->height();
+    const int shortHeight = dialogs.messageDialog()->height();
     QString longText;
     for (int i = 0; i < 40; ++i) longText += "Cobrimento efetivo menor que o nominal. ";
     dialogs.showMessage(longText.toStdString(), "Item 7.4.7");
-    QLabel* l1 = dialogs.form2()->label1();
+    QLabel* l1 = dialogs.messageDialog()->label1();
     EXPECT_GE(l1->height(), l1->heightForWidth(l1->width()));
-    EXPECT_GT(dialogs.form2()->height(), shortHeight);
-    EXPECT_GE(dialogs.form2()->label2()->y(), l1->y() + l1->height());
+    EXPECT_GT(dialogs.messageDialog()->height(), shortHeight);
+    EXPECT_GE(dialogs.messageDialog()->label2()->y(), l1->y() + l1->height());
 }
 
 TEST_F(DialogsTest, CoverQuestionFixIgnoreAndCloseBox) {
@@ -68,7 +68,7 @@ TEST_F(DialogsTest, CoverQuestionFixIgnoreAndCloseBox) {
     EXPECT_EQ(answers.seen()[0].label1, QString::fromStdString(q.message));
     EXPECT_EQ(answers.seen()[0].label2, "Opções:");
     EXPECT_EQ(answers.seen()[0].label3, "Item 7.4.7 ");
-    auto* fix = dialogs.form4()->findChild<QAbstractButton*>("Command2");
+    auto* fix = dialogs.coverDialog()->findChild<QAbstractButton*>("Command2");
     EXPECT_EQ(fix->text().remove('\n').remove(' '), QString("&1-Utilizarcobrimentomínimo"));
 }
 
@@ -93,13 +93,13 @@ TEST_F(DialogsTest, StirrupQuestionKeepsSelectionAndResetsCaptions) {
     EXPECT_EQ(dialogs.askStirrup(q), 2);
     // After "OK" the captions are cleared and disabled (zera); the selection
     // stays for the next showing.
-    auto* o0 = dialogs.form7()->findChild<QRadioButton*>("Option1(0)");
+    auto* o0 = dialogs.stirrupDialog()->findChild<QRadioButton*>("Option1(0)");
     EXPECT_EQ(o0->text(), "");
     EXPECT_FALSE(o0->isEnabled());
     EXPECT_EQ(dialogs.askStirrup(q), 2);
     EXPECT_EQ(answers.seen()[0].title, "Escolha dos estribos");
     EXPECT_EQ(answers.seen()[0].label1, QString::fromStdString(q.label1));
-    EXPECT_EQ(dialogs.form7()->findChild<QRadioButton*>("Option1(4)")->text(),
+    EXPECT_EQ(dialogs.stirrupDialog()->findChild<QRadioButton*>("Option1(4)")->text(),
               "Utilizar a solução que proporcione menos quantidade de aço por metro");
 }
 

@@ -1,14 +1,14 @@
 #include "UiSupport.h"
 
-#include "ui/Form11.h"
-#include "ui/Form2.h"
-#include "ui/Form4.h"
-#include "ui/Form5.h"
-#include "ui/Form6.h"
-#include "ui/Form7.h"
-#include "ui/Form8.h"
+#include "ui/AboutDialog.h"
+#include "ui/AlternativesDialog.h"
+#include "ui/CoverDialog.h"
+#include "ui/DPrimeEstimateDialog.h"
 #include "ui/MainWindow.h"
+#include "ui/MessageDialog.h"
+#include "ui/OtherValuesDialog.h"
 #include "ui/QtDialogs.h"
+#include "ui/StirrupChoiceDialog.h"
 #include "ui/Twips.h"
 
 #include <QLabel>
@@ -76,37 +76,37 @@ TEST_F(LayoutTest, MainWindowFramesAndCommandsAtTheirTwips) {
 }
 
 TEST_F(LayoutTest, DialogsAtTheirTwips) {
-    QWidget* form2 = w.dialogs().form2();
-    EXPECT_EQ(form2->size(), twips::rect(0, 0, 9960, 4890).size());
-    expectPlaces(form2, {{"Label1", 600, 480, 8775, 2175},
-                         {"Label2", 600, 3120, 0, 0},
-                         {"Command1", 4680, 3960, 1335, 615}});
-    expectPlaces(w.dialogs().form4(), {{"Label1", 120, 240, 6015, 1455},
-                                       {"Label2", 4560, 2040, 0, 0},
-                                       {"Command2", 3840, 2520, 2055, 495},
-                                       {"Label3", 120, 3120, 3135, 615},
-                                       {"Command1", 3840, 3240, 2055, 495}});
-    expectPlaces(w.dialogs().form7(), {{"Label1", 360, 360, 6255, 855},
-                                       {"Label2", 240, 1560, 6495, 975},
-                                       {"Frame1", 240, 3000, 8535, 3495},
-                                       {"Option1(0)", 600, 3360, 7455, 615},
-                                       {"Option1(1)", 600, 3960, 7455, 615},
-                                       {"Option1(2)", 600, 4560, 7455, 615},
-                                       {"Option1(3)", 600, 5160, 7455, 615},
-                                       {"Option1(4)", 600, 5760, 7455, 615},
-                                       {"Command1", 480, 6600, 1935, 375}});
+    QWidget* messageDialog = w.dialogs().messageDialog();
+    EXPECT_EQ(messageDialog->size(), twips::rect(0, 0, 9960, 4890).size());
+    expectPlaces(messageDialog, {{"Label1", 600, 480, 8775, 2175},
+                                 {"Label2", 600, 3120, 0, 0},
+                                 {"Command1", 4680, 3960, 1335, 615}});
+    expectPlaces(w.dialogs().coverDialog(), {{"Label1", 120, 240, 6015, 1455},
+                                             {"Label2", 4560, 2040, 0, 0},
+                                             {"Command2", 3840, 2520, 2055, 495},
+                                             {"Label3", 120, 3120, 3135, 615},
+                                             {"Command1", 3840, 3240, 2055, 495}});
+    expectPlaces(w.dialogs().stirrupDialog(), {{"Label1", 360, 360, 6255, 855},
+                                               {"Label2", 240, 1560, 6495, 975},
+                                               {"Frame1", 240, 3000, 8535, 3495},
+                                               {"Option1(0)", 600, 3360, 7455, 615},
+                                               {"Option1(1)", 600, 3960, 7455, 615},
+                                               {"Option1(2)", 600, 4560, 7455, 615},
+                                               {"Option1(3)", 600, 5160, 7455, 615},
+                                               {"Option1(4)", 600, 5760, 7455, 615},
+                                               {"Command1", 480, 6600, 1935, 375}});
     // "Outros valores": the boxes stand at left 2160.
     for (const char* name : {"Text1", "Text2", "Combo3", "Combo1"})
-        EXPECT_EQ(w.form8()->findChild<QWidget*>(name)->x(), twips::px(2160)) << name;
-    EXPECT_EQ(w.form5()->size(), twips::rect(0, 0, 8085, 3195).size());
-    EXPECT_EQ(w.form6()->size(), twips::rect(0, 0, 9960, 7125).size());
-    EXPECT_EQ(w.form8()->size(), twips::rect(0, 0, 5940, 4650).size());
-    EXPECT_EQ(w.dialogs().form11()->size(), twips::rect(0, 0, 8310, 7155).size());
+        EXPECT_EQ(w.otherValuesDialog()->findChild<QWidget*>(name)->x(), twips::px(2160)) << name;
+    EXPECT_EQ(w.dPrimeEstimateDialog()->size(), twips::rect(0, 0, 8085, 3195).size());
+    EXPECT_EQ(w.aboutDialog()->size(), twips::rect(0, 0, 9960, 7125).size());
+    EXPECT_EQ(w.otherValuesDialog()->size(), twips::rect(0, 0, 5940, 4650).size());
+    EXPECT_EQ(w.dialogs().alternativesDialog()->size(), twips::rect(0, 0, 8310, 7155).size());
 }
 
 // "Estimativa de d'" shows its four labels and no other text.
 TEST_F(LayoutTest, DPrimeEstimateLabels) {
-    EXPECT_EQ(labelTexts(w.form5()),
+    EXPECT_EQ(labelTexts(w.dPrimeEstimateDialog()),
               QStringList({"Barras longitudinais", "Cobrimento (mm)", "Estribo", "mm"}));
 }
 

@@ -1,7 +1,7 @@
 #include "UiSupport.h"
 
 #include "state/InputFile.h"
-#include "ui/Form6.h"
+#include "ui/AboutDialog.h"
 #include "ui/MainWindow.h"
 
 #include <QAbstractButton>
@@ -26,7 +26,7 @@ class MainWindowTest : public ::testing::Test {
     void SetUp() override {
         scratch = std::make_unique<ScratchDir>();
         w = std::make_unique<MainWindow>();
-        w->Form_Load();
+        w->loadDefaultFile();
     }
     void TearDown() override {
         w.reset();
@@ -352,7 +352,7 @@ TEST_F(MainWindowTest, OtherValuesAreReadAtTheNextRun) {
         d->reject();
     });
     trigger("mnuItemPrecisao");
-    EXPECT_EQ(w->form().form8.Text2.text, "3.2");
+    EXPECT_EQ(w->form().otherValues.Text2.text, "3.2");
     // The aggregate rule now fails (3.2 > 1.2 x 2.5 with dc = 5mm); with d'
     // typed by hand the cover dialog names it.
     child<QRadioButton>(w.get(), "Option2")->click();
@@ -372,7 +372,7 @@ TEST_F(MainWindowTest, SaveAndLoadRoundTripThroughTheMenus) {
     FormState& f = w->form();
     f.Text1.text = "25";
     f.Combo4 = "Tf";
-    f.form8.Combo3 = "25 mm (1'')";
+    f.otherValues.Combo3 = "25 mm (1'')";
     f.setOption6(true);
     f.setCheck1(0);
     f.Text3.text = "4.5";
@@ -440,7 +440,7 @@ TEST_F(MainWindowTest, DefaultFileSavedAndLoadedByButtonAndMenu) {
 
     // A new window starts from the saved defaults.
     MainWindow second;
-    second.Form_Load();
+    second.loadDefaultFile();
     EXPECT_EQ(second.findChild<QLineEdit*>("Text23")->text(), "280");
 }
 
@@ -469,9 +469,9 @@ TEST_F(MainWindowTest, AboutDialog) {
     ASSERT_EQ(answers.titles().size(), 1u);
     EXPECT_EQ(answers.titles()[0], "Sobre");
     // Created once, hidden, reused.
-    QDialog* first = w->form6();
+    QDialog* first = w->aboutDialog();
     trigger("mnuItemAbout");
-    EXPECT_EQ(w->form6(), first);
+    EXPECT_EQ(w->aboutDialog(), first);
 }
 
 } // namespace
@@ -521,7 +521,7 @@ TEST_F(MainWindowTest, SearchThenBrowseTheAlternatives) {
     // "&Calcula" after browsing empties the table.
     button("Command1")->click();
     EXPECT_TRUE(button("Command11")->isHidden());
-    EXPECT_EQ(w->form().form11.rows[0].weight, "");
+    EXPECT_EQ(w->form().alternatives.rows[0].weight, "");
 }
 
 } // namespace
@@ -553,7 +553,7 @@ TEST_F(MainWindowTest, LoadingAfterASearchEndsBrowsingAndShowsThePicture) {
     EXPECT_TRUE(box("Text8")->isHidden());
     EXPECT_EQ(box("Text10")->text(), "");
     EXPECT_EQ(box("Text30")->text(), "");
-    EXPECT_EQ(w->form().form11.rows[0].weight, "");
+    EXPECT_EQ(w->form().alternatives.rows[0].weight, "");
     EXPECT_TRUE(w->findChild<QWidget*>("Image1")->isVisibleTo(w.get()));
 }
 
@@ -575,12 +575,12 @@ TEST_F(MainWindowTest, OtherValuesVoltarTranslatesTheLargestDiameters) {
         d->findChild<QAbstractButton*>("Command1")->click();
     });
     trigger("mnuItemPrecisao");
-    EXPECT_EQ(w->form().form8.Combo1, "5 mm");
-    EXPECT_EQ(w->form().form8.Combo3, "12.5 mm (1/2'')");
+    EXPECT_EQ(w->form().otherValues.Combo1, "5 mm");
+    EXPECT_EQ(w->form().otherValues.Combo3, "12.5 mm (1/2'')");
     EXPECT_EQ(w->state().det.MaxStirrupIndex, 1);
     EXPECT_EQ(w->state().det.MaxBarIndex, 5);
     // The dialog keeps its values, and shows what a file load put there.
-    w->form().form8.Text2.text = "2.5";
+    w->form().otherValues.Text2.text = "2.5";
     w->refresh();
     answers.then([](QDialog* d) {
         EXPECT_EQ(d->findChild<QComboBox*>("Combo1")->currentText(), "5 mm");
@@ -603,7 +603,7 @@ TEST(MainWindowLocale, CalculationReadsPointsUnderTheUsersCLocale) {
     ScratchDir scratch;
     if (!std::setlocale(LC_NUMERIC, "pt_BR.UTF-8")) std::setlocale(LC_NUMERIC, "C.UTF-8");
     MainWindow w;
-    w.Form_Load();
+    w.loadDefaultFile();
     EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
     DialogAnswerer answers;
     w.findChild<QAbstractButton*>("Command1")->click();

@@ -43,7 +43,7 @@ TEST(Screenshot, WindowAndDialogs) {
     uiApp();
     ScratchDir scratch;
     MainWindow w;
-    w.Form_Load();
+    w.loadDefaultFile();
     w.show();
     save(&w, "01-main-start");
     DialogAnswerer answers;

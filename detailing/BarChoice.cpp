@@ -1,0 +1,38 @@
+#include "detailing/Catalogue.h"
+#include "detailing/LongitudinalRules.h"
+
+const std::string kNoBarThickEnough = "Diâmetro das barras longitudinais devem ser superiores à "
+                                      "maior bitola definida pelo usuário.";
+
+// A bar thicker than 1/8 of the smaller side would not let the concrete
+// surround it properly in a thin section (18.4.2.1).
+void checkBarAgainstSection(RunContext& r, Reporting how) {
+    const auto& d = r.s.det;
+    const double limit_cm = d.SmallerDimension / 8;
+    if (!(d.BarDiameter > limit_cm)) return;
+    reportBroken(r, how, "Item 18.4.2.1 do Projeto de revisão da NB1 / 2001", [&] {
+        return "Diâmetro da barra longitudinal excede o máximo permitido = 1/8 da menor "
+               "dimensão. No caso " +
+               num(r, d.BarDiameter) + "cm > " + num(r, limit_cm) + "cm";
+    });
+}
+
+// One diameter for all bars: the thinnest whose area covers the share of one
+// bar of the theoretical area.
+void chooseBar(RunContext& r, Reporting how) {
+    auto& d = r.s.det;
+    const int i = thinnestBarFor(d, r.s.res.AsPerBarCalc);
+    if (i == 0) {
+        // Also an area that is not a number: no bar is chosen from it.
+        d.BarArea = 0;
+        r.s.res.AsEffective = 0;
+        reportBroken(r, how, "", [] { return kNoBarThickEnough; });
+        return;
+    }
+    useBar(r, i);
+    checkBarAgainstSection(r, how);
+}
+
+void chooseBar(RunContext& r) {
+    chooseBar(r, Reporting::Dialog);
+}

@@ -1,0 +1,67 @@
+#include "detailing/Cover.h"
+
+namespace {
+const std::string kFixMinimum = "&1 - Utilizar cobrimento mínimo";
+
+// The stirrup sits inside the cover; its length includes both hooks and one
+// stirrup stands at each spacing along the column, plus the first.
+void stirrupOutline(RunContext& r, Reporting how) {
+    auto& d = r.s.det;
+    const auto& in = r.s.in;
+    d.StirrupWidth = in.Base - 2 * d.EffectiveCover;
+    d.StirrupHeight = in.Height - 2 * d.EffectiveCover;
+    hookLengths(r);
+    d.StirrupLength = 2 * (d.StirrupWidth + d.StirrupHeight) + d.StirrupHookLength;
+    if (d.StirrupSpacing > 0) {
+        d.StirrupCount = Int(1 + in.Length / d.StirrupSpacing);
+        return;
+    }
+    d.StirrupCount = 0;
+    reportBroken(r, how, "Item 18.4.3 do Projeto de revisão da NB1 / 2001", [&] {
+        return "Espaçamento dos estribos = " + num(r, d.StirrupSpacing) +
+               "cm: não é possível distribuir os estribos ao longo do pilar.";
+    });
+}
+} // namespace
+
+void checkCover(RunContext& r, bool autoFix, bool nominalSettled, Reporting how) {
+    auto& d = r.s.det;
+    auto& run = r.s.run;
+    // A repeated pass keeps the nominal cover of the pass before, fixes
+    // included.
+    if (!nominalSettled && run.RerunFlag != flag::yes) nominalCover(r);
+    run.RerunFlag = flag::no;
+    d.EffectiveCover = r.s.in.DPrime - d.StirrupDiameter - d.BarDiameter / 2;
+
+    if (roundK(d.NominalCover, 4) > roundK(d.EffectiveCover, 4)) {
+        if (autoFix)
+            fixDPrimeForNominalCover(r);
+        else
+            coverDialog::ask(r,
+                             "Cobrimento efetivo = " + num(r, d.EffectiveCover) +
+                                 " cm menor que o combrimento nominal = " + num(r, d.NominalCover) +
+                                 " cm.",
+                             "Item 7.4.7 ", kFixMinimum);
+    }
+    // The bars themselves need a cover not below their diameter.
+    if (roundK(d.EffectiveCover + d.StirrupDiameter, 4) < roundK(d.BarDiameter, 4)) {
+        if (autoFix)
+            fixDPrimeForBarCover(r);
+        else
+            coverDialog::ask(r,
+                             "Cobrimento mínimo das barras longitudinais = " +
+                                 num(r, d.EffectiveCover + d.StirrupDiameter) +
+                                 " cm menor que o mínimo = " + num(r, d.BarDiameter) +
+                                 " cm (diâmetro da barra logitudinal)",
+                             "Item 7.4.7.5", kFixMinimum);
+    }
+    stirrupOutline(r, how);
+}
+
+void checkCover(RunContext& r) {
+    checkCover(r, r.form.Check1.value == 1, false, Reporting::Dialog);
+}
+
+void coverForNewBar(RunContext& r) {
+    checkCover(r, r.form.Check1.value == 1, true, Reporting::Dialog);
+}

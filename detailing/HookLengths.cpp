@@ -1,0 +1,14 @@
+#include "detailing/Cover.h"
+
+// Hook allowances, cm: 45° or semicircular hooks take 10 φt (at least
+// 10 cm) for the pair, 90° hooks 20 φt (at least 14 cm); a tie always 10 φt
+// (at least 10 cm).
+void hookLengths(RunContext& r) {
+    auto& d = r.s.det;
+    const double phit = d.StirrupDiameter;
+    if (r.form.Option7[0].value)
+        d.StirrupHookLength = 10 * phit > 10 ? 10 * phit : 10;
+    else if (r.form.Option7[1].value)
+        d.StirrupHookLength = 20 * phit > 14 ? 20 * phit : 14;
+    d.TieHookLength = 10 * phit > 10 ? 10 * phit : 10;
+}

@@ -1,0 +1,108 @@
+#include "detailing/Catalogue.h"
+#include "detailing/Reporting.h"
+#include "detailing/Stirrups.h"
+
+namespace {
+const std::string kStirrupItem = "Item 18.4.3 do Projeto de revisão da NB1 / 2001";
+
+void useStirrup(DetailingState& d, double diameter, double mass, double spacing) {
+    d.StirrupDiameter = diameter;
+    d.StirrupMass = mass;
+    d.StirrupSpacing = spacing;
+}
+
+// Catalogue stirrup k at its spacing for the current bar: closer when it is
+// thinner than the normative one (same-steel rule).
+void useChosen(DetailingState& d, int k, double s) {
+    d.ChosenStirrupDiameter = d.CatalogDiameter[k];
+    d.ChosenStirrupMass = d.CatalogMass[k];
+    d.ChosenStirrupSpacing = k < d.StirrupIndex ? d.SameSteelSpacing[k] : s;
+    useStirrup(d, d.ChosenStirrupDiameter, d.ChosenStirrupMass, d.ChosenStirrupSpacing);
+}
+
+void presetStirrup(RunContext& r, double s) {
+    auto& d = r.s.det;
+    if (d.PresetStirrupDiameter >= d.StirrupDiameter) {
+        useStirrup(d, d.PresetStirrupDiameter, d.PresetStirrupMass, s);
+    } else if (r.form.Check5.value != 1) {
+        // A notice, not a broken rule: the normative stirrup is used instead.
+        r.ui.showMessage("O estribo pré-definido possue diâmetro inferior ao permitido pela "
+                         "norma. Será usado o valor mínimo permitido que é de " +
+                             num(r, 10 * d.StirrupDiameter) + "mm.",
+                         "Item 18.4.3");
+    } else {
+        const int k = d.PresetStirrupIndex;
+        useStirrup(d, d.PresetStirrupDiameter, d.PresetStirrupMass,
+                   k >= 1 && k <= 3 ? d.SameSteelSpacing[k] : s);
+    }
+}
+
+void manualStirrup(RunContext& r, double s) {
+    auto& d = r.s.det;
+    if (d.StirrupIndex == 1) {
+        // Nothing thinner exists: no question, and nothing to reuse later.
+        useChosen(d, 1, s);
+        return;
+    }
+    int k = d.ChosenStirrupIndex;
+    if (k < 1 || k > kLastStirrupIndex) {
+        const int selected = r.ui.askStirrup(stirrupDialog::question(d, s, r.num));
+        k = stirrupDialog::acceptChoice(d, selected, s);
+        d.ChosenStirrupIndex = static_cast<int16_t>(k);
+    }
+    useChosen(d, k, s);
+}
+
+// The user's largest stirrup is too thin for these bars: the thinnest one
+// that meets the rule is used and the run ends in "erro".
+void checkLargestStirrup(RunContext& r) {
+    auto& d = r.s.det;
+    const int largest = largestStirrupIndex(d);
+    if (d.StirrupIndex <= largest || !(d.StirrupDiameter > d.CatalogDiameter[largest])) return;
+    reportMessage(r,
+                  "Diâmetro dos estribos deve ser superior à maior bitola de estribo definida pelo "
+                  "usuário. No caso as barras de " +
+                      num(r, 10 * d.BarDiameter) + "mm exigem estribos de " +
+                      num(r, 10 * d.CatalogDiameter[d.StirrupIndex]) + "mm.",
+                  kStirrupItem);
+}
+
+void stirrupRule(RunContext& r) {
+    auto& d = r.s.det;
+    const auto& f = r.form;
+    if (f.Option3.value) {
+        if (const int p = stirrupLabelIndex(f.Combo3)) {
+            d.PresetStirrupDiameter = d.CatalogDiameter[p];
+            d.PresetStirrupMass = d.CatalogMass[p];
+            d.PresetStirrupIndex = static_cast<int16_t>(p);
+        }
+    }
+    d.MinStirrupDiameter = minStirrupDiameter(d.BarDiameter);
+    d.StirrupIndex = static_cast<int16_t>(normativeStirrupIndex(d));
+    const double s = plainStirrupSpacing(r);
+    useStirrup(d, d.CatalogDiameter[d.StirrupIndex], d.CatalogMass[d.StirrupIndex], s);
+    for (int k = 1; k <= 3; ++k) d.SameSteelSpacing[k] = sameSteelSpacing(r, k, s, true);
+    d.ChosenStirrupSpacing = s;
+
+    const bool sameSteel = f.Check5.value == 1;
+    if (f.Option6.value)
+        manualStirrup(r, s);
+    else if (f.Option3.value)
+        presetStirrup(r, s);
+    else if (f.Option5.value && sameSteel)
+        useChosen(d, leastSteelStirrup(d, s), s);
+    // Otherwise the normative stirrup at s ("Mais econômico" without the
+    // same-steel rule, or no option selected at all).
+    checkLargestStirrup(r);
+}
+} // namespace
+
+void chooseStirrups(RunContext& r) {
+    // A dialog answer lives for the passes of one run.
+    if (r.s.run.RerunFlag != flag::yes) r.s.det.ChosenStirrupIndex = 0;
+    stirrupRule(r);
+}
+
+void stirrupsForNewBar(RunContext& r) {
+    stirrupRule(r);
+}

@@ -1,0 +1,54 @@
+#include "drawing/Drawing.h"
+
+#include "drawing/FitScales.h"
+#include "drawing/ScaleText.h"
+#include "drawing/SectionFigures.h"
+#include "drawing/SketchCaptions.h"
+#include "drawing/SketchLabels.h"
+#include "drawing/SketchSymbols.h"
+#include "state/Flags.h"
+
+#include <algorithm>
+
+namespace {
+// Gaps of the sketch, twips.
+constexpr double kLabelOffset = 5;
+constexpr double kFigureGapX = 20;
+constexpr double kRowOffset = 25;
+constexpr double kFigureGapY = 20;
+} // namespace
+
+void drawSectionSketch(RunContext& r) {
+    DesignState& st = r.s;
+    auto& d = st.drw;
+    d.sketch.clearGraphics();
+    d.GapWidened = flag::no;
+    setSketchCaptions(r);
+    d.LabelOffset = kLabelOffset;
+    d.FigureGapX = kFigureGapX;
+    d.RowOffset = kRowOffset;
+    d.FigureGapY = kFigureGapY;
+
+    // The first caption row under the section may reach further right than
+    // the height label; the stirrup figure then moves right by the overhang,
+    // once, and the scales are fitted again.
+    for (;;) {
+        computeFitScales(st);
+        if (r.form.Check2.value == 1)
+            d.DrawScale = d.SketchLayout == kLayoutHorizontal
+                              ? std::min(d.ScaleSectionHeight, d.ScaleSideBySide)
+                              : std::min(d.ScaleSectionWidth, d.ScaleStacked);
+        d.sketch.scaleText = scaleText(d.DrawScale);
+        r.form.Text6.text = d.sketch.scaleText;
+        placeSectionLabels(st);
+        const double A = label(st, 1).left + W(st, 1);
+        const double B = label(st, 8).left + W(st, 8);
+        if (A >= B || d.GapWidened != flag::no) break;
+        d.FigureGapX += B - A;
+        d.GapWidened = flag::yes;
+    }
+
+    placeFigureLabels(st);
+    drawSectionFigures(st);
+    for (int i = 0; i <= 18; ++i) label(st, i).visible = true;
+}

@@ -1,0 +1,107 @@
+#include "state/ReadInputs.h"
+
+#include "state/Flags.h"
+#include "state/Messages.h"
+#include "state/OtherValues.h"
+#include "state/Units.h"
+
+#include <cmath>
+
+namespace {
+constexpr double kMinDimension_cm = 12; // smallest section side the rules accept
+constexpr double kMinBarGap_cm = 5;     // centre distance between bars on a face
+constexpr double kShape4Left_twips = 6000;
+constexpr double kShape4Top_twips = 1800;
+constexpr double kDrawMargin_twips = 20;
+const std::string kFckItem = "Item 8.2.1 do Projeto de revisão da NB1 / 2001";
+
+double num(const TextBox& b) {
+    return readNumber(b.text);
+}
+} // namespace
+
+void readInputs(RunContext& r) {
+    auto& f = r.form;
+    auto& in = r.s.in;
+
+    // 1. Smallest section side.
+    if (num(f.Text1) < kMinDimension_cm) f.Text1.text = "12";
+    if (num(f.Text2) < kMinDimension_cm) f.Text2.text = "12";
+
+    // 2-3. Bars that fit on a face with 5 cm between centres; the base count
+    // is rounded to the nearest integer, the height count down.
+    const double d = num(f.Text3);
+    in.MaxBarsOnBase = toInt16HalfEven((num(f.Text1) - 2 * d) / kMinBarGap_cm + 1);
+    if (in.MaxBarsOnBase < 2) in.MaxBarsOnBase = 2;
+    in.MaxBarsOnHeight = Int((num(f.Text2) - 2 * d) / kMinBarGap_cm + 1);
+    if (in.MaxBarsOnHeight < 2) in.MaxBarsOnHeight = 2;
+
+    // 4-5. Counts beyond the limits are cut in the boxes themselves.
+    if (num(f.Text4) > in.MaxBarsOnBase) f.Text4.text = formatGeneral(in.MaxBarsOnBase, kPoint);
+    if (num(f.Text4) > kMaxLayers) f.Text4.text = "500";
+    if (num(f.Text5) > in.MaxBarsOnHeight) f.Text5.text = formatGeneral(in.MaxBarsOnHeight, kPoint);
+    if (num(f.Text5) > kMaxLayers) f.Text5.text = "500";
+
+    // 6-7.
+    in.BarsOnBase = num(f.Text4);
+    in.BarsOnHeight = toInt16HalfEven(num(f.Text5));
+    in.Length = num(f.Text23);
+    in.Base = num(f.Text1);
+    in.Height = num(f.Text2);
+
+    // 8. Drawing scale and origin (twips).
+    r.s.drw.DrawScale = num(f.Text6);
+    r.s.drw.DrawMargin = kDrawMargin_twips;
+    r.s.drw.DrawOriginX = kShape4Left_twips + kDrawMargin_twips;
+    r.s.drw.DrawOriginY = kShape4Top_twips + kDrawMargin_twips;
+
+    // 9-12.
+    in.MaxAggregate = num(f.otherValues.Text2);
+    in.UnitName = f.Combo4;
+    applyUnitFactor(r.s);
+    in.Nd = num(f.Text16) * in.UnitFactor;
+    in.UnitName = f.Combo5;
+    applyUnitFactor(r.s);
+    in.Md = num(f.Text17) * in.UnitFactor;
+    in.UnitName = f.Combo6;
+    applyUnitFactor(r.s);
+    in.Fck = num(f.Text18) * in.UnitFactor;
+
+    // 13.
+    if (!std::isfinite(in.Fck)) {
+        reportInputMessage(r, "O valor de Fck é grande demais.", "");
+        return;
+    }
+    if (in.Fck == 0) {
+        reportInputMessage(r, "Fck deve ser diferente de zero", "");
+        return;
+    }
+    // 14. Concrete classes C20 to C50 (200 to 500 kgf/cm²), limits included.
+    const bool rerun = r.s.run.RerunFlag == flag::yes;
+    if (in.Fck < 200 && !rerun)
+        reportInputMessage(r,
+                           "Fck = " + formatGeneral(in.Fck / 10, r.num) +
+                               " , inferior a 20 Mpa (valor mínimo para pilares).",
+                           kFckItem);
+    if (in.Fck > 500 && !rerun)
+        reportInputMessage(r,
+                           "Fck = " + formatGeneral(in.Fck / 10, r.num) +
+                               " , maior que 50 Mpa (valor máximo abrangido pela norma).",
+                           kFckItem);
+    in.UnitName = f.Combo7;
+    applyUnitFactor(r.s);
+    in.Es = num(f.Text20) * in.UnitFactor;
+    in.GammaC = num(f.Text21);
+    in.GammaS = num(f.Text22);
+    in.Precision = num(f.otherValues.Text1);
+    readLargestBar(r.s, f);
+    readLargestStirrup(r.s, f);
+}
+
+void settleDPrime(RunContext& r) {
+    if (r.form.Check1.value == 1) {
+        if (r.s.run.RerunFlag != flag::yes) r.s.in.DPrime = 3.0;
+    } else {
+        r.s.in.DPrime = num(r.form.Text3);
+    }
+}

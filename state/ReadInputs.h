@@ -1,0 +1,11 @@
+#pragma once
+#include "state/RunContext.h"
+
+// Reads every design input from the controls: corrects the geometry in the
+// boxes, converts forces and stresses to kgf, kgf·cm and kgf/cm², rejects an
+// unusable Fck with its message.
+void readInputs(RunContext& r);
+
+// d' of the pass: 3.0 cm or the cover procedure's value with d' automatic,
+// otherwise the number typed in Text3.
+void settleDPrime(RunContext& r);

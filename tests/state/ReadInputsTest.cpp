@@ -1,0 +1,230 @@
+#include "state/ReadInputs.h"
+#include "RecordingDialogs.h"
+#include "state/Flags.h"
+#include "state/InputChecks.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct Fixture {
+    DesignState s;
+    FormState f;
+    RecordingDialogs d;
+    FixedTextMeasure m;
+    RunContext r{s, f, d, m, kComma};
+};
+} // namespace
+
+TEST(readInputs, SmallSideRaisedBeforeTheLimitsAreComputed) {
+    Fixture x;
+    x.f.Text1.text = "8";
+    readInputs(x.r);
+    EXPECT_EQ(x.f.Text1.text, "12");
+    EXPECT_EQ(x.s.in.Base, 12);
+    EXPECT_EQ(x.s.in.MaxBarsOnBase, 2); // (12 - 6) / 5 + 1 = 2.2
+}
+
+TEST(readInputs, BarCountsCutToWhatFitsOnTheFaces) {
+    struct Case {
+        const char *base, *height, *text4, *text5;
+        int maxBase;
+        double maxHeight;
+        const char *out4, *out5;
+    };
+    const Case cases[] = {
+        {"20", "50", "6", "12", 4, 9, "4", "9"}, // 3.8 -> 4 (nearest), 9.8 -> 9 (down)
+        {"14", "14", "3", "3", 3, 2, "3", "2"},  // 2.6 -> 3 on the base, 2 on the height
+        {"20", "50", "2", "4", 4, 9, "2", "4"},  // nothing to cut
+        {"9999", "9999", "900", "900", 2000, 1999, "500", "500"}, // 1999.6 either way
+    };
+    for (const auto& c : cases) {
+        Fixture x;
+        x.f.Text1.text = c.base;
+        x.f.Text2.text = c.height;
+        x.f.Text4.text = c.text4;
+        x.f.Text5.text = c.text5;
+        readInputs(x.r);
+        EXPECT_EQ(x.s.in.MaxBarsOnBase, c.maxBase) << c.base;
+        EXPECT_EQ(x.s.in.MaxBarsOnHeight, c.maxHeight) << c.height;
+        EXPECT_EQ(x.f.Text4.text, c.out4) << c.base;
+        EXPECT_EQ(x.f.Text5.text, c.out5) << c.height;
+    }
+}
+
+TEST(readInputs, ConvertsWithTheUnitBoxes) {
+    Fixture x;
+    readInputs(x.r);
+    EXPECT_EQ(x.s.in.Nd, 40000);
+    EXPECT_EQ(x.s.in.Md, 1000000);
+    EXPECT_EQ(x.s.in.Fck, 200);
+    EXPECT_EQ(x.s.in.Es, 2100000);
+    EXPECT_EQ(x.s.in.GammaC, 1.5);
+    EXPECT_EQ(x.s.in.GammaS, 1.15);
+    EXPECT_EQ(x.s.in.Precision, 0.0001);
+    EXPECT_EQ(x.s.in.MaxAggregate, 1);
+    EXPECT_EQ(x.s.det.MaxBarIndex, 11);
+    EXPECT_EQ(x.s.det.MaxStirrupIndex, 4);
+    EXPECT_EQ(x.s.drw.DrawOriginX, 6020);
+    EXPECT_EQ(x.s.drw.DrawOriginY, 1820);
+    EXPECT_TRUE(x.d.messages.empty());
+    EXPECT_NE(x.s.run.InputErrorFlag, flag::yes);
+}
+
+TEST(readInputs, FckLimitsAndMessages) {
+    struct Case {
+        const char* value;
+        const char* unit;
+        const char* message; // "" when accepted
+    };
+    const Case cases[] = {
+        {"25", "N/mm2", ""},
+        {"2", "KN/cm2", ""},
+        {"20", "MPa", ""},
+        {"50", "MPa", ""},
+        {"19.9", "MPa", "Fck = 19,9 , inferior a 20 Mpa (valor mínimo para pilares)."},
+        {"15", "MPa", "Fck = 15 , inferior a 20 Mpa (valor mínimo para pilares)."},
+        {"50.5", "MPa", "Fck = 50,5 , maior que 50 Mpa (valor máximo abrangido pela norma)."},
+        {"20", "Kgf/mm2", "Fck = 200 , maior que 50 Mpa (valor máximo abrangido pela norma)."},
+    };
+    for (const auto& c : cases) {
+        Fixture x;
+        x.f.Text18.text = c.value;
+        x.f.Combo6 = c.unit;
+        readInputs(x.r);
+        if (*c.message == 0) {
+            EXPECT_TRUE(x.d.messages.empty()) << c.value << " " << c.unit;
+            continue;
+        }
+        ASSERT_EQ(x.d.messages.size(), 1u) << c.value;
+        EXPECT_EQ(x.d.messages[0].text, c.message);
+        EXPECT_EQ(x.d.messages[0].item, "Item 8.2.1 do Projeto de revisão da NB1 / 2001");
+        EXPECT_EQ(x.s.run.InputErrorFlag, flag::yes);
+        EXPECT_EQ(x.s.in.Es, 2100000) << "the other inputs are still read";
+    }
+}
+
+TEST(readInputs, ZeroFckStopsReadingAndKeepsThePreviousValues) {
+    Fixture x;
+    readInputs(x.r);
+    x.f.Text18.text = "0";
+    x.f.Text21.text = "9";
+    x.f.otherValues.Text1.text = "0.5";
+    readInputs(x.r);
+    ASSERT_EQ(x.d.messages.size(), 1u);
+    EXPECT_EQ(x.d.messages[0].text, "Fck deve ser diferente de zero");
+    EXPECT_EQ(x.d.messages[0].item, "");
+    EXPECT_EQ(x.s.in.GammaC, 1.5);
+    EXPECT_EQ(x.s.in.Precision, 0.0001);
+}
+
+TEST(readInputs, FckMessagesNotRepeatedInARepeatedPass) {
+    Fixture x;
+    x.f.Text18.text = "15";
+    x.s.run.RerunFlag = flag::yes;
+    readInputs(x.r);
+    EXPECT_TRUE(x.d.messages.empty());
+}
+
+TEST(readInputs, CommaReadsAsTheEndOfTheNumber) {
+    Fixture x;
+    x.f.Text22.text = "1,15";
+    x.f.otherValues.Text1.text = "0,0001";
+    readInputs(x.r);
+    EXPECT_EQ(x.s.in.GammaS, 1);
+    EXPECT_EQ(x.s.in.Precision, 0);
+}
+
+TEST(SettleDPrime, AutomaticOrTyped) {
+    Fixture x;
+    x.f.Text3.text = "4.125";
+    settleDPrime(x.r);
+    EXPECT_EQ(x.s.in.DPrime, 3.0);
+    x.s.in.DPrime = 4.0;
+    x.s.run.RerunFlag = flag::yes;
+    settleDPrime(x.r);
+    EXPECT_EQ(x.s.in.DPrime, 4.0) << "the cover procedure's d' is kept in a repeated pass";
+    x.f.setCheck1(0);
+    settleDPrime(x.r);
+    EXPECT_EQ(x.s.in.DPrime, 4.125);
+}
+
+TEST(checkInputs, ValuesTheAnalysisCannotUse) {
+    struct Case {
+        const char* what;
+        void (*change)(FormState&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"gamma c", [](FormState& f) { f.Text21.text = "0"; },
+         "O valor de γc deve ser maior que zero."},
+        {"gamma s", [](FormState& f) { f.Text22.text = ""; },
+         "O valor de γs deve ser maior que zero."},
+        {"Es", [](FormState& f) { f.Text20.text = "abc"; },
+         "O valor de Es deve ser maior que zero."},
+        {"precision", [](FormState& f) { f.otherValues.Text1.text = "0"; },
+         "O valor de Precisão (Outros valores) deve ser maior que zero."},
+        {"length", [](FormState& f) { f.Text23.text = "0"; },
+         "O valor de Comprimento (cm) deve ser maior que zero."},
+        {"one bar", [](FormState& f) { f.Text4.text = "1"; },
+         "O número de barras nas faces (Base) deve ser no mínimo 2."},
+        {"huge", [](FormState& f) { f.Text16.text = std::string(400, '9'); },
+         "O valor de Nd é grande demais."},
+        {"coarse precision", [](FormState& f) { f.otherValues.Text1.text = "0.002"; },
+         "O valor de Precisão (Outros valores) deve estar entre 0 e 0,001; o valor padrão é "
+         "0,0001."},
+        {"force unit", [](FormState& f) { f.Combo4 = "libras"; },
+         "A unidade \"libras\" de Nd não é conhecida; escolha uma unidade da lista."},
+        {"modulus unit", [](FormState& f) { f.Combo7 = "psi"; },
+         "A unidade \"psi\" de Es não é conhecida; escolha uma unidade da lista."},
+        {"steel", [](FormState& f) { f.Combo1 = "Aço CA-75"; },
+         "O aço \"Aço CA-75\" não é conhecido; escolha um aço da lista."},
+    };
+    for (const auto& c : cases) {
+        Fixture x;
+        c.change(x.f);
+        readInputs(x.r);
+        ASSERT_TRUE(x.d.messages.empty()) << c.what;
+        checkInputs(x.r);
+        ASSERT_EQ(x.d.messages.size(), 1u) << c.what;
+        EXPECT_EQ(x.d.messages[0].text, c.message);
+        EXPECT_EQ(x.s.run.InputErrorFlag, flag::yes);
+    }
+}
+
+TEST(checkInputs, NegativeMomentTakenByItsMagnitude) {
+    Fixture x;
+    x.f.Text17.text = "-10000";
+    readInputs(x.r);
+    checkInputs(x.r);
+    EXPECT_TRUE(x.d.messages.empty());
+    EXPECT_EQ(x.s.in.Md, 1000000);
+}
+
+TEST(checkDPrime, StrictlyInsideHalfTheSmallerSide) {
+    const std::pair<double, bool> cases[] = {
+        {0, false}, {-1, false}, {9.99, true}, {10, false}, {3, true}};
+    for (const auto& [d, ok] : cases) {
+        Fixture x;
+        x.s.in.Base = 20;
+        x.s.in.Height = 50;
+        x.s.in.DPrime = d;
+        EXPECT_EQ(checkDPrime(x.r), ok) << d;
+        EXPECT_EQ(x.d.messages.size(), ok ? 0u : 1u) << d;
+    }
+}
+
+TEST(checkInputs, CoarsestAcceptedPrecisionPasses) {
+    Fixture x;
+    x.f.otherValues.Text1.text = "0.001";
+    readInputs(x.r);
+    checkInputs(x.r);
+    EXPECT_TRUE(x.d.messages.empty());
+}
+
+TEST(readInputs, InfiniteFckNamesTheBoxInsteadOfShowingInf) {
+    Fixture x;
+    x.f.Text18.text = std::string(400, '9');
+    readInputs(x.r);
+    ASSERT_EQ(x.d.messages.size(), 1u);
+    EXPECT_EQ(x.d.messages[0].text, "O valor de Fck é grande demais.");
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include "state/FormState.h"
+
+#include <QDialog>
+#include <array>
+
+class QButtonGroup;
+class QLineEdit;
+class QRadioButton;
+
+// "Soluções": the 40 lightest arrangements, one radio button and five
+// editable cells per row. The dialog mirrors the table it is given; what the
+// user selects and types goes back into it when the dialog closes.
+class AlternativesDialog : public QDialog {
+    Q_OBJECT
+  public:
+    explicit AlternativesDialog(QWidget* parent);
+    // True when closed with "&Ok", false with the close box.
+    bool choose(AlternativesTable& table);
+
+  private:
+    struct Row {
+        QRadioButton* option = nullptr;
+        std::array<QLineEdit*, 5> cells{}; // Aço, nX, nY, estribo, barra
+    };
+    void fill(const AlternativesTable& table);
+    void readBack(AlternativesTable& table) const;
+    std::array<Row, kAlternativeRows> rows_{};
+    QButtonGroup* group_;
+};
