@@ -23,7 +23,7 @@ void stopErro(RunContext& r) {
 }
 } // namespace
 
-void runCalculation(RunContext& r) {
+RunEnd runCalculation(RunContext& r) {
     auto& s = r.s;
     auto& f = r.form;
     const bool search = f.searchMode();
@@ -38,7 +38,7 @@ void runCalculation(RunContext& r) {
             clearDrawing(r);
             clearResults(r);
             stopErro(r);
-            return;
+            return RunEnd::Stopped;
         }
     }
 
@@ -47,12 +47,12 @@ void runCalculation(RunContext& r) {
         if (++s.run.passes > kMaxPasses) {
             if (search) {
                 s.run.ErrorFlag = flag::yes;
-                return;
+                return RunEnd::Stopped;
             }
             reportMessage(r, "O cálculo não convergiu: o cobrimento foi corrigido vezes demais.",
                           "");
             stopErro(r);
-            return;
+            return RunEnd::Stopped;
         }
         clearDrawing(r);
         clearResults(r);
@@ -63,7 +63,7 @@ void runCalculation(RunContext& r) {
         settleDPrime(r);
         if (!checkDPrime(r)) {
             if (!search) stopErro(r);
-            return;
+            return RunEnd::Stopped;
         }
 
         deriveConcrete(s);
@@ -74,13 +74,13 @@ void runCalculation(RunContext& r) {
         additionalLoadFactor(r);
         if (s.run.ErrorFlag == flag::wall) {
             stopErro(r);
-            return;
+            return RunEnd::Stopped;
         }
 
         formReducedForces(s);
         if (!checkDerived(r)) {
             if (!search) stopErro(r);
-            return;
+            return RunEnd::Stopped;
         }
 
         analyseSection(r);
@@ -89,7 +89,7 @@ void runCalculation(RunContext& r) {
             // was shown in normal mode, a candidate is simply rejected.
             s.run.ErrorFlag = flag::yes;
             if (!search) stopErro(r);
-            return;
+            return RunEnd::Stopped;
         }
 
         s.res.AsCalc = s.res.Rho * s.der.Ac;
@@ -102,9 +102,9 @@ void runCalculation(RunContext& r) {
             if (o == PassOutcome::Rerun) continue;
             if (o == PassOutcome::StopErro) {
                 stopErro(r);
-                return;
+                return RunEnd::Stopped;
             }
-            if (o == PassOutcome::Stop) return;
+            if (o == PassOutcome::Stop) return RunEnd::Stopped;
             drawSectionSketch(r);
             drawTieSketch(r);
             showResults(r);
@@ -112,29 +112,21 @@ void runCalculation(RunContext& r) {
                 setStatusOk(f);
             else
                 stopErro(r);
-            return;
+            return RunEnd::Completed;
         }
 
         const PassOutcome o = detailSearchPass(r);
         if (o == PassOutcome::Rerun) continue;
         if (o == PassOutcome::StopErro) {
             stopErro(r);
-            return;
+            return RunEnd::Stopped;
         }
-        if (o == PassOutcome::Stop) return;
-        storeSolution(r);
-        return;
+        if (o == PassOutcome::Stop) return RunEnd::Stopped;
+        return RunEnd::Completed;
     }
 }
 
 void calculate(RunContext& r) {
     r.form.setCheck3(0);
     runCalculation(r);
-}
-
-void storeSolution(RunContext& r) {
-    auto& sr = r.s.srch;
-    sr.SolutionCount += 1;
-    sr.Solutions.push_back(Solution{r.s.det.SteelWeight, r.s.in.BarsOnBase, r.s.in.BarsOnHeight,
-                                    sr.SearchStirrupIndex, r.s.det.BarDiameter});
 }

@@ -1,12 +1,14 @@
 #pragma once
 #include "state/RunContext.h"
 
+// How a run ended: Completed when every pass step went through (in search
+// mode, the candidate arrangement is admissible); Stopped when a check or a
+// rule ended it early.
+enum class RunEnd { Stopped, Completed };
+
 // The calculation run: reads the inputs (normal mode), then one or more
 // passes of analysis and detailing, drawing and display, and the status box.
-void runCalculation(RunContext& r);
+RunEnd runCalculation(RunContext& r);
 
 // "&Calcula": a run started by the user is always in normal mode.
 void calculate(RunContext& r);
-
-// Appends the current arrangement to the list of admissible solutions.
-void storeSolution(RunContext& r);

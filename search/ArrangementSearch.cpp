@@ -110,7 +110,7 @@ SearchSummary searchBestArrangement(RunContext& r, const SearchOptions& options)
     }
 
     EnumerationSettings settings;
-    settings.evaluate = options.evaluate ? options.evaluate : CandidateRun(runCalculation);
+    settings.evaluate = options.evaluate ? options.evaluate : CandidateRun(evaluateCandidate);
     const CandidateGrid grid = CandidateGrid::of(s);
     settings.threads = threadCount(options, grid.count());
     const AggregateAnswer aggregate = askAggregateOnce(r);

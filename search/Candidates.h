@@ -4,8 +4,8 @@
 // copy of the state taken before the enumeration, so that no candidate sees
 // what an earlier one left behind (a d' moved by a cover fix, above all) and
 // candidates can run side by side.
-#include "search/SearchState.h"
 #include "state/RunContext.h"
+#include "state/fields/SearchState.h"
 
 #include <cstdint>
 #include <functional>
@@ -31,6 +31,13 @@ struct CandidateGrid {
     long long count() const;
     Arrangement at(long long index) const;
 };
+
+// Appends the current arrangement to the list of admissible solutions.
+void storeSolution(RunContext& r);
+
+// The calculation run of one candidate in search mode; an arrangement that
+// passes every rule is stored.
+void evaluateCandidate(RunContext& r);
 
 struct EnumerationSettings {
     CandidateRun evaluate;

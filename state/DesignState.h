@@ -4,10 +4,10 @@
 // kgf·cm, kgf/cm², strains in per mille (compression positive), cm², kg.
 // Every procedure reads and writes these fields; the main window owns one
 // instance for the life of the program and the search copies it per candidate.
-#include "analysis/AnalysisState.h"
-#include "detailing/DetailingState.h"
-#include "drawing/DrawingState.h"
-#include "search/SearchState.h"
+#include "state/fields/AnalysisState.h"
+#include "state/fields/DetailingState.h"
+#include "state/fields/DrawingState.h"
+#include "state/fields/SearchState.h"
 
 #include <array>
 #include <cstdint>

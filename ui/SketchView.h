@@ -1,5 +1,5 @@
 #pragma once
-#include "drawing/Sketch.h"
+#include "state/Sketch.h"
 
 #include <QWidget>
 

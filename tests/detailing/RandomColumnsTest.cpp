@@ -3,6 +3,7 @@
 // arrangement must be the weight of that arrangement calculated.
 #include "DetailingFixture.h"
 #include "detailing/Stirrups.h"
+#include "search/Candidates.h"
 #include "state/OtherValues.h"
 
 #include <gtest/gtest.h>
@@ -125,7 +126,7 @@ TEST(RandomColumns, SearchWeightIsTheCalculatedWeight) {
         w.s.det.StirrupMass = w.s.det.CatalogMass[k];
         w.f.setCheck3(1);
         w.ui.calls.clear();
-        w.run();
+        evaluateCandidate(w.r);
         EXPECT_TRUE(w.ui.calls.empty()) << (w.ui.calls.empty() ? "" : w.ui.calls[0].text);
         if (w.s.srch.Solutions.empty()) continue;
         const Solution stored = w.s.srch.Solutions.back();

@@ -29,7 +29,7 @@ std::vector<Solution> literalEnumeration(FormState f, CoverAnswer aggregate) {
                 s.det.StirrupDiameter = s.det.CatalogDiameter[k];
                 s.det.StirrupMass = s.det.CatalogMass[k];
                 f.Text3.text = typedDPrime;
-                runCalculation(r);
+                evaluateCandidate(r);
             }
     return s.srch.Solutions;
 }

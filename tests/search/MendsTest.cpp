@@ -33,7 +33,7 @@ TEST(SearchMends, WallColumnMessageShownOnce) {
     int runs = 0;
     x.search([&](::RunContext& r) {
         ++runs;
-        runCalculation(r);
+        evaluateCandidate(r);
     });
     EXPECT_EQ(runs, 0);
     ASSERT_EQ(x.d.messages.size(), 2u);

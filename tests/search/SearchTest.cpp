@@ -202,7 +202,7 @@ TEST(Command8, NoDialogFromInsideTheEnumeration) {
     x.search(
         [&](::RunContext& r) {
             if (&r.ui == &x.d) reached = true;
-            runCalculation(r);
+            evaluateCandidate(r);
         },
         1);
     EXPECT_FALSE(reached);

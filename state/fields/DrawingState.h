@@ -1,8 +1,8 @@
 #pragma once
 // Fields of the detailing sketch. Positions, gaps and scales in window twips
 // (scales in twips per cm).
-#include "drawing/BarGrid.h"
-#include "drawing/Sketch.h"
+#include "state/BarGrid.h"
+#include "state/Sketch.h"
 
 #include <string>
 

@@ -1,0 +1,3 @@
+#pragma once
+// A lower layer that reaches up: the layering check must refuse it.
+#include "search/High.h"
