@@ -38,7 +38,7 @@ void additionalLoadFactor(RunContext& r) {
                 "cm, excedeu 5 vezes a menor dimensão = " + num(r, 5 * d.SmallerDimension) +
                 ". O pilar deve ser tratado como pilar parede.",
             "Item 18.4.1 do Projeto de revisão da NB1 / 2001");
-        r.s.run.ErrorFlag = flag::wall;
+        r.s.run.ErrorFlag = Flag::Wall;
     }
     r.s.der.GammaN = additionalFactor(d.SmallerDimension);
 }

@@ -29,8 +29,8 @@ void checkCover(RunContext& r, bool autoFix, bool nominalSettled, Reporting how)
     auto& run = r.s.run;
     // A repeated pass keeps the nominal cover of the pass before, fixes
     // included.
-    if (!nominalSettled && run.RerunFlag != flag::yes) nominalCover(r);
-    run.RerunFlag = flag::no;
+    if (!nominalSettled && run.RerunFlag != Flag::Yes) nominalCover(r);
+    run.RerunFlag = Flag::No;
     d.EffectiveCover = r.s.in.DPrime - d.StirrupDiameter - d.BarDiameter / 2;
 
     if (roundK(d.NominalCover, 4) > roundK(d.EffectiveCover, 4)) {

@@ -13,7 +13,7 @@ void fixDPrimeForNominalCover(RunContext& r) {
     d.EffectiveCover = (h - d.StirrupHeight) / 2;
     r.s.in.DPrime = d.EffectiveCover + d.BarDiameter / 2 + d.StirrupDiameter;
     writeDPrime(r);
-    r.s.run.RerunFlag = flag::yes;
+    r.s.run.RerunFlag = Flag::Yes;
 }
 
 // Item 7.4.7.5: the bar's own cover (to the stirrup's outside) not below the
@@ -27,7 +27,7 @@ void fixDPrimeForBarCover(RunContext& r) {
     if (r.s.in.DPrime < needed_cm) {
         r.s.in.DPrime = needed_cm;
         writeDPrime(r);
-        r.s.run.RerunFlag = flag::yes;
+        r.s.run.RerunFlag = Flag::Yes;
     }
 }
 
@@ -59,7 +59,7 @@ void applyFix(RunContext& r, const std::string& label3) {
 }
 
 void ignore(RunContext& r) {
-    r.s.run.ErrorFlag = flag::yes;
+    r.s.run.ErrorFlag = Flag::Yes;
 }
 
 } // namespace coverDialog

@@ -9,10 +9,10 @@
 
 namespace {
 bool failed(const RunContext& r) {
-    return r.s.run.ErrorFlag == flag::yes;
+    return r.s.run.ErrorFlag == Flag::Yes;
 }
 bool rerun(const RunContext& r) {
-    return r.s.run.RerunFlag == flag::yes;
+    return r.s.run.RerunFlag == Flag::Yes;
 }
 } // namespace
 

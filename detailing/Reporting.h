@@ -17,7 +17,7 @@ void reportBroken(RunContext& r, Reporting how, const std::string& item, MakeTex
     if (how == Reporting::Dialog)
         reportMessage(r, text(), item);
     else
-        r.s.run.ErrorFlag = flag::yes;
+        r.s.run.ErrorFlag = Flag::Yes;
 }
 
 // Plain number text of a message, with the separator in use.

@@ -27,7 +27,7 @@ void chooseStirrups(RunContext& r) {
             if (k < d.StirrupIndex) d.StirrupSpacing = d.SameSteelSpacing[k];
         }
     } else if (d.StirrupDiameter < d.MinStirrupDiameter) {
-        r.s.run.ErrorFlag = flag::yes;
+        r.s.run.ErrorFlag = Flag::Yes;
     }
 }
 

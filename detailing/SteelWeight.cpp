@@ -13,7 +13,7 @@ void steelWeight(RunContext& r) {
         const int n = barsOnFace(bars);
         double sum = 0;
         for (int i = 1; i <= n; ++i)
-            if (flags[i] == flag::yes)
+            if (flags[i] == Flag::Yes)
                 sum += across_cm + d.TieHookLength + Int(d.BarDiameter + 0.5);
         return sum;
     };

@@ -99,7 +99,7 @@ void stirrupRule(RunContext& r) {
 
 void chooseStirrups(RunContext& r) {
     // A dialog answer lives for the passes of one run.
-    if (r.s.run.RerunFlag != flag::yes) r.s.det.ChosenStirrupIndex = 0;
+    if (r.s.run.RerunFlag != Flag::Yes) r.s.det.ChosenStirrupIndex = 0;
     stirrupRule(r);
 }
 

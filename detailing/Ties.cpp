@@ -32,12 +32,12 @@ constexpr Pattern kB6[6] = {
 };
 
 void apply(TieFlags& flags, int n, int m, const Pattern& p, int step) {
-    if (p.middle == 's') flags[m] = flag::yes;
-    if (p.middle == 'n') flags[m] = flag::no;
+    if (p.middle == 's') flags[m] = Flag::Yes;
+    if (p.middle == 'n') flags[m] = Flag::No;
     for (int off = p.down.first, k = 0; m - off > 1; off = p.down.second + step * k++)
-        flags[m - off] = flag::yes;
+        flags[m - off] = Flag::Yes;
     for (int off = p.up.first, k = 0; m + off < n; off = p.up.second + step * k++)
-        flags[m + off] = flag::yes;
+        flags[m + off] = Flag::Yes;
 }
 } // namespace
 
@@ -47,7 +47,7 @@ int barsOnFace(double bars) {
 }
 
 double markTies(TieFlags& flags, int n, double spacing_cm, double phit_cm, int16_t& middle) {
-    for (int i = 1; i <= n; ++i) flags[i].clear();
+    for (int i = 1; i <= n; ++i) flags[i] = Flag::Unset;
     const int m = static_cast<int>(Int(n / 2.0 + 0.5));
     middle = static_cast<int16_t>(m);
     // A stirrup corner protects the bars within 20 stirrup diameters of it; a
@@ -55,7 +55,7 @@ double markTies(TieFlags& flags, int n, double spacing_cm, double phit_cm, int16
     // decimals (a spacing of 10 cm must not come out as 10.000000000000002).
     const double reach_cm = roundK(20 * phit_cm, 4);
     if (roundK(spacing_cm, 4) > reach_cm) {
-        for (int i = 2; i <= n - 1; ++i) flags[i] = flag::yes;
+        for (int i = 2; i <= n - 1; ++i) flags[i] = Flag::Yes;
     } else if (roundK(2 * spacing_cm, 4) > reach_cm && n >= 5) {
         apply(flags, n, m, kB6[n % 6], 3);
     } else if (n >= 7) {
@@ -63,7 +63,7 @@ double markTies(TieFlags& flags, int n, double spacing_cm, double phit_cm, int16
     }
     double count = 0;
     for (int i = 1; i <= n; ++i)
-        if (flags[i] == flag::yes) ++count;
+        if (flags[i] == Flag::Yes) ++count;
     return count;
 }
 

@@ -7,7 +7,6 @@
 #include <array>
 #include <string>
 
-using TieFlags = std::array<std::string, kMaxBarsPerFace + 1>;
 
 // Bars of a face as a loop bound 0..500.
 int barsOnFace(double bars);

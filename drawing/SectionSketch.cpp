@@ -22,7 +22,7 @@ void drawSectionSketch(RunContext& r) {
     DesignState& st = r.s;
     auto& d = st.drw;
     d.sketch.clearGraphics();
-    d.GapWidened = flag::no;
+    d.GapWidened = Flag::No;
     setSketchCaptions(r);
     d.LabelOffset = kLabelOffset;
     d.FigureGapX = kFigureGapX;
@@ -43,9 +43,9 @@ void drawSectionSketch(RunContext& r) {
         placeSectionLabels(st);
         const double A = label(st, 1).left + W(st, 1);
         const double B = label(st, 8).left + W(st, 8);
-        if (A >= B || d.GapWidened != flag::no) break;
+        if (A >= B || d.GapWidened != Flag::No) break;
         d.FigureGapX += B - A;
-        d.GapWidened = flag::yes;
+        d.GapWidened = Flag::Yes;
     }
 
     placeFigureLabels(st);

@@ -31,7 +31,7 @@ void drawTies(DesignState& st) {
     const int nb = std::min(y.nb, g.columns()), nh = std::min(y.nh, g.rows());
 
     for (int i = 1; i <= nb; ++i) {
-        if (det.ColumnTieFlag[i] != flag::yes) continue;
+        if (det.ColumnTieFlag[i] != Flag::Yes) continue;
         const double xt = y.x0 + s * g.X(i, 1), yt = y.y0 + s * g.Y(i, 1);
         const double xb = y.x0 + s * g.X(i, nh), yb = y.y0 + s * g.Y(i, nh);
         line(k, xt + r, yt, xb - r, yb, kGrey);
@@ -46,7 +46,7 @@ void drawTies(DesignState& st) {
         }
     }
     for (int j = 1; j <= nh; ++j) {
-        if (det.RowTieFlag[j] != flag::yes) continue;
+        if (det.RowTieFlag[j] != Flag::Yes) continue;
         const double xl = y.x0 + s * g.X(1, j), yl = y.y0 + s * g.Y(1, j);
         const double xr = y.x0 + s * g.X(nb, j), yr = y.y0 + s * g.Y(nb, j);
         line(k, xl, yl + r, xr, yr - r, kGrey);

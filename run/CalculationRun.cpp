@@ -27,14 +27,14 @@ RunEnd runCalculation(RunContext& r) {
     auto& s = r.s;
     auto& f = r.form;
     const bool search = f.searchMode();
-    s.run.RerunFlag = flag::no;
+    s.run.RerunFlag = Flag::No;
     s.run.passes = 0;
     f.Image1Visible = false;
 
     if (!search) {
         readInputs(r);
-        if (s.run.InputErrorFlag != flag::yes) checkInputs(r);
-        if (s.run.InputErrorFlag == flag::yes) {
+        if (s.run.InputErrorFlag != Flag::Yes) checkInputs(r);
+        if (s.run.InputErrorFlag == Flag::Yes) {
             clearDrawing(r);
             clearResults(r);
             stopErro(r);
@@ -46,7 +46,7 @@ RunEnd runCalculation(RunContext& r) {
         // Top of a pass.
         if (++s.run.passes > kMaxPasses) {
             if (search) {
-                s.run.ErrorFlag = flag::yes;
+                s.run.ErrorFlag = Flag::Yes;
                 return RunEnd::Stopped;
             }
             reportMessage(r, "O cálculo não convergiu: o cobrimento foi corrigido vezes demais.",
@@ -57,7 +57,7 @@ RunEnd runCalculation(RunContext& r) {
         clearDrawing(r);
         clearResults(r);
         s.run.ErrorMessage.clear();
-        if (s.run.RerunFlag != flag::yes) s.run.ErrorFlag = flag::no;
+        if (s.run.RerunFlag != Flag::Yes) s.run.ErrorFlag = Flag::No;
         s.anOutcome.Failed = false;
 
         settleDPrime(r);
@@ -72,7 +72,7 @@ RunEnd runCalculation(RunContext& r) {
         buildBarLayers(r);
 
         additionalLoadFactor(r);
-        if (s.run.ErrorFlag == flag::wall) {
+        if (s.run.ErrorFlag == Flag::Wall) {
             stopErro(r);
             return RunEnd::Stopped;
         }
@@ -87,7 +87,7 @@ RunEnd runCalculation(RunContext& r) {
         if (s.anOutcome.Failed) {
             // The search for the neutral axis did not converge; the message
             // was shown in normal mode, a candidate is simply rejected.
-            s.run.ErrorFlag = flag::yes;
+            s.run.ErrorFlag = Flag::Yes;
             if (!search) stopErro(r);
             return RunEnd::Stopped;
         }
@@ -108,7 +108,7 @@ RunEnd runCalculation(RunContext& r) {
             drawSectionSketch(r);
             drawTieSketch(r);
             showResults(r);
-            if (s.run.ErrorFlag == flag::no)
+            if (s.run.ErrorFlag == Flag::No)
                 setStatusOk(f);
             else
                 stopErro(r);

@@ -45,7 +45,7 @@ void noArrangement(RunContext& r) {
 // sets them, so the boxes' counts must not stop the search.
 void readInputsForSearch(RunContext& r) {
     readInputs(r);
-    if (r.s.run.InputErrorFlag == flag::yes) return;
+    if (r.s.run.InputErrorFlag == Flag::Yes) return;
     r.s.in.BarsOnBase = 2;
     r.s.in.BarsOnHeight = 2;
     checkInputs(r);
@@ -75,11 +75,11 @@ void applyLightest(RunContext& r, AggregateAnswer aggregate) {
     if (!combo.empty()) f.Combo3 = combo;
     f.setOption3(true);
     f.setCheck3(0);
-    sr.BrowseRecalc = flag::yes;
+    sr.BrowseRecalc = Flag::Yes;
     AggregateAnswered ui(r.ui, aggregate);
     RunContext run{r.s, f, ui, r.text, r.num};
     runCalculation(run);
-    sr.BrowseRecalc.clear();
+    sr.BrowseRecalc = Flag::Unset;
     setBrowsingVisible(f, true);
 }
 } // namespace
@@ -99,7 +99,7 @@ SearchSummary searchBestArrangement(RunContext& r, const SearchOptions& options)
     sr.SolutionCount = 0;
     readInputsForSearch(r);
     loadBarCatalogue(r);
-    if (s.run.InputErrorFlag == flag::yes) {
+    if (s.run.InputErrorFlag == Flag::Yes) {
         failureDisplay(r);
         return summary;
     }

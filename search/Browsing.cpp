@@ -6,9 +6,9 @@
 
 void recalculateBrowsed(RunContext& r) {
     r.form.setCheck3(0);
-    r.s.srch.BrowseRecalc = flag::yes;
+    r.s.srch.BrowseRecalc = Flag::Yes;
     runCalculation(r);
-    r.s.srch.BrowseRecalc.clear();
+    r.s.srch.BrowseRecalc = Flag::Unset;
 }
 
 void showNextAlternative(RunContext& r) {

@@ -32,10 +32,10 @@ class AnswerKeeper : public Dialogs {
 bool isWallColumn(RunContext& r) {
     DesignState s = r.s;
     FormState f = r.form;
-    s.run.ErrorFlag = flag::no;
+    s.run.ErrorFlag = Flag::No;
     RunContext scratch{s, f, r.ui, r.text, r.num};
     additionalLoadFactor(scratch);
-    return s.run.ErrorFlag == flag::wall;
+    return s.run.ErrorFlag == Flag::Wall;
 }
 
 AggregateAnswer askAggregateOnce(RunContext& r) {

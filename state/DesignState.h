@@ -4,6 +4,7 @@
 // kgf·cm, kgf/cm², strains in per mille (compression positive), cm², kg.
 // Every procedure reads and writes these fields; the main window owns one
 // instance for the life of the program and the search copies it per candidate.
+#include "state/Flags.h"
 #include "state/fields/AnalysisState.h"
 #include "state/fields/DetailingState.h"
 #include "state/fields/DrawingState.h"
@@ -74,11 +75,11 @@ struct Results {
 };
 
 struct RunControl {
-    std::string ErrorFlag;
+    Flag ErrorFlag = Flag::Unset;
     std::string ErrorMessage;
     std::string ErrorItem;
-    std::string InputErrorFlag;
-    std::string RerunFlag;
+    Flag InputErrorFlag = Flag::Unset;
+    Flag RerunFlag = Flag::Unset;
     int passes = 0; // passes of the last run, for reports
 };
 

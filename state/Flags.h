@@ -1,11 +1,9 @@
 #pragma once
-#include <string>
+#include <cstdint>
 
-// The run steers itself with the text flags of the design ("s" yes, "n" no,
-// "sPparede" for a wall column); keeping them as text keeps every comparison
-// of the procedures literal.
-namespace flag {
-inline const std::string yes = "s";
-inline const std::string no = "n";
-inline const std::string wall = "sPparede";
-} // namespace flag
+// The marks the run steers itself by: a pass that broke a rule (Yes), one that
+// must be repeated after a cover fix, a tied bar position, a widened figure
+// gap; Wall marks a wall column, whose largest side exceeds five times the
+// smallest, so the calculation stops before the analysis. Unset is the mark
+// before anything set it.
+enum class Flag : std::uint8_t { Unset, No, Yes, Wall };

@@ -105,7 +105,7 @@ bool checkDerived(RunContext& r) {
                               "verifique γc, γs, Es e os esforços.",
                               "");
             else
-                r.s.run.ErrorFlag = "s";
+                r.s.run.ErrorFlag = Flag::Yes;
             return false;
         }
     // The strain domains end at 10 per mille in the steel: a yield strain
@@ -121,7 +121,7 @@ bool checkDerived(RunContext& r) {
                               "valor e a unidade de Es.",
                           "");
         else
-            r.s.run.ErrorFlag = "s";
+            r.s.run.ErrorFlag = Flag::Yes;
         return false;
     }
     return true;
@@ -139,6 +139,6 @@ bool checkDPrime(RunContext& r) {
                           formatGeneral(half_cm, r.num) + " cm).",
                       "");
     else
-        r.s.run.ErrorFlag = "s";
+        r.s.run.ErrorFlag = Flag::Yes;
     return false;
 }

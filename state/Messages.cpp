@@ -9,12 +9,12 @@ static void show(RunContext& r, const std::string& text, const std::string& item
 }
 
 void reportMessage(RunContext& r, const std::string& text, const std::string& item) {
-    r.s.run.ErrorFlag = flag::yes;
+    r.s.run.ErrorFlag = Flag::Yes;
     show(r, text, item);
 }
 
 void reportInputMessage(RunContext& r, const std::string& text, const std::string& item) {
-    r.s.run.InputErrorFlag = flag::yes;
+    r.s.run.InputErrorFlag = Flag::Yes;
     show(r, text, item);
 }
 

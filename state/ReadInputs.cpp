@@ -77,7 +77,7 @@ void readInputs(RunContext& r) {
         return;
     }
     // 14. Concrete classes C20 to C50 (200 to 500 kgf/cm²), limits included.
-    const bool rerun = r.s.run.RerunFlag == flag::yes;
+    const bool rerun = r.s.run.RerunFlag == Flag::Yes;
     if (in.Fck < 200 && !rerun)
         reportInputMessage(r,
                            "Fck = " + formatGeneral(in.Fck / 10, r.num) +
@@ -100,7 +100,7 @@ void readInputs(RunContext& r) {
 
 void settleDPrime(RunContext& r) {
     if (r.form.Check1.value == 1) {
-        if (r.s.run.RerunFlag != flag::yes) r.s.in.DPrime = 3.0;
+        if (r.s.run.RerunFlag != Flag::Yes) r.s.in.DPrime = 3.0;
     } else {
         r.s.in.DPrime = num(r.form.Text3);
     }

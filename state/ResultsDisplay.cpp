@@ -10,8 +10,8 @@ void clearResults(RunContext& r) {
     f.Text30BackColour = kWhite;
     f.Text7Highlighted.fill(false);
     for (auto& l : r.s.drw.sketch.labels) l.visible = false;
-    r.s.run.InputErrorFlag = flag::no;
-    if (r.s.srch.BrowseRecalc.empty()) {
+    r.s.run.InputErrorFlag = Flag::No;
+    if (r.s.srch.BrowseRecalc == Flag::Unset) {
         f.alternatives.clear();
         f.Command9Visible = f.Command10Visible = f.Command11Visible = false;
         f.Text8.visible = false;

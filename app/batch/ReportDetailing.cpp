@@ -10,7 +10,7 @@ QJsonArray tiedPositions(const TieFlags& flags, double bars) {
     QJsonArray a;
     const int n = barsOnFace(bars);
     for (int i = 1; i <= n; ++i)
-        if (flags[i] == flag::yes) a.append(i);
+        if (flags[i] == Flag::Yes) a.append(i);
     return a;
 }
 } // namespace

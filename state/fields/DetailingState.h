@@ -1,12 +1,16 @@
 #pragma once
 // Bar catalogue and the results of the detailing rules. Lengths and
 // diameters in cm, areas in cm², masses per length in kg/m, weights in kg.
+#include "state/Flags.h"
 #include <array>
 #include <cstdint>
 #include <string>
 
 // Largest number of bars on one face; the tie marks are indexed 1..500.
 constexpr int kMaxBarsPerFace = 500;
+
+// Tie marks per bar position 1..n of a face (index 0 unused).
+using TieFlags = std::array<Flag, kMaxBarsPerFace + 1>;
 
 struct DetailingState {
     // Catalogue, index 1..11 (index 0 unused): 1..4 stirrups, 4..11 bars.
@@ -65,8 +69,8 @@ struct DetailingState {
     double MinSteelPerLength = 0;
 
     // Supplementary ties ("s" = tied) per bar position 1..n, and the weight.
-    std::array<std::string, kMaxBarsPerFace + 1> ColumnTieFlag{};
-    std::array<std::string, kMaxBarsPerFace + 1> RowTieFlag{};
+    TieFlags ColumnTieFlag{};
+    TieFlags RowTieFlag{};
     int16_t MiddleColumn = 0;
     int16_t MiddleRow = 0;
     double ColumnTieCount = 0;

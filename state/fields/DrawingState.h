@@ -1,6 +1,7 @@
 #pragma once
 // Fields of the detailing sketch. Positions, gaps and scales in window twips
 // (scales in twips per cm).
+#include "state/Flags.h"
 #include "state/BarGrid.h"
 #include "state/Sketch.h"
 
@@ -21,7 +22,7 @@ struct DrawingState {
     double ScaleSectionHeight = 0;
     double ScaleSectionWidth = 0;
     std::string SketchLayout; // "horizontal" or "vertical"
-    std::string GapWidened;   // "s" once FigureGapX was widened in this drawing
+    Flag GapWidened = Flag::Unset; // Yes once FigureGapX was widened in this drawing
 
     BarGrid Bars; // BarX/BarY
     Sketch sketch;

@@ -1,4 +1,5 @@
 #pragma once
+#include "state/Flags.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,5 +18,5 @@ struct SearchState {
     std::vector<Solution> SortedSolutions;
     int SolutionCount = 0;
     int16_t CurrentSolution = 0;
-    std::string BrowseRecalc;
+    Flag BrowseRecalc = Flag::Unset;
 };

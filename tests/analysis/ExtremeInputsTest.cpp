@@ -92,7 +92,7 @@ TEST(ExtremeInputs, OverflowingRatioIsNoAnswer) {
             } else {
                 ASSERT_EQ(a.ui.messages.size(), 1u);
                 EXPECT_EQ(a.ui.messages[0], kOutOfRange);
-                EXPECT_EQ(a.s.run.ErrorFlag, "s");
+                EXPECT_EQ(a.s.run.ErrorFlag, Flag::Yes);
             }
         }
 }

@@ -27,7 +27,7 @@ TEST_P(TinyPrecision, EndsWithOneMessage) {
     EXPECT_TRUE(a.s.anOutcome.Failed);
     ASSERT_EQ(a.ui.messages.size(), 1u);
     EXPECT_EQ(a.ui.messages[0], kNotConverged);
-    EXPECT_EQ(a.s.run.ErrorFlag, "s");
+    EXPECT_EQ(a.s.run.ErrorFlag, Flag::Yes);
     EXPECT_EQ(a.s.res.Rho, 0);
 }
 

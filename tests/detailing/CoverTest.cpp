@@ -48,7 +48,7 @@ TEST(nominalCover, AggregateQuestionAndItsFix) {
     EXPECT_EQ(q.item, "Item 7.4.7.6 do Projeto de revisão da NB1 / 2001");
     EXPECT_EQ(q.fixCaption, "&1 - Calcular cobrimento nominal múltiplo de 0,5");
     EXPECT_DOUBLE_EQ(b.s.det.NominalCover, 3.0);
-    EXPECT_EQ(b.s.run.RerunFlag, "n"); // the fix asks for no pass by itself
+    EXPECT_EQ(b.s.run.RerunFlag, Flag::No); // the fix asks for no pass by itself
 }
 
 TEST(nominalCover, AggregateAnsweredIgnoreBreaksTheRule) {
@@ -59,7 +59,7 @@ TEST(nominalCover, AggregateAnsweredIgnoreBreaksTheRule) {
     b.ui.coverAnswers = {CoverAnswer::Ignore};
     nominalCover(b.r);
     EXPECT_DOUBLE_EQ(b.s.det.NominalCover, 2.5);
-    EXPECT_EQ(b.s.run.ErrorFlag, "s");
+    EXPECT_EQ(b.s.run.ErrorFlag, Flag::Yes);
 }
 
 // 1.2 x 3.0 is 3.5999999999999996: an aggregate of 3.6 is at the limit and
@@ -119,7 +119,7 @@ TEST(checkCover, EffectiveCoverShortQuestionAndFix) {
     EXPECT_EQ(q.fixCaption, "&1 - Utilizar cobrimento mínimo");
     EXPECT_DOUBLE_EQ(b.s.in.DPrime, 4.125);
     EXPECT_EQ(b.f.Text3.text, "4.12500"); // a point whatever the locale
-    EXPECT_EQ(b.s.run.RerunFlag, "s");
+    EXPECT_EQ(b.s.run.RerunFlag, Flag::Yes);
     EXPECT_DOUBLE_EQ(b.s.det.EffectiveCover, 3);
 }
 
@@ -128,7 +128,7 @@ TEST(checkCover, CoversEqualAtFourDecimalsPass) {
     b.f.setCheck1(0);
     b.s.in.DPrime = 4.12504; // effective 3.00004: 3.0000 at four decimals
     b.s.det.NominalCover = 3.00001;
-    b.s.run.RerunFlag = flag::yes; // keep that nominal cover
+    b.s.run.RerunFlag = Flag::Yes; // keep that nominal cover
     checkCover(b.r);
     EXPECT_TRUE(b.ui.calls.empty());
     b.s.in.DPrime = 4.12;
@@ -156,7 +156,7 @@ TEST(checkCover, BarCoverBelowTheDiameterAndItsFix) {
     EXPECT_DOUBLE_EQ(b.s.det.EffectiveCover, 3.0); // up from 2.7
     EXPECT_DOUBLE_EQ(b.s.in.DPrime, 3.0 + 1.6 + 0.5);
     EXPECT_EQ(b.f.Text3.text, "5.10000");
-    EXPECT_EQ(b.s.run.RerunFlag, "s");
+    EXPECT_EQ(b.s.run.RerunFlag, Flag::Yes);
 }
 
 TEST(checkCover, IgnoreLeavesTheRuleBrokenAndDPrimeAsItWas) {
@@ -166,8 +166,8 @@ TEST(checkCover, IgnoreLeavesTheRuleBrokenAndDPrimeAsItWas) {
     b.f.Text3.text = "4";
     b.ui.coverAnswers = {CoverAnswer::Ignore};
     checkCover(b.r);
-    EXPECT_EQ(b.s.run.ErrorFlag, "s");
-    EXPECT_EQ(b.s.run.RerunFlag, "n");
+    EXPECT_EQ(b.s.run.ErrorFlag, Flag::Yes);
+    EXPECT_EQ(b.s.run.RerunFlag, Flag::No);
     EXPECT_EQ(b.f.Text3.text, "4");
 }
 
@@ -182,18 +182,18 @@ TEST(checkCover, DPrimeAutomaticFixesWithoutAskingAndTheTwinToo) {
             checkCover(b.r);
         EXPECT_TRUE(b.ui.calls.empty());
         EXPECT_DOUBLE_EQ(b.s.in.DPrime, 4.125);
-        EXPECT_EQ(b.s.run.RerunFlag, "s");
+        EXPECT_EQ(b.s.run.RerunFlag, Flag::Yes);
     }
 }
 
 TEST(checkCover, RepeatedPassKeepsTheNominalCoverAndClearsTheRequest) {
     Bench b;
     b.s.det.NominalCover = 3.5; // raised by a fix of the pass before
-    b.s.run.RerunFlag = flag::yes;
+    b.s.run.RerunFlag = Flag::Yes;
     b.s.in.DPrime = 4.625;
     checkCover(b.r);
     EXPECT_DOUBLE_EQ(b.s.det.NominalCover, 3.5);
-    EXPECT_EQ(b.s.run.RerunFlag, "n");
+    EXPECT_EQ(b.s.run.RerunFlag, Flag::No);
 }
 
 TEST(fixDPrimeForNominalCover, StirrupHeightInWholeCentimetres) {
@@ -224,12 +224,12 @@ TEST(CoverDialog, FixButtonRunsTheFixOfTheItemShown) {
     b.s.in.MaxAggregate = 3.2;
     coverDialog::applyFix(b.r, "Item 7.4.7.6 do Projeto de revisão da NB1 / 2001");
     EXPECT_DOUBLE_EQ(b.s.det.NominalCover, 3.0);
-    EXPECT_EQ(b.s.run.RerunFlag, "n");
+    EXPECT_EQ(b.s.run.RerunFlag, Flag::No);
     coverDialog::applyFix(b.r, "Item 7.4.7 ");
-    EXPECT_EQ(b.s.run.RerunFlag, "s");
+    EXPECT_EQ(b.s.run.RerunFlag, Flag::Yes);
     Bench c;
     coverDialog::applyFix(c.r, "Item 7.4.7"); // no trailing blank: no fix
-    EXPECT_EQ(c.s.run.RerunFlag, "n");
+    EXPECT_EQ(c.s.run.RerunFlag, Flag::No);
 }
 
 TEST(hookLengths, HookLengths) {
@@ -269,7 +269,7 @@ TEST(checkCover, ZeroSpacingIsReportedInsteadOfDivided) {
         else
             checkCover(b.r);
         EXPECT_EQ(b.s.det.StirrupCount, 0);
-        EXPECT_EQ(b.s.run.ErrorFlag, "s");
+        EXPECT_EQ(b.s.run.ErrorFlag, Flag::Yes);
         EXPECT_EQ(b.ui.count("Mensagem de erro"), silent ? 0 : 1);
     }
 }

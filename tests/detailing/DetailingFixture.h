@@ -81,8 +81,8 @@ struct Bench {
         s.der.Fyd = 5000 / 1.15;
         s.lay.TotalBars = 8;
         s.det.SmallerDimension = 20;
-        s.run.ErrorFlag = flag::no;
-        s.run.RerunFlag = flag::no;
+        s.run.ErrorFlag = Flag::No;
+        s.run.RerunFlag = Flag::No;
         setBar(5);
         s.det.StirrupDiameter = 0.5;
         s.det.StirrupMass = 0.16;

@@ -32,7 +32,7 @@ TEST(additionalLoadFactor, WallColumnLimitsAreStrict) {
         b.s.in.Base = c.base;
         b.s.in.Height = c.height;
         additionalLoadFactor(b.r);
-        EXPECT_EQ(b.s.run.ErrorFlag == flag::wall, c.wall) << c.base << " x " << c.height;
+        EXPECT_EQ(b.s.run.ErrorFlag == Flag::Wall, c.wall) << c.base << " x " << c.height;
         EXPECT_EQ(b.ui.count("Mensagem de erro"), c.wall ? 1 : 0);
         EXPECT_DOUBLE_EQ(b.s.der.GammaN, 1.0); // set also for a wall
     }
@@ -51,7 +51,7 @@ TEST(additionalLoadFactor, WallMessageNamesBothDimensionsWithTheSeparatorInUse) 
               "menor dimensão = 100. O pilar deve ser tratado como pilar "
               "parede.");
     EXPECT_EQ(b.ui.calls[0].item, "Item 18.4.1 do Projeto de revisão da NB1 / 2001");
-    EXPECT_EQ(b.s.run.ErrorFlag, "sPparede");
+    EXPECT_EQ(b.s.run.ErrorFlag, Flag::Wall);
 }
 
 TEST(chooseBar, ThinnestBarAndTheEffectiveArea) {
@@ -62,7 +62,7 @@ TEST(chooseBar, ThinnestBarAndTheEffectiveArea) {
     EXPECT_DOUBLE_EQ(b.s.det.BarMass, 1.0);
     EXPECT_DOUBLE_EQ(b.s.res.AsEffective, 10);
     EXPECT_TRUE(b.ui.calls.empty());
-    EXPECT_EQ(b.s.run.ErrorFlag, "n");
+    EXPECT_EQ(b.s.run.ErrorFlag, Flag::No);
 }
 
 TEST(chooseBar, NoBarThickEnoughZeroesTheAreas) {
@@ -76,7 +76,7 @@ TEST(chooseBar, NoBarThickEnoughZeroesTheAreas) {
             chooseBar(b.r);
         EXPECT_EQ(b.s.det.BarArea, 0);
         EXPECT_EQ(b.s.res.AsEffective, 0);
-        EXPECT_EQ(b.s.run.ErrorFlag, "s");
+        EXPECT_EQ(b.s.run.ErrorFlag, Flag::Yes);
         EXPECT_EQ(b.ui.calls.size(), silent ? 0u : 1u);
         if (!silent) {
             EXPECT_EQ(b.ui.calls[0].text, "Diâmetro das barras longitudinais devem ser superiores "
@@ -100,7 +100,7 @@ TEST(chooseBar, OneEighthOfTheSmallerDimension) {
         b.s.det.SmallerDimension = c.smaller;
         b.s.res.AsPerBarCalc = c.asPerBar;
         chooseBar(b.r);
-        EXPECT_EQ(b.s.run.ErrorFlag == "s", c.broken) << c.smaller;
+        EXPECT_EQ(b.s.run.ErrorFlag == Flag::Yes, c.broken) << c.smaller;
     }
     Bench b;
     b.setComma();
@@ -136,7 +136,7 @@ TEST(checkMinMaxSteel, MinimumSteelChoosesTheBarAgainOnlyWhenShort) {
         EXPECT_DOUBLE_EQ(b.s.det.AsMinPerBar, c.asMin / c.totalBars);
         EXPECT_DOUBLE_EQ(b.s.det.BarDiameter, c.barAfter);
         EXPECT_DOUBLE_EQ(b.s.det.AsMax, 40);
-        EXPECT_EQ(b.s.run.ErrorFlag, "n");
+        EXPECT_EQ(b.s.run.ErrorFlag, Flag::No);
     }
 }
 
@@ -158,7 +158,7 @@ TEST(checkMinMaxSteel, MinimumExactlyMetIsKept) {
             checkMinMaxSteel(b.r);
         EXPECT_DOUBLE_EQ(b.s.det.BarDiameter, 2.0) << silent; // not 22.5 mm
         EXPECT_DOUBLE_EQ(b.s.res.AsEffective, 6 * 3.15);
-        EXPECT_EQ(b.s.run.ErrorFlag, "n");
+        EXPECT_EQ(b.s.run.ErrorFlag, Flag::No);
     }
 }
 
@@ -173,7 +173,7 @@ TEST(checkMinMaxSteel, MinimumBeyondTheLargestBarKeepsTheBar) {
         else
             checkMinMaxSteel(b.r);
         EXPECT_DOUBLE_EQ(b.s.det.BarDiameter, 1);
-        EXPECT_EQ(b.s.run.ErrorFlag, "s");
+        EXPECT_EQ(b.s.run.ErrorFlag, Flag::Yes);
         EXPECT_DOUBLE_EQ(b.s.res.AsCalc, 4); // overwritten by the minimum
         ASSERT_EQ(b.ui.calls.size(), silent ? 0u : 1u);
         if (!silent) {
@@ -191,7 +191,7 @@ TEST(checkMinMaxSteel, MaximumAtExactlyFourPercentPasses) {
     b.setBar(6);
     checkMinMaxSteel(b.r);
     EXPECT_DOUBLE_EQ(b.s.det.AsMax, 16);
-    EXPECT_EQ(b.s.run.ErrorFlag, "n");
+    EXPECT_EQ(b.s.run.ErrorFlag, Flag::No);
     EXPECT_TRUE(b.ui.calls.empty());
 
     // Mathematically exactly 4 % too, though 12 x 0.8 and 0.08 x 240 / 2
@@ -204,14 +204,14 @@ TEST(checkMinMaxSteel, MaximumAtExactlyFourPercentPasses) {
     twelve.setBar(4);
     checkMinMaxSteel(twelve.r);
     EXPECT_DOUBLE_EQ(twelve.s.det.AsMax, 9.6);
-    EXPECT_EQ(twelve.s.run.ErrorFlag, "n");
+    EXPECT_EQ(twelve.s.run.ErrorFlag, Flag::No);
     EXPECT_TRUE(twelve.ui.calls.empty());
     Bench silentTwelve;
     silentTwelve.s.der.Ac = 240;
     silentTwelve.s.lay.TotalBars = 12;
     silentTwelve.setBar(4);
     silent::checkMinMaxSteel(silentTwelve.r);
-    EXPECT_EQ(silentTwelve.s.run.ErrorFlag, "n");
+    EXPECT_EQ(silentTwelve.s.run.ErrorFlag, Flag::No);
 
     Bench over;
     over.setComma();

@@ -116,7 +116,7 @@ TEST(RandomColumns, SearchWeightIsTheCalculatedWeight) {
         if (w.f.Option6.value) w.f.setOption5(true);
         w.f.setCheck5(dice.pick(0, 1));
         w.run();
-        if (w.f.Text30.text.empty() || w.s.run.ErrorFlag == flag::wall) continue;
+        if (w.f.Text30.text.empty() || w.s.run.ErrorFlag == Flag::Wall) continue;
         const int k = dice.pick(1, static_cast<int>(w.s.det.MaxStirrupIndex));
         w.s.in.BarsOnBase = dice.pick(2, w.s.in.MaxBarsOnBase);
         w.s.in.BarsOnHeight =

@@ -35,15 +35,15 @@ TEST(clearResults, ClearsResultsKeepsTheTableWhileBrowsing) {
         b.f.Text30BackColour = kRed;
         b.f.alternatives.rows[0].weight = "30,05";
         b.f.Command9Visible = true;
-        b.s.run.InputErrorFlag = flag::yes;
-        b.s.srch.BrowseRecalc = browsing ? "s" : "";
+        b.s.run.InputErrorFlag = Flag::Yes;
+        b.s.srch.BrowseRecalc = browsing ? Flag::Yes : Flag::Unset;
         clearResults(b.r);
         EXPECT_EQ(b.f.Text9.text, "");
         EXPECT_EQ(b.f.Text19.text, "");
         EXPECT_EQ(b.f.Text30.text, "");
         EXPECT_EQ(b.f.Text30BackColour, kWhite);
         EXPECT_FALSE(b.f.Text7Highlighted[1]);
-        EXPECT_EQ(b.s.run.InputErrorFlag, "n");
+        EXPECT_EQ(b.s.run.InputErrorFlag, Flag::No);
         EXPECT_EQ(b.s.det.SteelWeight, 0);
         EXPECT_EQ(b.f.alternatives.rows[0].weight, browsing ? "30,05" : "");
         EXPECT_EQ(b.f.Command9Visible, browsing);

@@ -35,7 +35,7 @@ TEST(checkBarSpacing, TwoBarsOnTheBaseSpanTheCornersAndPass) {
     EXPECT_DOUBLE_EQ(b.s.det.FreeSpacingBase, 13);
     EXPECT_DOUBLE_EQ(b.s.det.AxisSpacingHeight, 44.0 / 3);
     EXPECT_TRUE(b.ui.calls.empty());
-    EXPECT_EQ(b.s.run.ErrorFlag, "n");
+    EXPECT_EQ(b.s.run.ErrorFlag, Flag::No);
 }
 
 TEST(checkBarSpacing, ClearGapExactlyAtTheAggregateLimitPasses) {
@@ -52,7 +52,7 @@ TEST(checkBarSpacing, ClearGapExactlyAtTheAggregateLimitPasses) {
     checkBarSpacing(b.r);
     ASSERT_LT(b.s.det.FreeSpacingBase, b.s.det.MinFreeSpacing);
     EXPECT_TRUE(b.ui.calls.empty());
-    EXPECT_EQ(b.s.run.ErrorFlag, "n");
+    EXPECT_EQ(b.s.run.ErrorFlag, Flag::No);
 }
 
 // All four checks fail: four messages in the order base-clear, height-clear,
@@ -80,7 +80,7 @@ TEST(checkBarSpacing, FourMessagesInOrder) {
                     "permitido = 40cm");
     for (const auto& c : b.ui.calls)
         EXPECT_EQ(c.item, "Item 18.4.2.2 do Projeto de revisão da NB1 / 2001");
-    EXPECT_EQ(b.s.run.ErrorFlag, "s");
+    EXPECT_EQ(b.s.run.ErrorFlag, Flag::Yes);
     EXPECT_EQ(b.s.run.ErrorMessage, "");
     EXPECT_EQ(b.s.run.ErrorItem, "");
 }
@@ -105,6 +105,6 @@ TEST(checkBarSpacing, OverlappingBarsRoundDownAndTheTwinOnlyFlags) {
     t.s.det.SmallerDimension = 12;
     silent::checkBarSpacing(t.r);
     EXPECT_TRUE(t.ui.calls.empty());
-    EXPECT_EQ(t.s.run.ErrorFlag, "s");
+    EXPECT_EQ(t.s.run.ErrorFlag, Flag::Yes);
     EXPECT_DOUBLE_EQ(t.s.det.FreeSpacingBase, b.s.det.FreeSpacingBase);
 }

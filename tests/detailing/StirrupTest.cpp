@@ -137,7 +137,7 @@ TEST(chooseStirrups, PresetNoticeLeavesTheErrorStateAlone) {
               "O estribo pré-definido possue diâmetro inferior ao permitido "
               "pela norma. Será usado o valor mínimo permitido que é de 6,3mm.");
     EXPECT_EQ(b.ui.calls[0].item, "Item 18.4.3");
-    EXPECT_EQ(b.s.run.ErrorFlag, "n");
+    EXPECT_EQ(b.s.run.ErrorFlag, Flag::No);
     EXPECT_EQ(b.s.run.ErrorMessage, "anterior");
 }
 
@@ -208,7 +208,7 @@ TEST(chooseStirrups, RepeatedPassReusesTheAnsweredStirrupAtItsSpacing) {
     chooseStirrups(b.r);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupSpacing, 18);
     b.setBar(10);
-    b.s.run.RerunFlag = flag::yes;
+    b.s.run.RerunFlag = Flag::Yes;
     chooseStirrups(b.r);
     EXPECT_EQ(b.ui.count("Escolha dos estribos"), 1);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupDiameter, 0.5);
@@ -222,7 +222,7 @@ TEST(chooseStirrups, RepeatedPassAsksWhenTheFirstPassDidNot) {
     b.f.setOption6(true);
     chooseStirrups(b.r);
     b.setBar(10);
-    b.s.run.RerunFlag = flag::yes;
+    b.s.run.RerunFlag = Flag::Yes;
     b.ui.stirrupAnswers = {0};
     chooseStirrups(b.r);
     EXPECT_EQ(b.ui.count("Escolha dos estribos"), 1);
@@ -235,7 +235,7 @@ TEST(chooseStirrups, LargestStirrupTooThinIsReported) {
     b.s.det.MaxStirrupIndex = 1;
     chooseStirrups(b.r);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupDiameter, 0.8); // not the 6.3 mm after the largest
-    EXPECT_EQ(b.s.run.ErrorFlag, "s");
+    EXPECT_EQ(b.s.run.ErrorFlag, Flag::Yes);
     ASSERT_EQ(b.ui.calls.size(), 1u);
     EXPECT_EQ(b.ui.calls[0].text, "Diâmetro dos estribos deve ser superior à maior bitola de "
                                   "estribo definida pelo usuário. No caso as barras de 32mm "
@@ -259,7 +259,7 @@ TEST(chooseStirrups, LargestStirrupTooThinIsReported) {
     s.f.setCheck5(1);
     chooseStirrups(s.r);
     EXPECT_DOUBLE_EQ(s.s.det.StirrupDiameter, 0.5);
-    EXPECT_EQ(s.s.run.ErrorFlag, "n");
+    EXPECT_EQ(s.s.run.ErrorFlag, Flag::No);
 }
 
 TEST(SilentChooseStirrups, RejectsAThinStirrupUnlessSameSteel) {
@@ -281,7 +281,7 @@ TEST(SilentChooseStirrups, RejectsAThinStirrupUnlessSameSteel) {
         b.s.det.StirrupDiameter = b.s.det.CatalogDiameter[k];
         b.s.det.StirrupMass = b.s.det.CatalogMass[k];
         silent::chooseStirrups(b.r);
-        EXPECT_EQ(b.s.run.ErrorFlag == "s", c.rejected) << c.searchIndex;
+        EXPECT_EQ(b.s.run.ErrorFlag == Flag::Yes, c.rejected) << c.searchIndex;
         EXPECT_DOUBLE_EQ(b.s.det.StirrupSpacing, c.spacing) << c.searchIndex;
         EXPECT_TRUE(b.ui.calls.empty());
     }

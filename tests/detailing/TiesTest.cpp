@@ -10,7 +10,7 @@ namespace {
 std::vector<int> tied(const TieFlags& f, int n) {
     std::vector<int> v;
     for (int i = 1; i <= n; ++i)
-        if (f[i] == "s") v.push_back(i);
+        if (f[i] == Flag::Yes) v.push_back(i);
     return v;
 }
 
@@ -49,7 +49,7 @@ TEST(MarkTies, WorkedPatternsOfBothTables) {
         {5, 10, {3}},
     };
     for (const auto& c : cases) {
-        TieFlags f;
+        TieFlags f{};
         int16_t middle = 0;
         const double count = markTies(f, c.n, c.spacing, 0.5, middle);
         EXPECT_EQ(tied(f, c.n), c.tied) << "n = " << c.n << ", s = " << c.spacing;
@@ -61,7 +61,7 @@ TEST(MarkTies, WorkedPatternsOfBothTables) {
 TEST(MarkTies, SpacingExactlyAtTheReachInBinaryGetsNoTie) {
     // (16.1 - 2 x 3.05) / 1 is 10.000000000000002 in binary: still exactly
     // 20 stirrup diameters of 5 mm, which needs no tie.
-    TieFlags f;
+    TieFlags f{};
     int16_t middle = 0;
     const double spacing = axisSpacing(16.1, 3.05, 2);
     ASSERT_GT(spacing, 10.0);
@@ -69,25 +69,25 @@ TEST(MarkTies, SpacingExactlyAtTheReachInBinaryGetsNoTie) {
 }
 
 TEST(MarkTies, MiddleBarMarksOfTableB10) {
-    // r = 2..6 write "n" on the middle bar, r = 3 and 4 of B6 leave it alone.
-    TieFlags f;
+    // r = 2..6 mark the middle bar No, r = 3 and 4 of B6 leave it alone.
+    TieFlags f{};
     int16_t m = 0;
-    f[6] = "x";
+    f[6] = Flag::Yes;
     markTies(f, 12, kTwo, 0.5, m);
-    EXPECT_EQ(f[6], "n");
-    TieFlags g;
+    EXPECT_EQ(f[6], Flag::No);
+    TieFlags g{};
     markTies(g, 9, kOne, 0.5, m);
-    EXPECT_EQ(g[5], "");
+    EXPECT_EQ(g[5], Flag::Unset);
 }
 
 TEST(MarkTies, OnlyPositionsOneToNAreRewritten) {
-    TieFlags f;
+    TieFlags f{};
     int16_t m = 0;
-    f[5] = "s";
+    f[5] = Flag::Yes;
     markTies(f, 4, kFar, 0.5, m);
-    EXPECT_EQ(f[5], "s");
-    EXPECT_EQ(f[1], "");
-    EXPECT_EQ(f[4], "");
+    EXPECT_EQ(f[5], Flag::Yes);
+    EXPECT_EQ(f[1], Flag::Unset);
+    EXPECT_EQ(f[4], Flag::Unset);
 }
 
 TEST(EstriboSuplementar, BothDirectionsFromTheSection) {
@@ -96,8 +96,8 @@ TEST(EstriboSuplementar, BothDirectionsFromTheSection) {
     tieHeightFaceBars(b.r);
     EXPECT_EQ(b.s.det.ColumnTieCount, 0);
     EXPECT_EQ(b.s.det.RowTieCount, 2.0f);
-    EXPECT_EQ(b.s.det.RowTieFlag[2], "s");
-    EXPECT_EQ(b.s.det.RowTieFlag[3], "s");
+    EXPECT_EQ(b.s.det.RowTieFlag[2], Flag::Yes);
+    EXPECT_EQ(b.s.det.RowTieFlag[3], Flag::Yes);
     EXPECT_DOUBLE_EQ(b.s.det.AxisSpacingHeight, (50 - 8.25) / 3);
     EXPECT_EQ(b.s.det.MiddleRow, 2);
     EXPECT_EQ(b.s.det.MiddleColumn, 1);

@@ -240,9 +240,9 @@ TEST(WholeRun, StoredWeightIsTheWeightOfTheAppliedDesign) {
         w.f.Text5.text = formatGeneral(c.nY, kPoint);
         w.f.Combo3 = kStirrupLabel[c.stirrup];
         w.f.setOption3(true);
-        w.s.srch.BrowseRecalc = "s";
+        w.s.srch.BrowseRecalc = Flag::Yes;
         w.run();
-        w.s.srch.BrowseRecalc = "";
+        w.s.srch.BrowseRecalc = Flag::Unset;
         EXPECT_NEAR(w.s.det.SteelWeight, c.weight, 1e-9)
             << c.nX << " x " << c.nY << ", stirrup " << c.stirrup;
     }

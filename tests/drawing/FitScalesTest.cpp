@@ -22,7 +22,7 @@ TEST_F(FitScales, WorkedCase) {
     EXPECT_DOUBLE_EQ(d.DrawScale, 116.8);
     EXPECT_EQ(f.Text6.text, "116.800");
     EXPECT_EQ(d.sketch.scaleText, "116.800");
-    EXPECT_EQ(d.GapWidened, "n");
+    EXPECT_EQ(d.GapWidened, Flag::No);
     EXPECT_EQ(d.FigureGapX, 20);
     EXPECT_EQ(d.LabelOffset, 5);
     EXPECT_EQ(d.RowOffset, 25);
@@ -75,7 +75,7 @@ TEST_F(FitScales, WideningMovesTheFigureOnce) {
     const double s1 = 116.8; // the section height limits the first pass
     const double A1 = 6020 + s1 * 20 + 5 + 150;
     const double B = 6020 + 225 + 5 + 75 + 150 + 3000;
-    EXPECT_EQ(d.GapWidened, "s");
+    EXPECT_EQ(d.GapWidened, Flag::Yes);
     EXPECT_DOUBLE_EQ(d.FigureGapX, 20 + (B - A1));
     EXPECT_DOUBLE_EQ(d.ScaleSideBySide, (5850 - (50 + 150 + d.FigureGapX + 150)) / 35);
     EXPECT_LT(L(1).left + L(1).width, L(8).left + L(8).width);
@@ -90,7 +90,7 @@ TEST_F(FitScales, WideningCanStackTheFigure) {
     m.widths["12,5"] = 6000;
     draw();
     const auto& d = s.drw;
-    EXPECT_EQ(d.GapWidened, "s");
+    EXPECT_EQ(d.GapWidened, Flag::Yes);
     EXPECT_LT(d.ScaleSideBySide, d.ScaleStacked);
     EXPECT_EQ(d.SketchLayout, "vertical");
     EXPECT_DOUBLE_EQ(d.DrawScale, std::min(d.ScaleSectionWidth, d.ScaleStacked));
@@ -99,10 +99,10 @@ TEST_F(FitScales, WideningCanStackTheFigure) {
 TEST_F(FitScales, EveryDrawingStartsWithTheNarrowGap) {
     m.widths["12,5"] = 3000;
     draw();
-    ASSERT_EQ(s.drw.GapWidened, "s");
+    ASSERT_EQ(s.drw.GapWidened, Flag::Yes);
     m.widths.clear();
     draw();
-    EXPECT_EQ(s.drw.GapWidened, "n");
+    EXPECT_EQ(s.drw.GapWidened, Flag::No);
     EXPECT_EQ(s.drw.FigureGapX, 20);
 }
 

@@ -8,12 +8,12 @@
 namespace {
 struct Ties : ::testing::Test, SketchFixture {
     void rowTies(std::initializer_list<int> rows, double lengthEach) {
-        for (int j : rows) s.det.RowTieFlag[j] = "s";
+        for (int j : rows) s.det.RowTieFlag[j] = Flag::Yes;
         s.det.RowTieCount = static_cast<float>(rows.size());
         s.det.RowTieLength = lengthEach * rows.size();
     }
     void columnTies(std::initializer_list<int> columns, double lengthEach) {
-        for (int i : columns) s.det.ColumnTieFlag[i] = "s";
+        for (int i : columns) s.det.ColumnTieFlag[i] = Flag::Yes;
         s.det.ColumnTieCount = static_cast<double>(columns.size());
         s.det.ColumnTieLength = lengthEach * columns.size();
     }
@@ -147,7 +147,7 @@ TEST_F(Ties, BothDirectionsUnderTheSection) {
 }
 
 TEST_F(Ties, LengthPerTieIsNotRounded) {
-    s.det.RowTieFlag[2] = s.det.RowTieFlag[3] = s.det.RowTieFlag[4] = "s";
+    s.det.RowTieFlag[2] = s.det.RowTieFlag[3] = s.det.RowTieFlag[4] = Flag::Yes;
     s.det.RowTieCount = 3;
     s.det.RowTieLength = 100;
     draw();
@@ -161,7 +161,7 @@ TEST_F(Ties, ALaterDrawingWithRowTiesOnlyHidesN4) {
     rowTies({2, 3}, 31.5);
     draw();
     ASSERT_TRUE(L(21).visible);
-    s.det.ColumnTieFlag[3] = "";
+    s.det.ColumnTieFlag[3] = Flag::Unset;
     s.det.ColumnTieCount = 0;
     s.det.ColumnTieLength = 0;
     clearResults(r); // the clearing at the start of every pass

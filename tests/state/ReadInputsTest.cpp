@@ -67,7 +67,7 @@ TEST(readInputs, ConvertsWithTheUnitBoxes) {
     EXPECT_EQ(x.s.drw.DrawOriginX, 6020);
     EXPECT_EQ(x.s.drw.DrawOriginY, 1820);
     EXPECT_TRUE(x.d.messages.empty());
-    EXPECT_NE(x.s.run.InputErrorFlag, flag::yes);
+    EXPECT_NE(x.s.run.InputErrorFlag, Flag::Yes);
 }
 
 TEST(readInputs, FckLimitsAndMessages) {
@@ -98,7 +98,7 @@ TEST(readInputs, FckLimitsAndMessages) {
         ASSERT_EQ(x.d.messages.size(), 1u) << c.value;
         EXPECT_EQ(x.d.messages[0].text, c.message);
         EXPECT_EQ(x.d.messages[0].item, "Item 8.2.1 do Projeto de revisão da NB1 / 2001");
-        EXPECT_EQ(x.s.run.InputErrorFlag, flag::yes);
+        EXPECT_EQ(x.s.run.InputErrorFlag, Flag::Yes);
         EXPECT_EQ(x.s.in.Es, 2100000) << "the other inputs are still read";
     }
 }
@@ -120,7 +120,7 @@ TEST(readInputs, ZeroFckStopsReadingAndKeepsThePreviousValues) {
 TEST(readInputs, FckMessagesNotRepeatedInARepeatedPass) {
     Fixture x;
     x.f.Text18.text = "15";
-    x.s.run.RerunFlag = flag::yes;
+    x.s.run.RerunFlag = Flag::Yes;
     readInputs(x.r);
     EXPECT_TRUE(x.d.messages.empty());
 }
@@ -140,7 +140,7 @@ TEST(SettleDPrime, AutomaticOrTyped) {
     settleDPrime(x.r);
     EXPECT_EQ(x.s.in.DPrime, 3.0);
     x.s.in.DPrime = 4.0;
-    x.s.run.RerunFlag = flag::yes;
+    x.s.run.RerunFlag = Flag::Yes;
     settleDPrime(x.r);
     EXPECT_EQ(x.s.in.DPrime, 4.0) << "the cover procedure's d' is kept in a repeated pass";
     x.f.setCheck1(0);
@@ -187,7 +187,7 @@ TEST(checkInputs, ValuesTheAnalysisCannotUse) {
         checkInputs(x.r);
         ASSERT_EQ(x.d.messages.size(), 1u) << c.what;
         EXPECT_EQ(x.d.messages[0].text, c.message);
-        EXPECT_EQ(x.s.run.InputErrorFlag, flag::yes);
+        EXPECT_EQ(x.s.run.InputErrorFlag, Flag::Yes);
     }
 }
 
