@@ -9,7 +9,7 @@ void buildBarLayers(RunContext& r) {
     auto& lay = s.lay;
     // Corner bars belong to both faces; the count is rounded half to even.
     lay.TotalBars = int16_t(std::nearbyint(2 * (s.in.BarsOnBase + s.in.BarsOnHeight) - 4));
-    const int n = std::clamp<int>(s.in.BarsOnHeight, 0, kMaxLayers);
+    const int n = std::clamp<int>(s.in.BarsOnHeight, 0, kMaxBarsPerFace);
     // A single layer would have no spacing; input checks refuse it, and it
     // must not divide by zero here.
     const double gaps = n > 1 ? n - 1 : 1;

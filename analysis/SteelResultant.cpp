@@ -7,7 +7,7 @@
 
 namespace {
 int layerCount(const DesignState& s) {
-    return std::clamp<int>(s.in.BarsOnHeight, 0, kMaxLayers);
+    return std::clamp<int>(s.in.BarsOnHeight, 0, kMaxBarsPerFace);
 }
 } // namespace
 

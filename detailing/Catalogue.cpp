@@ -25,12 +25,6 @@ void loadBarCatalogue(RunContext& r) {
     }
 }
 
-int stirrupLabelIndex(const std::string& label) {
-    for (int i = 0; i < kLastStirrupIndex; ++i)
-        if (label == kLargestStirrupLabels[i]) return i + 1;
-    return 0;
-}
-
 int largestBarIndex(const DetailingState& d) {
     return std::clamp(d.MaxBarIndex, kFirstBarIndex, kLastBarIndex);
 }

@@ -2,18 +2,11 @@
 // The bar catalogue: eleven nominal diameters, 1..4 for stirrups and 4..11 for
 // longitudinal bars, and the labels the window names them by.
 #include "state/RunContext.h"
+#include "state/Vocabulary.h"
 
 #include <string>
 
-inline constexpr int kFirstBarIndex = 4;
-inline constexpr int kLastBarIndex = 11;
-inline constexpr int kLastStirrupIndex = 4;
-
 void loadBarCatalogue(RunContext& r);
-
-// Catalogue index 1..4 of a stirrup label ("5 mm" .. "10 mm (3/8'')"), 0 when
-// the text is none of them.
-int stirrupLabelIndex(const std::string& label);
 
 // The user's largest bar and stirrup as catalogue indices; a value that never
 // came from the lists is taken as the nearest end of the range, so no rule

@@ -28,7 +28,7 @@ void fillBarGrid(DesignState& st) {
     const SketchSymbols y = sketchSymbols(st);
     BarGrid& g = st.drw.Bars;
     g.reserve(y.nb, y.nh);
-    const int nb = std::min(y.nb, kMaxGrid), nh = std::min(y.nh, kMaxGrid);
+    const int nb = std::min(y.nb, kMaxBarsPerFace), nh = std::min(y.nh, kMaxBarsPerFace);
     // Centres spread evenly between the ones at d' from the faces; the
     // division is by the count as held, like the layers of the analysis.
     const double nbHeld = st.in.BarsOnBase, nhHeld = st.in.BarsOnHeight;
@@ -50,7 +50,7 @@ void drawSectionFigures(DesignState& st) {
 
     fillBarGrid(st);
     // Only the perimeter: top row, the two ends of each middle row, bottom row.
-    const int nb = std::min(y.nb, kMaxGrid), nh = std::min(y.nh, kMaxGrid);
+    const int nb = std::min(y.nb, kMaxBarsPerFace), nh = std::min(y.nh, kMaxBarsPerFace);
     for (int i = 1; i <= nb; ++i) bar(st, y, i, 1);
     for (int j = 2; j <= nh - 1; ++j) {
         bar(st, y, 1, j);

@@ -17,7 +17,6 @@ constexpr auto kQuietTime = std::chrono::milliseconds(500);
 constexpr auto kProgressEvery = std::chrono::milliseconds(100);
 
 // The layer arrays of the analysis hold at most this many bars on a face.
-constexpr int kMaxBarsOnFace = kMaxLayers;
 constexpr int kStirrupCatalogue = 4; // 5, 6.3, 8 and 10 mm
 
 struct Found {
@@ -85,8 +84,8 @@ class ProgressClock {
 
 CandidateGrid CandidateGrid::of(const DesignState& s) {
     CandidateGrid g;
-    g.maxOnHeight = int(std::clamp(s.in.MaxBarsOnHeight, 0.0, double(kMaxBarsOnFace)));
-    g.maxOnBase = std::clamp<int>(s.in.MaxBarsOnBase, 0, kMaxBarsOnFace);
+    g.maxOnHeight = int(std::clamp(s.in.MaxBarsOnHeight, 0.0, double(kMaxBarsPerFace)));
+    g.maxOnBase = std::clamp<int>(s.in.MaxBarsOnBase, 0, kMaxBarsPerFace);
     g.maxStirrup = int(std::clamp<double>(s.det.MaxStirrupIndex, 0.0, kStirrupCatalogue));
     return g;
 }

@@ -4,17 +4,17 @@
 // from the top face, both 1-based up to 500. Storage grows to the largest
 // counts drawn so far and keeps positions beyond the current counts, so the
 // state stays small for the search, which copies it per candidate.
+#include "state/Vocabulary.h"
+
 #include <algorithm>
 #include <vector>
-
-constexpr int kMaxGrid = 500;
 
 class BarGrid {
   public:
     // Makes room for columns 1..nb and rows 1..nh, keeping what is there.
     void reserve(int nb, int nh) {
-        nb = std::clamp(nb, 0, kMaxGrid);
-        nh = std::clamp(nh, 0, kMaxGrid);
+        nb = std::clamp(nb, 0, kMaxBarsPerFace);
+        nh = std::clamp(nh, 0, kMaxBarsPerFace);
         if (nb <= cols_ && nh <= rows_) return;
         const int c = std::max(nb, cols_), r = std::max(nh, rows_);
         std::vector<double> x(static_cast<size_t>(c) * r), y(x.size());

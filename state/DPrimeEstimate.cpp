@@ -3,12 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-const char* const kDPrimeStirrupLabels[4] = {"5 mm", "6,3 mm (1/4'')", "8 mm (5/16'')",
-                                             "10 mm (3/8'')"};
-const char* const kDPrimeBarLabels[8] = {
-    "10 mm (3/8'')",   "12,5 mm (1/2'')", "16 mm (5/8'')",   "20 mm (3/4'')",
-    "22,5 mm (7/8'')", "25 mm (1'')",     "32 mm (1 1/4'')", "40 mm"};
-
 namespace {
 constexpr double kStirrupMm[4] = {5, 6.3, 8, 10};
 constexpr double kBarMm[8] = {10, 12.5, 16, 20, 22.5, 25, 32, 40};

@@ -1,4 +1,5 @@
 #pragma once
+#include "state/Vocabulary.h"
 // "Estimativa de d'": d' = cover + stirrup + half the bar, typed in mm and
 // handed to the d' box of the main window in cm.
 #include "state/DesignState.h"
@@ -15,9 +16,6 @@ struct DPrimeForm {
     std::string Text1 = "20";             // cover, mm
     std::string Text2;                    // the estimate, mm
 };
-
-extern const char* const kDPrimeStirrupLabels[4];
-extern const char* const kDPrimeBarLabels[8];
 
 // Diameter in mm of a list text; a text outside the list gives 0.
 double dPrimeStirrupMm(const std::string& label);

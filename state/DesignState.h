@@ -10,11 +10,11 @@
 #include "state/fields/DrawingState.h"
 #include "state/fields/SearchState.h"
 
+#include "state/Vocabulary.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
-
-constexpr int kMaxLayers = 500;
 
 struct Inputs {
     double Base = 0;   // section width b, cm
@@ -56,11 +56,11 @@ struct Derived {
 // read as the engineering text does.
 struct Layers {
     int16_t TotalBars = 0;
-    std::array<double, kMaxLayers + 1> LayerBarCount{};
-    std::array<double, kMaxLayers + 1> LayerDepth{};
-    std::array<double, kMaxLayers + 1> LayerDepthRatio{};
-    std::array<double, kMaxLayers + 2> StrainArg{};
-    std::array<double, kMaxLayers + 2> StressRes{};
+    std::array<double, kMaxBarsPerFace + 1> LayerBarCount{};
+    std::array<double, kMaxBarsPerFace + 1> LayerDepth{};
+    std::array<double, kMaxBarsPerFace + 1> LayerDepthRatio{};
+    std::array<double, kMaxBarsPerFace + 2> StrainArg{};
+    std::array<double, kMaxBarsPerFace + 2> StressRes{};
 };
 
 struct Results {

@@ -1,5 +1,7 @@
 #include "state/InputChecks.h"
 
+#include "state/Vocabulary.h"
+
 #include "state/Messages.h"
 #include "state/Units.h"
 
@@ -83,9 +85,7 @@ void checkInputs(RunContext& r) {
                                "");
             return;
         }
-    static const char* const kSteels[] = {"Aço CA-25A", "Aço CA-50A", "Aço CA-60A",
-                                          "Aço CA-25B", "Aço CA-50B", "Aço CA-60B"};
-    if (std::find(std::begin(kSteels), std::end(kSteels), r.form.Combo1) == std::end(kSteels)) {
+    if (!findSteelClass(r.form.Combo1)) {
         reportInputMessage(
             r, "O aço \"" + r.form.Combo1 + "\" não é conhecido; escolha um aço da lista.", "");
         return;

@@ -3,6 +3,7 @@
 #include "state/Flags.h"
 #include "state/Messages.h"
 #include "state/OtherValues.h"
+#include "state/Sketch.h"
 #include "state/Units.h"
 
 #include <cmath>
@@ -10,8 +11,6 @@
 namespace {
 constexpr double kMinDimension_cm = 12; // smallest section side the rules accept
 constexpr double kMinBarGap_cm = 5;     // centre distance between bars on a face
-constexpr double kShape4Left_twips = 6000;
-constexpr double kShape4Top_twips = 1800;
 constexpr double kDrawMargin_twips = 20;
 const std::string kFckItem = "Item 8.2.1 do Projeto de revisão da NB1 / 2001";
 
@@ -38,9 +37,9 @@ void readInputs(RunContext& r) {
 
     // 4-5. Counts beyond the limits are cut in the boxes themselves.
     if (num(f.Text4) > in.MaxBarsOnBase) f.Text4.text = formatGeneral(in.MaxBarsOnBase, kPoint);
-    if (num(f.Text4) > kMaxLayers) f.Text4.text = "500";
+    if (num(f.Text4) > kMaxBarsPerFace) f.Text4.text = "500";
     if (num(f.Text5) > in.MaxBarsOnHeight) f.Text5.text = formatGeneral(in.MaxBarsOnHeight, kPoint);
-    if (num(f.Text5) > kMaxLayers) f.Text5.text = "500";
+    if (num(f.Text5) > kMaxBarsPerFace) f.Text5.text = "500";
 
     // 6-7.
     in.BarsOnBase = num(f.Text4);
@@ -52,8 +51,8 @@ void readInputs(RunContext& r) {
     // 8. Drawing scale and origin (twips).
     r.s.drw.DrawScale = num(f.Text6);
     r.s.drw.DrawMargin = kDrawMargin_twips;
-    r.s.drw.DrawOriginX = kShape4Left_twips + kDrawMargin_twips;
-    r.s.drw.DrawOriginY = kShape4Top_twips + kDrawMargin_twips;
+    r.s.drw.DrawOriginX = kFrameLeft_twips + kDrawMargin_twips;
+    r.s.drw.DrawOriginY = kFrameTop_twips + kDrawMargin_twips;
 
     // 9-12.
     in.MaxAggregate = num(f.otherValues.Text2);

@@ -4,6 +4,7 @@
 #include "search/Search.h"
 #include "state/InputFile.h"
 #include "state/ResultsDisplay.h"
+#include "state/Vocabulary.h"
 #include "ui/AboutDialog.h"
 #include "ui/ClickLabel.h"
 #include "ui/ColumnPicture.h"
@@ -33,16 +34,28 @@
 #include <clocale>
 
 namespace {
-const QStringList kForceUnits = {"Kgf", "Tf", "N", "KN"};
-const QStringList kMomentUnits = {"Kgf.mm", "Kgf.cm", "Kgf.m", "Tf.mm", "Tf.cm", "Tf.m",
-                                  "N.mm",   "N.cm",   "N.m",   "KN.mm", "KN.cm", "KN.m"};
-const QStringList kStressUnits = {"MPa",    "Kgf/mm2", "Kgf/cm2", "Kgf/m2", "Tf/mm2",
-                                  "Tf/cm2", "Tf/m2",   "N/mm2",   "N/cm2",  "N/m2",
-                                  "KN/mm2", "KN/cm2",  "KN/m2"};
-const QStringList kSteelClasses = {"Aço CA-25A", "Aço CA-50A", "Aço CA-60A",
-                                   "Aço CA-25B", "Aço CA-50B", "Aço CA-60B"};
-const QStringList kStirrups = {"5 mm", "6.3 mm (1/4'')", "8 mm (5/16'')", "10 mm (3/8'')"};
-const QStringList kClasses = {"I", "II", "III", "IV"};
+// The combo lists, from the program's one vocabulary.
+template <class List> QStringList namesOf(const List& list) {
+    QStringList names;
+    for (const auto& u : list) names << QString::fromUtf8(u.name);
+    return names;
+}
+template <class List> QStringList labelsOf(const List& list) {
+    QStringList labels;
+    for (const auto& c : list) labels << QString::fromUtf8(c.label);
+    return labels;
+}
+QStringList textsOf(const std::array<const char*, 4>& list) {
+    QStringList texts;
+    for (const char* t : list) texts << QString::fromUtf8(t);
+    return texts;
+}
+const QStringList kForceUnitNames = namesOf(kForceUnits);
+const QStringList kMomentUnitNames = namesOf(kMomentUnits);
+const QStringList kStressUnitNames = namesOf(kStressUnits);
+const QStringList kSteelClassLabels = labelsOf(kSteelClasses);
+const QStringList kStirrupNames = textsOf(kStirrupLabels);
+const QStringList kExposureClassLabels = labelsOf(kExposureClasses);
 const char* const kBitolas[8] = {"10", "12,5", "16", "20", "22,5", "25", "32", "40"};
 const QString kFileFilter = QStringLiteral("Text files (*.TXT *.txt)");
 
@@ -324,22 +337,23 @@ void MainWindow::buildInputs() {
     const int rows[7] = {4245, 4530, 4815, 5100, 5385, 5670, 5955};
     label(QStringLiteral("Nd"), 240, rows[0], 555, 285);
     textBox("Text16", QStringLiteral("Nd"), &f.Text16, K::SignedDecimal, 840, rows[0], 1095, 285);
-    combo("Combo4", QStringLiteral("Unidade de Nd"), &f.Combo4, kForceUnits, 2040, rows[0] - 15,
+    combo("Combo4", QStringLiteral("Unidade de Nd"), &f.Combo4, kForceUnitNames, 2040, rows[0] - 15,
           1455, 300);
     label(QStringLiteral("Md"), 240, rows[1], 555, 285);
     textBox("Text17", QStringLiteral("Md"), &f.Text17, K::Decimal, 840, rows[1], 1095, 285);
-    combo("Combo5", QStringLiteral("Unidade de Md"), &f.Combo5, kMomentUnits, 2040, rows[1] - 15,
-          1455, 300);
+    combo("Combo5", QStringLiteral("Unidade de Md"), &f.Combo5, kMomentUnitNames, 2040,
+          rows[1] - 15, 1455, 300);
     label(QStringLiteral("Fck"), 240, rows[2], 555, 285);
     textBox("Text18", QStringLiteral("Fck"), &f.Text18, K::Decimal, 840, rows[2], 1095, 285);
-    combo("Combo6", QStringLiteral("Unidade de Fck"), &f.Combo6, kStressUnits, 2040, rows[2] - 15,
-          1455, 300);
+    combo("Combo6", QStringLiteral("Unidade de Fck"), &f.Combo6, kStressUnitNames, 2040,
+          rows[2] - 15, 1455, 300);
     label(QStringLiteral("Aço"), 240, rows[3], 555, 285);
-    combo("Combo1", QStringLiteral("Aço"), &f.Combo1, kSteelClasses, 840, rows[3] - 15, 1455, 300);
+    combo("Combo1", QStringLiteral("Aço"), &f.Combo1, kSteelClassLabels, 840, rows[3] - 15, 1455,
+          300);
     label(QStringLiteral("Es"), 240, rows[4], 555, 285);
     textBox("Text20", QStringLiteral("Es"), &f.Text20, K::Decimal, 840, rows[4], 1095, 285);
-    combo("Combo7", QStringLiteral("Unidade de Es"), &f.Combo7, kStressUnits, 2040, rows[4] - 15,
-          1455, 300);
+    combo("Combo7", QStringLiteral("Unidade de Es"), &f.Combo7, kStressUnitNames, 2040,
+          rows[4] - 15, 1455, 300);
     label(QStringLiteral("\u03B3<sub>c</sub>"), 240, rows[5], 555, 285)
         ->setAccessibleName(QStringLiteral("gama c"));
     textBox("Text21", QStringLiteral("gama c"), &f.Text21, K::Decimal, 840, rows[5], 1095, 285);
@@ -352,8 +366,8 @@ void MainWindow::buildInputs() {
     option(
         "Option3", QStringLiteral("&Pré-def."), QStringLiteral("Pré-def."), &f.Option3,
         [this] { form_.setOption3(true); }, 240, 6510, 1095, 285);
-    combo("Combo3", QStringLiteral("Estribo pré-definido"), &f.Combo3, kStirrups, 1380, 6495, 2115,
-          300);
+    combo("Combo3", QStringLiteral("Estribo pré-definido"), &f.Combo3, kStirrupNames, 1380, 6495,
+          2115, 300);
     option(
         "Option5", QStringLiteral("Mais econômico"), QStringLiteral("Mais econômico"), &f.Option5,
         [this] { form_.setOption5(true); }, 240, 6825, 1500, 255);
@@ -380,8 +394,8 @@ void MainWindow::buildInputs() {
     frame("Frame1", QStringLiteral("Cobrimento"), 3675, 120, 3375, 1455);
     QLabel* cls = label(QStringLiteral("Classe de agressividade ambiental"), 3795, 330, 2295, 435);
     cls->setWordWrap(true);
-    combo("Combo2", QStringLiteral("Classe de agressividade ambiental"), &f.Combo2, kClasses, 6180,
-          390, 735, 300);
+    combo("Combo2", QStringLiteral("Classe de agressividade ambiental"), &f.Combo2,
+          kExposureClassLabels, 6180, 390, 735, 300);
     option(
         "Option1", QStringLiteral("dc = 10mm (&obras decorrentes)"),
         QStringLiteral("dc = 10mm (obras decorrentes)"), &f.Option1,
@@ -477,7 +491,7 @@ void MainWindow::buildDrawing() {
         "Check2", QStringLiteral("Automático"), QStringLiteral("Escala automática"), &form_.Check2,
         [this](int v) { form_.setCheck2(v); }, 10680, 1500, 1140, 255);
     sketch_ = new SketchView(central_);
-    twips::place(sketch_, 6000, 1800, 5850, 6300);
+    twips::place(sketch_, kFrameLeft_twips, kFrameTop_twips, kFrameWidth_twips, kFrameHeight_twips);
     nameControl(sketch_, QStringLiteral("Shape4"), QStringLiteral("Desenho do pilar"));
     sketch_->setSketch(&state_.drw.sketch);
     image1_ = new ColumnPicture(central_);

@@ -60,7 +60,7 @@ OtherValuesDialog::OtherValuesDialog(DesignState& s, FormState& form, QWidget* p
 
     label(QStringLiteral("Diâmetro máximo dos estribos"), this, 120, 2340, 1935, 615);
     combo1_ = listCombo(this);
-    for (const char* t : kLargestStirrupLabels) combo1_->addItem(QString::fromUtf8(t));
+    for (const char* t : kStirrupLabels) combo1_->addItem(QString::fromUtf8(t));
     twips::place(combo1_, 2160, 2490, 2175, 315);
     nameControl(combo1_, QStringLiteral("Combo1"), QStringLiteral("Diâmetro máximo dos estribos"));
 

@@ -2,12 +2,12 @@
 // Bar catalogue and the results of the detailing rules. Lengths and
 // diameters in cm, areas in cm², masses per length in kg/m, weights in kg.
 #include "state/Flags.h"
+#include "state/Vocabulary.h"
 #include <array>
 #include <cstdint>
 #include <string>
 
 // Largest number of bars on one face; the tie marks are indexed 1..500.
-constexpr int kMaxBarsPerFace = 500;
 
 // Tie marks per bar position 1..n of a face (index 0 unused).
 using TieFlags = std::array<Flag, kMaxBarsPerFace + 1>;

@@ -51,13 +51,13 @@ void randomColumn(WholeRun& w, Dice& d) {
         f.setOption6(true);
         break;
     }
-    f.Combo3 = kLargestStirrupLabels[d.pick(0, 3)];
+    f.Combo3 = kStirrupLabels[d.pick(0, 3)];
     if (!f.Option6.value) f.setCheck5(d.pick(0, 1));
     f.setCheck1(d.pick(0, 1));
     f.Text3.text = d.text(d.real(2, 6));
     f.otherValues.Text2.text = d.text(d.real(0.5, 4.5));
     f.otherValues.Combo3 = kLargestBarLabels[d.pick(0, 7)];
-    f.otherValues.Combo1 = kLargestStirrupLabels[d.pick(0, 3)];
+    f.otherValues.Combo1 = kStirrupLabels[d.pick(0, 3)];
     w.ui.stirrupAnswers = {d.pick(-1, 4), d.pick(-1, 4)};
 }
 
@@ -133,7 +133,7 @@ TEST(RandomColumns, SearchWeightIsTheCalculatedWeight) {
         w.f.setCheck3(0);
         w.f.Text4.text = formatGeneral(stored.BarsOnBase, kPoint);
         w.f.Text5.text = formatGeneral(stored.BarsOnHeight, kPoint);
-        w.f.Combo3 = kLargestStirrupLabels[k - 1];
+        w.f.Combo3 = kStirrupLabels[k - 1];
         w.f.setOption3(true);
         w.run();
         ++compared;
