@@ -5,7 +5,7 @@
 void reportSearchFailed(RunContext& r) {
     if (r.s.anOutcome.Failed) return; // one message per pass
     r.s.anOutcome.Failed = true;
-    if (!r.form.searchMode())
+    if (!r.s.run.SearchMode)
         reportMessage(r,
                       "A busca da linha neutra não convergiu: o valor da precisão em \"Outros "
                       "valores\" é muito pequeno ou muito grande para esta seção.",
@@ -15,7 +15,7 @@ void reportSearchFailed(RunContext& r) {
 void reportResultOutOfRange(RunContext& r) {
     if (r.s.anOutcome.Failed) return;
     r.s.anOutcome.Failed = true;
-    if (!r.form.searchMode())
+    if (!r.s.run.SearchMode)
         reportMessage(r,
                       "Os valores dados levam a números fora do alcance do cálculo; verifique "
                       "γc, γs, Es e os esforços.",

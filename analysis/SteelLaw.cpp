@@ -3,23 +3,13 @@
 
 #include <cmath>
 
-namespace {
-bool isLawB(const std::string& steel) {
-    return steel == "Aço CA-25B" || steel == "Aço CA-50B" || steel == "Aço CA-60B";
-}
-} // namespace
-
 void deriveSteelValues(RunContext& r) {
     auto& s = r.s;
-    const std::string& steel = r.form.Combo1;
-    if (steel == "Aço CA-25A" || steel == "Aço CA-25B")
-        s.der.Fyk = 2500;
-    else if (steel == "Aço CA-50A" || steel == "Aço CA-50B")
-        s.der.Fyk = 5000;
-    else if (steel == "Aço CA-60A" || steel == "Aço CA-60B")
-        s.der.Fyk = 6000;
+    // A class outside the list keeps the previous fyk and takes law A.
+    const SteelClass* steel = s.in.choices.Steel;
+    if (steel) s.der.Fyk = steel->fyk_kgfcm2;
     s.der.Fyd = s.der.Fyk / s.in.GammaS;
-    s.an.SteelLawB = isLawB(steel);
+    s.an.SteelLawB = steel && steel->law == SteelLaw::B;
     // Law B yields at fyd/Es plus the 2 per mille of permanent strain.
     if (!s.an.SteelLawB)
         s.der.EpsYd = s.der.Fyd * 1000 / s.in.Es;

@@ -59,9 +59,9 @@ void checkCover(RunContext& r, bool autoFix, bool nominalSettled, Reporting how)
 }
 
 void checkCover(RunContext& r) {
-    checkCover(r, r.form.Check1.value == 1, false, Reporting::Dialog);
+    checkCover(r, r.s.in.choices.AutomaticDPrime, false, Reporting::Dialog);
 }
 
 void coverForNewBar(RunContext& r) {
-    checkCover(r, r.form.Check1.value == 1, true, Reporting::Dialog);
+    checkCover(r, r.s.in.choices.AutomaticDPrime, true, Reporting::Dialog);
 }

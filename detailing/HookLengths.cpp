@@ -6,9 +6,9 @@
 void hookLengths(RunContext& r) {
     auto& d = r.s.det;
     const double phit = d.StirrupDiameter;
-    if (r.form.Option7[0].value)
+    if (r.s.in.choices.Hooks == HookKind::At45)
         d.StirrupHookLength = 10 * phit > 10 ? 10 * phit : 10;
-    else if (r.form.Option7[1].value)
+    else if (r.s.in.choices.Hooks == HookKind::At90)
         d.StirrupHookLength = 20 * phit > 14 ? 20 * phit : 14;
     d.TieHookLength = 10 * phit > 10 ? 10 * phit : 10;
 }

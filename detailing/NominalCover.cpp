@@ -7,36 +7,20 @@ double upToHalf(double x) {
     return frac <= 0.5 ? whole + 0.5 : whole + 1;
 }
 
-namespace {
-// Minimum cover of the class of environmental aggressiveness, cm.
-bool classMinimum(const std::string& klass, double& min_cm) {
-    if (klass == "I")
-        min_cm = 1.5;
-    else if (klass == "II")
-        min_cm = 2;
-    else if (klass == "III")
-        min_cm = 3;
-    else if (klass == "IV")
-        min_cm = 4;
-    else
-        return false;
-    return true;
-}
-} // namespace
-
 // Nominal cover of the class plus the execution tolerance (7.4.7); the coarse
 // aggregate must pass the cover (7.4.7.6). This question is asked in the
 // search too.
 void nominalCover(RunContext& r) {
     auto& d = r.s.det;
-    d.CoverTolerance = r.form.Option1.value ? 1 : 0.5;
-    double min_cm = 0;
-    if (classMinimum(r.form.Combo2, min_cm)) d.NominalCover = min_cm + d.CoverTolerance;
+    const Choices& c = r.s.in.choices;
+    d.CoverTolerance = c.ExecutionTolerance;
+    // A class outside the list keeps the previous nominal cover.
+    if (c.Exposure) d.NominalCover = c.Exposure->minCover_cm + d.CoverTolerance;
     // Compared at four decimals like the other cover checks: 1.2 x 3.0 is
     // 3.5999999999999996 in binary and an aggregate of 3.6 passes.
     const double aggregate = r.s.in.MaxAggregate;
     if (!(roundK(aggregate, 4) > roundK(1.2 * d.NominalCover, 4))) return;
-    if (r.form.Check1.value == 1) {
+    if (c.AutomaticDPrime) {
         fixNominalCoverForAggregate(r);
         return;
     }

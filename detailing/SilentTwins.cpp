@@ -17,7 +17,7 @@ void chooseStirrups(RunContext& r) {
     d.StirrupIndex = static_cast<int16_t>(normativeStirrupIndex(d));
     const double s = plainStirrupSpacing(r);
     d.StirrupSpacing = s;
-    if (r.form.Check5.value == 1) {
+    if (r.s.in.choices.SameSteel) {
         for (int k = 1; k <= 3; ++k) d.SameSteelSpacing[k] = sameSteelSpacing(r, k, s, false);
         const int k = static_cast<int>(r.s.srch.SearchStirrupIndex);
         if (k >= 1 && k <= 3) {

@@ -24,7 +24,7 @@ void presetStirrup(RunContext& r, double s) {
     auto& d = r.s.det;
     if (d.PresetStirrupDiameter >= d.StirrupDiameter) {
         useStirrup(d, d.PresetStirrupDiameter, d.PresetStirrupMass, s);
-    } else if (r.form.Check5.value != 1) {
+    } else if (!r.s.in.choices.SameSteel) {
         // A notice, not a broken rule: the normative stirrup is used instead.
         r.ui.showMessage("O estribo pré-definido possue diâmetro inferior ao permitido pela "
                          "norma. Será usado o valor mínimo permitido que é de " +
@@ -69,13 +69,13 @@ void checkLargestStirrup(RunContext& r) {
 
 void stirrupRule(RunContext& r) {
     auto& d = r.s.det;
-    const auto& f = r.form;
-    if (f.Option3.value) {
-        if (const int p = stirrupLabelIndex(f.Combo3)) {
-            d.PresetStirrupDiameter = d.CatalogDiameter[p];
-            d.PresetStirrupMass = d.CatalogMass[p];
-            d.PresetStirrupIndex = static_cast<int16_t>(p);
-        }
+    const Choices& c = r.s.in.choices;
+    // A preset label outside the list keeps the previous preset stirrup.
+    if (c.Stirrups == StirrupMode::Preset && c.PresetStirrupIndex > 0) {
+        const int p = c.PresetStirrupIndex;
+        d.PresetStirrupDiameter = d.CatalogDiameter[p];
+        d.PresetStirrupMass = d.CatalogMass[p];
+        d.PresetStirrupIndex = static_cast<int16_t>(p);
     }
     d.MinStirrupDiameter = minStirrupDiameter(d.BarDiameter);
     d.StirrupIndex = static_cast<int16_t>(normativeStirrupIndex(d));
@@ -84,12 +84,11 @@ void stirrupRule(RunContext& r) {
     for (int k = 1; k <= 3; ++k) d.SameSteelSpacing[k] = sameSteelSpacing(r, k, s, true);
     d.ChosenStirrupSpacing = s;
 
-    const bool sameSteel = f.Check5.value == 1;
-    if (f.Option6.value)
+    if (c.Stirrups == StirrupMode::Manual)
         manualStirrup(r, s);
-    else if (f.Option3.value)
+    else if (c.Stirrups == StirrupMode::Preset)
         presetStirrup(r, s);
-    else if (f.Option5.value && sameSteel)
+    else if (c.Stirrups == StirrupMode::LeastSteel && c.SameSteel)
         useChosen(d, leastSteelStirrup(d, s), s);
     // Otherwise the normative stirrup at s ("Mais econômico" without the
     // same-steel rule, or no option selected at all).

@@ -19,11 +19,10 @@ int normativeStirrupIndex(const DetailingState& d) {
 double plainStirrupSpacing(const RunContext& r) {
     const auto& d = r.s.det;
     double s = d.SmallerDimension < 20 ? Int(d.SmallerDimension) : 20;
-    const std::string& steel = r.form.Combo1;
-    if (steel == "Aço CA-25A" || steel == "Aço CA-25B") {
-        if (s > Int(24 * d.BarDiameter)) s = Int(24 * d.BarDiameter);
-    } else if (steel == "Aço CA-50A" || steel == "Aço CA-50B") {
-        if (s > Int(12 * d.BarDiameter)) s = Int(12 * d.BarDiameter);
+    const SteelClass* steel = r.s.in.choices.Steel;
+    if (steel && steel->stirrupSpacingInBars > 0) {
+        const double limit = Int(steel->stirrupSpacingInBars * d.BarDiameter);
+        if (s > limit) s = limit;
     }
     return s;
 }

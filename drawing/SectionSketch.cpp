@@ -34,7 +34,7 @@ void drawSectionSketch(RunContext& r) {
     // once, and the scales are fitted again.
     for (;;) {
         computeFitScales(st);
-        if (r.form.Check2.value == 1)
+        if (r.s.in.choices.AutomaticScale)
             d.DrawScale = d.SketchLayout == kLayoutHorizontal
                               ? std::min(d.ScaleSectionHeight, d.ScaleSideBySide)
                               : std::min(d.ScaleSectionWidth, d.ScaleStacked);

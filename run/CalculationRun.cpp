@@ -27,6 +27,7 @@ RunEnd runCalculation(RunContext& r) {
     auto& s = r.s;
     auto& f = r.form;
     const bool search = f.searchMode();
+    s.run.SearchMode = search;
     s.run.RerunFlag = Flag::No;
     s.run.passes = 0;
     f.Image1Visible = false;

@@ -16,6 +16,29 @@
 #include <cstdint>
 #include <string>
 
+// How the stirrup is chosen ("Estribos"): the preset one, the one of least
+// steel, the one the engineer picks in "Escolha dos estribos", or, with no
+// option selected, the normative stirrup.
+enum class StirrupMode : std::uint8_t { Normative, Preset, LeastSteel, Manual };
+
+// Stirrup hooks: 45° (or semicircular) or 90°; Unset keeps the allowance of
+// the previous run.
+enum class HookKind : std::uint8_t { Unset, At45, At90 };
+
+// The engineer's choices that the rules need, read from the window with the
+// other inputs; the rules read these, never a control.
+struct Choices {
+    const SteelClass* Steel = nullptr;       // nullptr: a text outside the list
+    const ExposureClass* Exposure = nullptr; // nullptr: a text outside the list
+    double ExecutionTolerance = 0.5;         // Δc, cm: 1 for "dc = 10mm", else 0.5
+    HookKind Hooks = HookKind::Unset;
+    StirrupMode Stirrups = StirrupMode::Normative;
+    int PresetStirrupIndex = 0; // catalogue 1..4 of the preset label, 0 outside the list
+    bool SameSteel = false;     // "Mesmo tipo de aço": thinner stirrups spaced closer
+    bool AutomaticDPrime = false; // d' follows the cover and the fixes change it
+    bool AutomaticScale = false;  // the drawing scale fits the frame
+};
+
 struct Inputs {
     double Base = 0;   // section width b, cm
     double Height = 0; // section height h (bending direction), cm
@@ -35,6 +58,7 @@ struct Inputs {
     double MaxBarsOnHeight = 0;
     std::string UnitName;
     double UnitFactor = 0;
+    Choices choices;
 };
 
 struct Derived {
@@ -80,6 +104,7 @@ struct RunControl {
     std::string ErrorItem;
     Flag InputErrorFlag = Flag::Unset;
     Flag RerunFlag = Flag::Unset;
+    bool SearchMode = false; // a candidate of the search: no dialog, nothing shown
     int passes = 0; // passes of the last run, for reports
 };
 

@@ -5,6 +5,7 @@
 #include "state/OtherValues.h"
 #include "state/Sketch.h"
 #include "state/Units.h"
+#include "state/Vocabulary.h"
 
 #include <cmath>
 
@@ -19,9 +20,32 @@ double num(const TextBox& b) {
 }
 } // namespace
 
+Choices readChoices(const FormState& f) {
+    Choices c;
+    c.Steel = findSteelClass(f.Combo1);
+    c.Exposure = findExposureClass(f.Combo2);
+    c.ExecutionTolerance = f.Option1.value ? 1 : 0.5;
+    if (f.Option7[0].value)
+        c.Hooks = HookKind::At45;
+    else if (f.Option7[1].value)
+        c.Hooks = HookKind::At90;
+    if (f.Option6.value)
+        c.Stirrups = StirrupMode::Manual;
+    else if (f.Option3.value)
+        c.Stirrups = StirrupMode::Preset;
+    else if (f.Option5.value)
+        c.Stirrups = StirrupMode::LeastSteel;
+    c.PresetStirrupIndex = stirrupLabelIndex(f.Combo3);
+    c.SameSteel = f.Check5.value == 1;
+    c.AutomaticDPrime = f.Check1.value == 1;
+    c.AutomaticScale = f.Check2.value == 1;
+    return c;
+}
+
 void readInputs(RunContext& r) {
     auto& f = r.form;
     auto& in = r.s.in;
+    in.choices = readChoices(f);
 
     // 1. Smallest section side.
     if (num(f.Text1) < kMinDimension_cm) f.Text1.text = "12";

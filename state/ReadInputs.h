@@ -6,6 +6,11 @@
 // unusable Fck with its message.
 void readInputs(RunContext& r);
 
+// The choices of the window the rules need (steel, exposure class,
+// tolerance, hooks, stirrup mode and preset, same-steel rule, automatic d'
+// and scale), typed.
+Choices readChoices(const FormState& f);
+
 // d' of the pass: 3.0 cm or the cover procedure's value with d' automatic,
 // otherwise the number typed in Text3.
 void settleDPrime(RunContext& r);

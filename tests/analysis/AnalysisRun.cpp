@@ -1,5 +1,7 @@
 #include "AnalysisRun.h"
 
+#include "state/Vocabulary.h"
+
 SectionInputs referenceSection() {
     SectionInputs in;
     in.Fck = 250;
@@ -27,6 +29,8 @@ void AnalysisRun::prepare(const SectionInputs& in) {
     i.Md = in.Md;
     form.Combo1 = in.Steel;
     form.setCheck3(in.searchMode ? 1 : 0);
+    i.choices.Steel = findSteelClass(in.Steel);
+    s.run.SearchMode = in.searchMode;
     s.anOutcome.Failed = false;
 
     deriveConcrete(s);

@@ -23,14 +23,14 @@ TEST(nominalCover, NominalCoverByClassAndTolerance) {
         Bench b;
         b.f.Combo2 = c.klass;
         if (c.rigid) b.f.setOption2(true);
-        nominalCover(b.r);
+        nominalCover(b.ready());
         EXPECT_DOUBLE_EQ(b.s.det.NominalCover, c.nominal) << c.klass;
         EXPECT_DOUBLE_EQ(b.s.det.CoverTolerance, c.rigid ? 0.5 : 1);
     }
     Bench b;
     b.s.det.NominalCover = 7;
     b.f.Combo2 = "V";
-    nominalCover(b.r);
+    nominalCover(b.ready());
     EXPECT_DOUBLE_EQ(b.s.det.NominalCover, 7);
 }
 
@@ -40,7 +40,7 @@ TEST(nominalCover, AggregateQuestionAndItsFix) {
     b.f.setCheck1(0);
     b.f.setOption2(true); // nominal 2.5
     b.s.in.MaxAggregate = 3.2;
-    nominalCover(b.r);
+    nominalCover(b.ready());
     ASSERT_EQ(b.ui.calls.size(), 1u);
     const auto& q = b.ui.calls[0].cover;
     EXPECT_EQ(q.message, "Cobrimento nominal = 2,5 cm, < 2,67 cm (dimensão máxima do argagado "
@@ -57,7 +57,7 @@ TEST(nominalCover, AggregateAnsweredIgnoreBreaksTheRule) {
     b.f.setOption2(true);
     b.s.in.MaxAggregate = 3.2;
     b.ui.coverAnswers = {CoverAnswer::Ignore};
-    nominalCover(b.r);
+    nominalCover(b.ready());
     EXPECT_DOUBLE_EQ(b.s.det.NominalCover, 2.5);
     EXPECT_EQ(b.s.run.ErrorFlag, Flag::Yes);
 }
@@ -80,7 +80,7 @@ TEST(nominalCover, AggregateAtExactlyTheLimitPasses) {
         Bench b;
         b.f.setCheck1(c.check1);
         b.s.in.MaxAggregate = c.aggregate;
-        nominalCover(b.r);
+        nominalCover(b.ready());
         EXPECT_EQ(b.ui.count("Cobrimento"), c.questions) << c.aggregate;
         EXPECT_DOUBLE_EQ(b.s.det.NominalCover, c.nominal) << c.aggregate;
     }
@@ -94,14 +94,14 @@ TEST(fixNominalCoverForAggregate, NominalCoverUpToHalfCentimetres) {
     for (const auto& [aggregate, nominal] : cases) {
         Bench b;
         b.s.in.MaxAggregate = aggregate;
-        fixNominalCoverForAggregate(b.r);
+        fixNominalCoverForAggregate(b.ready());
         EXPECT_DOUBLE_EQ(b.s.det.NominalCover, nominal) << aggregate;
     }
     // Through the question: class II, 10 mm tolerance (3.0), aggregate 4.2.
     Bench b;
     b.f.setCheck1(0);
     b.s.in.MaxAggregate = 4.2;
-    nominalCover(b.r);
+    nominalCover(b.ready());
     EXPECT_EQ(b.ui.count("Cobrimento"), 1);
     EXPECT_DOUBLE_EQ(b.s.det.NominalCover, 3.5);
 }
@@ -111,7 +111,7 @@ TEST(checkCover, EffectiveCoverShortQuestionAndFix) {
     b.setComma();
     b.f.setCheck1(0);
     b.s.in.DPrime = 4.0; // 4 - 0.5 - 0.625 = 2.875 < 3
-    checkCover(b.r);
+    checkCover(b.ready());
     ASSERT_EQ(b.ui.calls.size(), 1u);
     const auto& q = b.ui.calls[0].cover;
     EXPECT_EQ(q.message, "Cobrimento efetivo = 2,875 cm menor que o combrimento nominal = 3 cm.");
@@ -129,10 +129,10 @@ TEST(checkCover, CoversEqualAtFourDecimalsPass) {
     b.s.in.DPrime = 4.12504; // effective 3.00004: 3.0000 at four decimals
     b.s.det.NominalCover = 3.00001;
     b.s.run.RerunFlag = Flag::Yes; // keep that nominal cover
-    checkCover(b.r);
+    checkCover(b.ready());
     EXPECT_TRUE(b.ui.calls.empty());
     b.s.in.DPrime = 4.12;
-    checkCover(b.r); // nominal again from the class: 3.0 > 2.995
+    checkCover(b.ready()); // nominal again from the class: 3.0 > 2.995
     EXPECT_EQ(b.ui.count("Cobrimento"), 1);
 }
 
@@ -146,7 +146,7 @@ TEST(checkCover, BarCoverBelowTheDiameterAndItsFix) {
     b.f.setOption2(true);
     b.setBar(10);
     b.s.in.DPrime = 4.6; // effective 4.6 - 0.5 - 1.6 = 2.5
-    checkCover(b.r);
+    checkCover(b.ready());
     ASSERT_EQ(b.ui.calls.size(), 1u);
     const auto& q = b.ui.calls[0].cover;
     EXPECT_EQ(q.message, "Cobrimento mínimo das barras longitudinais = 3 cm menor que o mínimo = "
@@ -165,7 +165,7 @@ TEST(checkCover, IgnoreLeavesTheRuleBrokenAndDPrimeAsItWas) {
     b.s.in.DPrime = 4.0;
     b.f.Text3.text = "4";
     b.ui.coverAnswers = {CoverAnswer::Ignore};
-    checkCover(b.r);
+    checkCover(b.ready());
     EXPECT_EQ(b.s.run.ErrorFlag, Flag::Yes);
     EXPECT_EQ(b.s.run.RerunFlag, Flag::No);
     EXPECT_EQ(b.f.Text3.text, "4");
@@ -177,9 +177,9 @@ TEST(checkCover, DPrimeAutomaticFixesWithoutAskingAndTheTwinToo) {
         b.f.setCheck1(silent ? 0 : 1);
         b.s.in.DPrime = 4.0;
         if (silent)
-            silent::checkCover(b.r);
+            silent::checkCover(b.ready());
         else
-            checkCover(b.r);
+            checkCover(b.ready());
         EXPECT_TRUE(b.ui.calls.empty());
         EXPECT_DOUBLE_EQ(b.s.in.DPrime, 4.125);
         EXPECT_EQ(b.s.run.RerunFlag, Flag::Yes);
@@ -191,7 +191,7 @@ TEST(checkCover, RepeatedPassKeepsTheNominalCoverAndClearsTheRequest) {
     b.s.det.NominalCover = 3.5; // raised by a fix of the pass before
     b.s.run.RerunFlag = Flag::Yes;
     b.s.in.DPrime = 4.625;
-    checkCover(b.r);
+    checkCover(b.ready());
     EXPECT_DOUBLE_EQ(b.s.det.NominalCover, 3.5);
     EXPECT_EQ(b.s.run.RerunFlag, Flag::No);
 }
@@ -200,7 +200,7 @@ TEST(fixDPrimeForNominalCover, StirrupHeightInWholeCentimetres) {
     Bench b;
     b.s.in.Height = 45.5;
     b.s.det.NominalCover = 3;
-    fixDPrimeForNominalCover(b.r);
+    fixDPrimeForNominalCover(b.ready());
     EXPECT_DOUBLE_EQ(b.s.det.StirrupHeight, 39);
     EXPECT_DOUBLE_EQ(b.s.det.EffectiveCover, 3.25);
     EXPECT_DOUBLE_EQ(b.s.in.DPrime, 3.25 + 0.625 + 0.5);
@@ -214,7 +214,7 @@ TEST(WriteDPrime, FiveDecimalsAndAPointInAnyLocale) {
         Bench b;
         b.setComma();
         b.s.in.DPrime = v;
-        writeDPrime(b.r);
+        writeDPrime(b.ready());
         EXPECT_EQ(b.f.Text3.text, text);
     }
 }
@@ -222,13 +222,13 @@ TEST(WriteDPrime, FiveDecimalsAndAPointInAnyLocale) {
 TEST(CoverDialog, FixButtonRunsTheFixOfTheItemShown) {
     Bench b;
     b.s.in.MaxAggregate = 3.2;
-    coverDialog::applyFix(b.r, "Item 7.4.7.6 do Projeto de revisão da NB1 / 2001");
+    coverDialog::applyFix(b.ready(), "Item 7.4.7.6 do Projeto de revisão da NB1 / 2001");
     EXPECT_DOUBLE_EQ(b.s.det.NominalCover, 3.0);
     EXPECT_EQ(b.s.run.RerunFlag, Flag::No);
-    coverDialog::applyFix(b.r, "Item 7.4.7 ");
+    coverDialog::applyFix(b.ready(), "Item 7.4.7 ");
     EXPECT_EQ(b.s.run.RerunFlag, Flag::Yes);
     Bench c;
-    coverDialog::applyFix(c.r, "Item 7.4.7"); // no trailing blank: no fix
+    coverDialog::applyFix(c.ready(), "Item 7.4.7"); // no trailing blank: no fix
     EXPECT_EQ(c.s.run.RerunFlag, Flag::No);
 }
 
@@ -244,7 +244,7 @@ TEST(hookLengths, HookLengths) {
         Bench b;
         b.f.setOption7(c.hooks, true);
         b.s.det.StirrupDiameter = c.phit;
-        hookLengths(b.r);
+        hookLengths(b.ready());
         EXPECT_DOUBLE_EQ(b.s.det.StirrupHookLength, c.stirrupHooks) << c.phit;
         EXPECT_DOUBLE_EQ(b.s.det.TieHookLength, c.tieHooks);
     }
@@ -253,7 +253,7 @@ TEST(hookLengths, HookLengths) {
 TEST(checkCover, StirrupOutlineLengthAndCount) {
     Bench b;
     b.s.det.StirrupSpacing = 20;
-    checkCover(b.r);
+    checkCover(b.ready());
     EXPECT_DOUBLE_EQ(b.s.det.StirrupWidth, 14);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupHeight, 44);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupLength, 130);
@@ -265,9 +265,9 @@ TEST(checkCover, ZeroSpacingIsReportedInsteadOfDivided) {
         Bench b;
         b.s.det.StirrupSpacing = 0;
         if (silent)
-            silent::checkCover(b.r);
+            silent::checkCover(b.ready());
         else
-            checkCover(b.r);
+            checkCover(b.ready());
         EXPECT_EQ(b.s.det.StirrupCount, 0);
         EXPECT_EQ(b.s.run.ErrorFlag, Flag::Yes);
         EXPECT_EQ(b.ui.count("Mensagem de erro"), silent ? 0 : 1);

@@ -6,6 +6,7 @@
 #include "run/CalculationRun.h"
 #include "state/Dialogs.h"
 #include "state/Flags.h"
+#include "state/ReadInputs.h"
 
 #include <deque>
 #include <string>
@@ -87,9 +88,16 @@ struct Bench {
         s.det.StirrupDiameter = 0.5;
         s.det.StirrupMass = 0.16;
         s.det.StirrupSpacing = 15;
+        s.in.choices = readChoices(f);
     }
     void setBar(int i) { useBar(r, i); }
     void setComma() { r.num = kComma; }
+    // The context of a rule, with the choices read from the controls as the
+    // calculation reads them.
+    RunContext& ready() {
+        s.in.choices = readChoices(f);
+        return r;
+    }
 };
 
 // The window as it starts, with d' automatic; a whole calculation run.
@@ -100,4 +108,8 @@ struct WholeRun {
     FixedTextMeasure tm;
     RunContext r{s, f, ui, tm, kPoint};
     void run() { runCalculation(r); }
+    RunContext& ready() {
+        s.in.choices = readChoices(f);
+        return r;
+    }
 };

@@ -14,7 +14,7 @@ TEST(additionalLoadFactor, GammaNStepsByWholeCentimetres) {
         Bench b;
         b.s.in.Base = b_cm;
         b.s.in.Height = 50;
-        additionalLoadFactor(b.r);
+        additionalLoadFactor(b.ready());
         EXPECT_DOUBLE_EQ(b.s.der.GammaN, gamma) << b_cm;
         EXPECT_DOUBLE_EQ(b.s.det.SmallerDimension, b_cm);
     }
@@ -31,7 +31,7 @@ TEST(additionalLoadFactor, WallColumnLimitsAreStrict) {
         Bench b;
         b.s.in.Base = c.base;
         b.s.in.Height = c.height;
-        additionalLoadFactor(b.r);
+        additionalLoadFactor(b.ready());
         EXPECT_EQ(b.s.run.ErrorFlag == Flag::Wall, c.wall) << c.base << " x " << c.height;
         EXPECT_EQ(b.ui.count("Mensagem de erro"), c.wall ? 1 : 0);
         EXPECT_DOUBLE_EQ(b.s.der.GammaN, 1.0); // set also for a wall
@@ -44,7 +44,7 @@ TEST(additionalLoadFactor, WallMessageNamesBothDimensionsWithTheSeparatorInUse) 
     b.s.in.Base = 20;
     b.s.in.Height = 100.5;
     b.f.setCheck3(1); // shown in the search as well
-    additionalLoadFactor(b.r);
+    additionalLoadFactor(b.ready());
     ASSERT_EQ(b.ui.calls.size(), 1u);
     EXPECT_EQ(b.ui.calls[0].text,
               "Maior dimensão da seção transversal = 100,5cm, excedeu 5 vezes a "
@@ -57,7 +57,7 @@ TEST(additionalLoadFactor, WallMessageNamesBothDimensionsWithTheSeparatorInUse) 
 TEST(chooseBar, ThinnestBarAndTheEffectiveArea) {
     Bench b;
     b.s.res.AsPerBarCalc = 1.25; // exactly the 12.5 mm area
-    chooseBar(b.r);
+    chooseBar(b.ready());
     EXPECT_DOUBLE_EQ(b.s.det.BarDiameter, 1.25);
     EXPECT_DOUBLE_EQ(b.s.det.BarMass, 1.0);
     EXPECT_DOUBLE_EQ(b.s.res.AsEffective, 10);
@@ -71,9 +71,9 @@ TEST(chooseBar, NoBarThickEnoughZeroesTheAreas) {
         b.s.det.MaxBarIndex = 6;
         b.s.res.AsPerBarCalc = 2.01;
         if (silent)
-            silent::chooseBar(b.r);
+            silent::chooseBar(b.ready());
         else
-            chooseBar(b.r);
+            chooseBar(b.ready());
         EXPECT_EQ(b.s.det.BarArea, 0);
         EXPECT_EQ(b.s.res.AsEffective, 0);
         EXPECT_EQ(b.s.run.ErrorFlag, Flag::Yes);
@@ -99,14 +99,14 @@ TEST(chooseBar, OneEighthOfTheSmallerDimension) {
         Bench b;
         b.s.det.SmallerDimension = c.smaller;
         b.s.res.AsPerBarCalc = c.asPerBar;
-        chooseBar(b.r);
+        chooseBar(b.ready());
         EXPECT_EQ(b.s.run.ErrorFlag == Flag::Yes, c.broken) << c.smaller;
     }
     Bench b;
     b.setComma();
     b.s.det.SmallerDimension = 15;
     b.s.res.AsPerBarCalc = 3.0;
-    chooseBar(b.r);
+    chooseBar(b.ready());
     ASSERT_EQ(b.ui.calls.size(), 1u);
     EXPECT_EQ(b.ui.calls[0].text, "Diâmetro da barra longitudinal excede o máximo permitido = 1/8 "
                                   "da menor dimensão. No caso 2cm > 1,875cm");
@@ -131,7 +131,7 @@ TEST(checkMinMaxSteel, MinimumSteelChoosesTheBarAgainOnlyWhenShort) {
         b.s.lay.TotalBars = c.totalBars;
         b.s.in.Nd = c.nd;
         b.setBar(c.firstBar);
-        checkMinMaxSteel(b.r);
+        checkMinMaxSteel(b.ready());
         EXPECT_DOUBLE_EQ(b.s.det.AsMin, c.asMin);
         EXPECT_DOUBLE_EQ(b.s.det.AsMinPerBar, c.asMin / c.totalBars);
         EXPECT_DOUBLE_EQ(b.s.det.BarDiameter, c.barAfter);
@@ -153,9 +153,9 @@ TEST(checkMinMaxSteel, MinimumExactlyMetIsKept) {
         b.s.in.Nd = 0;
         b.setBar(7);
         if (silent)
-            silent::checkMinMaxSteel(b.r);
+            silent::checkMinMaxSteel(b.ready());
         else
-            checkMinMaxSteel(b.r);
+            checkMinMaxSteel(b.ready());
         EXPECT_DOUBLE_EQ(b.s.det.BarDiameter, 2.0) << silent; // not 22.5 mm
         EXPECT_DOUBLE_EQ(b.s.res.AsEffective, 6 * 3.15);
         EXPECT_EQ(b.s.run.ErrorFlag, Flag::No);
@@ -169,9 +169,9 @@ TEST(checkMinMaxSteel, MinimumBeyondTheLargestBarKeepsTheBar) {
         b.s.lay.TotalBars = 4; // 1 cm² per bar needed, 10 mm allowed only
         b.setBar(4);
         if (silent)
-            silent::checkMinMaxSteel(b.r);
+            silent::checkMinMaxSteel(b.ready());
         else
-            checkMinMaxSteel(b.r);
+            checkMinMaxSteel(b.ready());
         EXPECT_DOUBLE_EQ(b.s.det.BarDiameter, 1);
         EXPECT_EQ(b.s.run.ErrorFlag, Flag::Yes);
         EXPECT_DOUBLE_EQ(b.s.res.AsCalc, 4); // overwritten by the minimum
@@ -189,7 +189,7 @@ TEST(checkMinMaxSteel, MaximumAtExactlyFourPercentPasses) {
     b.s.in.Height = 20;
     b.s.der.Ac = 400;
     b.setBar(6);
-    checkMinMaxSteel(b.r);
+    checkMinMaxSteel(b.ready());
     EXPECT_DOUBLE_EQ(b.s.det.AsMax, 16);
     EXPECT_EQ(b.s.run.ErrorFlag, Flag::No);
     EXPECT_TRUE(b.ui.calls.empty());
@@ -202,7 +202,7 @@ TEST(checkMinMaxSteel, MaximumAtExactlyFourPercentPasses) {
     twelve.s.der.Ac = 240;
     twelve.s.lay.TotalBars = 12;
     twelve.setBar(4);
-    checkMinMaxSteel(twelve.r);
+    checkMinMaxSteel(twelve.ready());
     EXPECT_DOUBLE_EQ(twelve.s.det.AsMax, 9.6);
     EXPECT_EQ(twelve.s.run.ErrorFlag, Flag::No);
     EXPECT_TRUE(twelve.ui.calls.empty());
@@ -210,7 +210,7 @@ TEST(checkMinMaxSteel, MaximumAtExactlyFourPercentPasses) {
     silentTwelve.s.der.Ac = 240;
     silentTwelve.s.lay.TotalBars = 12;
     silentTwelve.setBar(4);
-    silent::checkMinMaxSteel(silentTwelve.r);
+    silent::checkMinMaxSteel(silentTwelve.ready());
     EXPECT_EQ(silentTwelve.s.run.ErrorFlag, Flag::No);
 
     Bench over;
@@ -218,7 +218,7 @@ TEST(checkMinMaxSteel, MaximumAtExactlyFourPercentPasses) {
     over.s.in.Height = 20;
     over.s.der.Ac = 400;
     over.setBar(7); // 8 x 3.15 = 25.2
-    checkMinMaxSteel(over.r);
+    checkMinMaxSteel(over.ready());
     ASSERT_EQ(over.ui.calls.size(), 1u);
     EXPECT_EQ(over.ui.calls[0].text,
               "A taxa de armadura excede o máximo permitido = 8,0%Ac em reigião de emendas. No "
@@ -238,7 +238,7 @@ TEST(checkMinMaxSteel, NewBarIsCheckedAgainstOneEighth) {
     b.s.lay.TotalBars = 4;
     b.s.in.Nd = 400000; // AsMin = 13.8 cm²: 3.45 cm² per bar, 22.5 mm
     b.setBar(4);
-    checkMinMaxSteel(b.r);
+    checkMinMaxSteel(b.ready());
     EXPECT_DOUBLE_EQ(b.s.det.BarDiameter, 2.25);
     ASSERT_GE(b.ui.calls.size(), 1u);
     EXPECT_EQ(b.ui.calls[0].item, "Item 18.4.2.1 do Projeto de revisão da NB1 / 2001");
@@ -252,7 +252,7 @@ TEST(checkMinMaxSteel, NewBarIsCheckedAgainstOneEighth) {
     twice.s.lay.TotalBars = 4;
     twice.s.in.Nd = 400000;
     twice.setBar(6); // 16 mm > 1.5 cm
-    checkMinMaxSteel(twice.r);
+    checkMinMaxSteel(twice.ready());
     for (const auto& c : twice.ui.calls)
         EXPECT_NE(c.item, "Item 18.4.2.1 do Projeto de revisão da NB1 / 2001");
 }

@@ -93,12 +93,12 @@ TEST(RandomColumns, OkMeansEveryRuleHolds) {
         EXPECT_LE(d.AxisSpacingBase, d.MaxAxisSpacing);
         EXPECT_LE(d.AxisSpacingHeight, d.MaxAxisSpacing);
         EXPECT_GE(d.StirrupSpacing, 1);
-        EXPECT_LE(d.StirrupSpacing, plainStirrupSpacing(w.r));
+        EXPECT_LE(d.StirrupSpacing, plainStirrupSpacing(w.ready()));
         // A stirrup under a quarter of the bar only at its same-steel spacing.
         if (d.StirrupDiameter < minStirrupDiameter(d.BarDiameter)) {
             int k = 1;
             while (d.CatalogDiameter[k] != d.StirrupDiameter) ++k;
-            EXPECT_LE(d.StirrupSpacing, sameSteelSpacing(w.r, k, 20, false));
+            EXPECT_LE(d.StirrupSpacing, sameSteelSpacing(w.ready(), k, 20, false));
         }
         EXPECT_TRUE(std::isfinite(d.SteelWeight));
         EXPECT_GT(d.SteelWeight, 0);
@@ -126,7 +126,7 @@ TEST(RandomColumns, SearchWeightIsTheCalculatedWeight) {
         w.s.det.StirrupMass = w.s.det.CatalogMass[k];
         w.f.setCheck3(1);
         w.ui.calls.clear();
-        evaluateCandidate(w.r);
+        evaluateCandidate(w.ready());
         EXPECT_TRUE(w.ui.calls.empty()) << (w.ui.calls.empty() ? "" : w.ui.calls[0].text);
         if (w.s.srch.Solutions.empty()) continue;
         const Solution stored = w.s.srch.Solutions.back();

@@ -10,7 +10,7 @@ TEST(showResults, FormatsWithTheSeparatorInUse) {
     b.s.det.SteelWeight = 7.1;
     b.s.res.Zone = "A";
     b.s.srch.CurrentSolution = 3;
-    showResults(b.r);
+    showResults(b.ready());
     EXPECT_EQ(b.f.Text28.text, "0,500");
     EXPECT_EQ(b.f.Text29.text, "25,0");
     EXPECT_EQ(b.f.Text19.text, "7,10");
@@ -23,21 +23,21 @@ TEST(showResults, FormatsWithTheSeparatorInUse) {
 TEST(showResults, NoBarNoHighlight) {
     Bench b;
     b.s.det.BarArea = 0;
-    showResults(b.r);
+    showResults(b.ready());
     for (bool h : b.f.Text7Highlighted) EXPECT_FALSE(h);
 }
 
 TEST(clearResults, ClearsResultsKeepsTheTableWhileBrowsing) {
     for (const bool browsing : {false, true}) {
         Bench b;
-        showResults(b.r);
+        showResults(b.ready());
         b.f.Text30.text = "erro";
         b.f.Text30BackColour = kRed;
         b.f.alternatives.rows[0].weight = "30,05";
         b.f.Command9Visible = true;
         b.s.run.InputErrorFlag = Flag::Yes;
         b.s.srch.BrowseRecalc = browsing ? Flag::Yes : Flag::Unset;
-        clearResults(b.r);
+        clearResults(b.ready());
         EXPECT_EQ(b.f.Text9.text, "");
         EXPECT_EQ(b.f.Text19.text, "");
         EXPECT_EQ(b.f.Text30.text, "");

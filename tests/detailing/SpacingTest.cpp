@@ -18,7 +18,7 @@ TEST(checkBarSpacing, ClearAndAxisLimitsWithTheirWords) {
         b.s.det.SmallerDimension = c.smaller;
         b.s.det.BarDiameter = c.bar;
         b.s.in.MaxAggregate = c.aggregate;
-        checkBarSpacing(b.r);
+        checkBarSpacing(b.ready());
         EXPECT_DOUBLE_EQ(b.s.det.MinFreeSpacing, c.minFree);
         EXPECT_DOUBLE_EQ(b.s.det.MaxAxisSpacing, c.maxAxis);
         EXPECT_EQ(b.s.det.SpacingLimitText, "");
@@ -30,7 +30,7 @@ TEST(checkBarSpacing, TwoBarsOnTheBaseSpanTheCornersAndPass) {
     b.s.in.DPrime = 3;
     b.s.det.BarDiameter = 1;
     b.s.in.MaxAggregate = 1.9;
-    checkBarSpacing(b.r);
+    checkBarSpacing(b.ready());
     EXPECT_DOUBLE_EQ(b.s.det.AxisSpacingBase, 14);
     EXPECT_DOUBLE_EQ(b.s.det.FreeSpacingBase, 13);
     EXPECT_DOUBLE_EQ(b.s.det.AxisSpacingHeight, 44.0 / 3);
@@ -49,7 +49,7 @@ TEST(checkBarSpacing, ClearGapExactlyAtTheAggregateLimitPasses) {
     b.s.det.SmallerDimension = 39;
     b.s.det.BarDiameter = 1.0;
     b.s.in.MaxAggregate = 2.2;
-    checkBarSpacing(b.r);
+    checkBarSpacing(b.ready());
     ASSERT_LT(b.s.det.FreeSpacingBase, b.s.det.MinFreeSpacing);
     EXPECT_TRUE(b.ui.calls.empty());
     EXPECT_EQ(b.s.run.ErrorFlag, Flag::No);
@@ -67,7 +67,7 @@ TEST(checkBarSpacing, FourMessagesInOrder) {
     b.s.in.BarsOnBase = 2;
     b.s.in.BarsOnHeight = 2;  // axis 90 > 40
     b.s.in.MaxAggregate = 40; // clear gap needed 96
-    checkBarSpacing(b.r);
+    checkBarSpacing(b.ready());
     const auto m = b.ui.messages();
     ASSERT_EQ(m.size(), 4u);
     EXPECT_EQ(m[0], "Espaçamento livre entre barras horizontais = 88,8cm menor que  2,4 vezes o "
@@ -92,7 +92,7 @@ TEST(checkBarSpacing, OverlappingBarsRoundDownAndTheTwinOnlyFlags) {
     b.s.in.BarsOnBase = 4; // axis 2, clear 2 - 2.25 = -0.25
     b.s.det.BarDiameter = 2.25;
     b.s.det.SmallerDimension = 12;
-    checkBarSpacing(b.r);
+    checkBarSpacing(b.ready());
     const auto m = b.ui.messages();
     ASSERT_GE(m.size(), 1u);
     EXPECT_EQ(m[0].rfind("Espaçamento livre entre barras horizontais = -0.2cm", 0), 0u) << m[0];
@@ -103,7 +103,7 @@ TEST(checkBarSpacing, OverlappingBarsRoundDownAndTheTwinOnlyFlags) {
     t.s.in.BarsOnBase = 4;
     t.s.det.BarDiameter = 2.25;
     t.s.det.SmallerDimension = 12;
-    silent::checkBarSpacing(t.r);
+    silent::checkBarSpacing(t.ready());
     EXPECT_TRUE(t.ui.calls.empty());
     EXPECT_EQ(t.s.run.ErrorFlag, Flag::Yes);
     EXPECT_DOUBLE_EQ(t.s.det.FreeSpacingBase, b.s.det.FreeSpacingBase);

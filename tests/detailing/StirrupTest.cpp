@@ -22,7 +22,7 @@ TEST(chooseStirrups, DiameterIsAQuarterOfTheBarAndAtLeastFiveMillimetres) {
         {4, 0.5, 0.5}, {6, 0.5, 0.5}, {9, 0.625, 0.63}, {10, 0.8, 0.8}, {11, 1.0, 1.0}};
     for (const auto& [bar, minimum, diameter] : cases) {
         Bench b = stirrupBench(bar);
-        chooseStirrups(b.r);
+        chooseStirrups(b.ready());
         EXPECT_DOUBLE_EQ(b.s.det.MinStirrupDiameter, minimum) << bar;
         EXPECT_DOUBLE_EQ(b.s.det.StirrupDiameter, diameter) << bar;
         EXPECT_DOUBLE_EQ(b.s.det.StirrupMass, b.s.det.CatalogMass[b.s.det.StirrupIndex]);
@@ -44,7 +44,7 @@ TEST(chooseStirrups, SpacingBySectionAndSteelClass) {
     };
     for (const auto& c : cases) {
         Bench b = stirrupBench(c.bar, c.steel, c.fyk, c.smaller);
-        chooseStirrups(b.r);
+        chooseStirrups(b.ready());
         EXPECT_DOUBLE_EQ(b.s.det.StirrupSpacing, c.spacing) << c.steel << " " << c.bar;
     }
 }
@@ -63,7 +63,7 @@ TEST(chooseStirrups, SameSteelSpacings) {
     };
     for (const auto& c : cases) {
         Bench b = stirrupBench(c.bar, c.steel, c.fyk);
-        chooseStirrups(b.r);
+        chooseStirrups(b.ready());
         EXPECT_DOUBLE_EQ(b.s.det.SameSteelSpacing[1], c.s1) << c.bar;
         EXPECT_DOUBLE_EQ(b.s.det.SameSteelSpacing[2], c.s2) << c.bar;
         EXPECT_DOUBLE_EQ(b.s.det.SameSteelSpacing[3], c.s3) << c.bar;
@@ -73,7 +73,7 @@ TEST(chooseStirrups, SameSteelSpacings) {
 TEST(chooseStirrups, EconomicWithSameSteelTakesTheLeastSteel) {
     Bench b = stirrupBench(9); // m = 2, s = 20, 5 mm at 18
     b.f.setCheck5(1);
-    chooseStirrups(b.r);
+    chooseStirrups(b.ready());
     EXPECT_DOUBLE_EQ(b.s.det.StirrupDiameter, 0.5);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupSpacing, 18);
     EXPECT_DOUBLE_EQ(b.s.det.SteelPerLength[1], 0.2 / 18);
@@ -117,7 +117,7 @@ TEST(chooseStirrups, PresetOptions) {
             b.s.det.PresetStirrupIndex = 3;
             EXPECT_EQ(stirrupLabelIndex(c.preset), 0);
         }
-        chooseStirrups(b.r);
+        chooseStirrups(b.ready());
         const double expected = std::string(c.preset) == "4 mm" ? 0.8 : c.diameter;
         EXPECT_DOUBLE_EQ(b.s.det.StirrupDiameter, expected) << c.preset;
         EXPECT_DOUBLE_EQ(b.s.det.StirrupSpacing, c.spacing) << c.preset;
@@ -131,7 +131,7 @@ TEST(chooseStirrups, PresetNoticeLeavesTheErrorStateAlone) {
     b.f.setOption3(true);
     b.f.Combo3 = "5 mm";
     b.s.run.ErrorMessage = "anterior";
-    chooseStirrups(b.r);
+    chooseStirrups(b.ready());
     ASSERT_EQ(b.ui.calls.size(), 1u);
     EXPECT_EQ(b.ui.calls[0].text,
               "O estribo pré-definido possue diâmetro inferior ao permitido "
@@ -145,7 +145,7 @@ TEST(StirrupChoiceDialog, CaptionsFromTheNormativeStirrupDownToFiveMillimetres) 
     Bench b = stirrupBench(10); // 32 mm: m = 3 (8 mm), s = 20
     b.setComma();
     b.f.setOption6(true);
-    chooseStirrups(b.r);
+    chooseStirrups(b.ready());
     ASSERT_EQ(b.ui.count("Escolha dos estribos"), 1);
     const StirrupQuestion& q = b.ui.calls[0].stirrup;
     EXPECT_EQ(q.label1, "A bitola do estribo deverá ser de 8mm2 com espaçamento de 20cm");
@@ -173,7 +173,7 @@ TEST(StirrupChoiceDialog, OkGivesTheSelectedStirrupOrTheLeastSteel) {
         Bench b = stirrupBench(10);
         b.f.setOption6(true);
         b.ui.stirrupAnswers = {c.answer};
-        chooseStirrups(b.r);
+        chooseStirrups(b.ready());
         EXPECT_DOUBLE_EQ(b.s.det.StirrupDiameter, c.diameter) << c.answer;
         EXPECT_DOUBLE_EQ(b.s.det.StirrupSpacing, c.spacing) << c.answer;
     }
@@ -193,7 +193,7 @@ TEST(StirrupChoiceDialog, ZeraEmptiesAndDisablesTheFourCaptions) {
 TEST(chooseStirrups, ManualWithNothingThinnerNeverAsks) {
     Bench b = stirrupBench(6);
     b.f.setOption6(true);
-    chooseStirrups(b.r);
+    chooseStirrups(b.ready());
     EXPECT_EQ(b.ui.count("Escolha dos estribos"), 0);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupDiameter, 0.5);
     EXPECT_EQ(b.s.det.ChosenStirrupIndex, 0);
@@ -205,11 +205,11 @@ TEST(chooseStirrups, RepeatedPassReusesTheAnsweredStirrupAtItsSpacing) {
     Bench b = stirrupBench(9); // m = 2
     b.f.setOption6(true);
     b.ui.stirrupAnswers = {1}; // 5 mm at 18
-    chooseStirrups(b.r);
+    chooseStirrups(b.ready());
     EXPECT_DOUBLE_EQ(b.s.det.StirrupSpacing, 18);
     b.setBar(10);
     b.s.run.RerunFlag = Flag::Yes;
-    chooseStirrups(b.r);
+    chooseStirrups(b.ready());
     EXPECT_EQ(b.ui.count("Escolha dos estribos"), 1);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupDiameter, 0.5);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupSpacing, 14); // not the plain 20
@@ -220,11 +220,11 @@ TEST(chooseStirrups, RepeatedPassReusesTheAnsweredStirrupAtItsSpacing) {
 TEST(chooseStirrups, RepeatedPassAsksWhenTheFirstPassDidNot) {
     Bench b = stirrupBench(6);
     b.f.setOption6(true);
-    chooseStirrups(b.r);
+    chooseStirrups(b.ready());
     b.setBar(10);
     b.s.run.RerunFlag = Flag::Yes;
     b.ui.stirrupAnswers = {0};
-    chooseStirrups(b.r);
+    chooseStirrups(b.ready());
     EXPECT_EQ(b.ui.count("Escolha dos estribos"), 1);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupDiameter, 0.8);
 }
@@ -233,7 +233,7 @@ TEST(chooseStirrups, LargestStirrupTooThinIsReported) {
     Bench b = stirrupBench(10); // needs 8 mm
     b.setComma();
     b.s.det.MaxStirrupIndex = 1;
-    chooseStirrups(b.r);
+    chooseStirrups(b.ready());
     EXPECT_DOUBLE_EQ(b.s.det.StirrupDiameter, 0.8); // not the 6.3 mm after the largest
     EXPECT_EQ(b.s.run.ErrorFlag, Flag::Yes);
     ASSERT_EQ(b.ui.calls.size(), 1u);
@@ -246,7 +246,7 @@ TEST(chooseStirrups, LargestStirrupTooThinIsReported) {
     p.s.det.MaxStirrupIndex = 1;
     p.f.setOption3(true);
     p.f.Combo3 = "10 mm (3/8'')";
-    chooseStirrups(p.r);
+    chooseStirrups(p.ready());
     EXPECT_DOUBLE_EQ(p.s.det.StirrupDiameter, 1.0);
     ASSERT_EQ(p.ui.calls.size(), 1u);
     EXPECT_EQ(p.ui.calls[0].text, "Diâmetro dos estribos deve ser superior à maior bitola de "
@@ -257,7 +257,7 @@ TEST(chooseStirrups, LargestStirrupTooThinIsReported) {
     Bench s = stirrupBench(10);
     s.s.det.MaxStirrupIndex = 1;
     s.f.setCheck5(1);
-    chooseStirrups(s.r);
+    chooseStirrups(s.ready());
     EXPECT_DOUBLE_EQ(s.s.det.StirrupDiameter, 0.5);
     EXPECT_EQ(s.s.run.ErrorFlag, Flag::No);
 }
@@ -280,7 +280,7 @@ TEST(SilentChooseStirrups, RejectsAThinStirrupUnlessSameSteel) {
         const int k = static_cast<int>(c.searchIndex);
         b.s.det.StirrupDiameter = b.s.det.CatalogDiameter[k];
         b.s.det.StirrupMass = b.s.det.CatalogMass[k];
-        silent::chooseStirrups(b.r);
+        silent::chooseStirrups(b.ready());
         EXPECT_EQ(b.s.run.ErrorFlag == Flag::Yes, c.rejected) << c.searchIndex;
         EXPECT_DOUBLE_EQ(b.s.det.StirrupSpacing, c.spacing) << c.searchIndex;
         EXPECT_TRUE(b.ui.calls.empty());
@@ -295,13 +295,13 @@ TEST(SilentChooseStirrups, SameSteelSpacingOnlyBelowTheNormativeStirrup) {
     t.f.setCheck5(1);
     t.s.srch.SearchStirrupIndex = 1;
     t.s.det.StirrupDiameter = 0.5;
-    silent::chooseStirrups(t.r);
+    silent::chooseStirrups(t.ready());
 
     Bench n = stirrupBench(7, "Aço CA-60A", 6000);
     n.f.setCheck5(1);
     n.f.setOption3(true);
     n.f.Combo3 = "5 mm";
-    chooseStirrups(n.r);
+    chooseStirrups(n.ready());
     EXPECT_DOUBLE_EQ(n.s.det.StirrupSpacing, 20);
     EXPECT_DOUBLE_EQ(t.s.det.StirrupSpacing, n.s.det.StirrupSpacing);
 }

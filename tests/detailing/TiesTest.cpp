@@ -92,8 +92,8 @@ TEST(MarkTies, OnlyPositionsOneToNAreRewritten) {
 
 TEST(EstriboSuplementar, BothDirectionsFromTheSection) {
     Bench b; // 20 x 50, 2 x 4 bars, d' 4.125, 5 mm stirrups
-    tieBaseFaceBars(b.r);
-    tieHeightFaceBars(b.r);
+    tieBaseFaceBars(b.ready());
+    tieHeightFaceBars(b.ready());
     EXPECT_EQ(b.s.det.ColumnTieCount, 0);
     EXPECT_EQ(b.s.det.RowTieCount, 2.0f);
     EXPECT_EQ(b.s.det.RowTieFlag[2], Flag::Yes);
@@ -111,9 +111,9 @@ TEST(steelWeight, BarsStirrupsAndTies) {
     d.StirrupLength = 130;
     d.StirrupCount = 21;
     d.TieHookLength = 10;
-    tieBaseFaceBars(b.r);
-    tieHeightFaceBars(b.r);
-    steelWeight(b.r);
+    tieBaseFaceBars(b.ready());
+    tieHeightFaceBars(b.ready());
+    steelWeight(b.ready());
     EXPECT_DOUBLE_EQ(d.RowTieLength, 2 * (14 + 10 + 1));
     EXPECT_DOUBLE_EQ(d.ColumnTieLength, 0);
     EXPECT_DOUBLE_EQ(d.StirrupSetLength, 180);
@@ -121,15 +121,15 @@ TEST(steelWeight, BarsStirrupsAndTies) {
 
     // 25 mm bars add Int(2.5 + 0.5) = 3 cm to each tie.
     b.setBar(9);
-    steelWeight(b.r);
+    steelWeight(b.ready());
     EXPECT_DOUBLE_EQ(d.RowTieLength, 2 * (14 + 10 + 3));
     EXPECT_NEAR(d.SteelWeight, 8 * 4.0 * 3 + 21 * 1.84 * 0.16, 1e-12);
 
     // Without ties the set is the stirrup alone.
     b.s.in.BarsOnHeight = 2;
     b.s.lay.TotalBars = 4;
-    tieHeightFaceBars(b.r);
-    steelWeight(b.r);
+    tieHeightFaceBars(b.ready());
+    steelWeight(b.ready());
     EXPECT_EQ(d.RowTieCount, 0.0f);
     EXPECT_DOUBLE_EQ(d.StirrupSetLength, 130);
     EXPECT_NEAR(d.SteelWeight, 4 * 4.0 * 3 + 21 * 1.3 * 0.16, 1e-12);

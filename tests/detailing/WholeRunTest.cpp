@@ -202,7 +202,7 @@ std::vector<Candidate> searchAll(WholeRun& w) {
                 w.s.det.StirrupDiameter = w.s.det.CatalogDiameter[k];
                 w.s.det.StirrupMass = w.s.det.CatalogMass[k];
                 const auto before = w.s.srch.Solutions.size();
-                evaluateCandidate(w.r);
+                evaluateCandidate(w.ready());
                 if (w.s.srch.Solutions.size() > before)
                     stored.push_back({double(x), y, k, w.s.srch.Solutions.back().Weight});
             }

@@ -53,6 +53,7 @@ struct SketchFixture {
         s.drw.DrawOriginX = 6020;
         s.drw.DrawOriginY = 1820;
         f.setCheck2(1);
+        s.in.choices.AutomaticScale = true;
     }
 
     // d', the stirrup outline and the bar count follow the cover and counts
@@ -76,6 +77,7 @@ struct SketchFixture {
     }
     void manualScale(double scale) {
         f.setCheck2(0);
+        s.in.choices.AutomaticScale = false;
         s.drw.DrawScale = scale;
     }
     // Labels so wide and high that both layouts fit at exactly 40 twips per
