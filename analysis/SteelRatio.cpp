@@ -141,13 +141,13 @@ void steelRatio(RunContext& r) {
             s.res.Rho = nu * s.der.SigmaCd / a.K1;
     } else {
         switch (s.res.ZoneCode) {
-        case 4:
+        case ZoneKind::O:
             s.res.Rho = 0;
             break;
-        case 3:
+        case ZoneKind::A:
             zoneA(r);
             break;
-        case 2:
+        case ZoneKind::C:
             zoneC(r);
             break;
         default:

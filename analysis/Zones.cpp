@@ -22,5 +22,8 @@ void classifyZone(RunContext& r) {
     else
         zone = mu > a.MuE ? 'C' : 'E';
     s.res.Zone.assign(1, zone);
-    s.res.ZoneCode = zone == 'E' ? 1 : zone == 'C' ? 2 : zone == 'A' ? 3 : 4;
+    s.res.ZoneCode = zone == 'E'   ? ZoneKind::E
+                     : zone == 'C' ? ZoneKind::C
+                     : zone == 'A' ? ZoneKind::A
+                                   : ZoneKind::O;
 }

@@ -19,7 +19,7 @@ void checkBarAgainstSection(RunContext& r, Reporting how) {
 
 // One diameter for all bars: the thinnest whose area covers the share of one
 // bar of the theoretical area.
-void chooseBar(RunContext& r, Reporting how) {
+BarChoice chooseBar(RunContext& r, Reporting how) {
     auto& d = r.s.det;
     const int i = thinnestBarFor(d, r.s.res.AsPerBarCalc);
     if (i == 0) {
@@ -27,12 +27,13 @@ void chooseBar(RunContext& r, Reporting how) {
         d.BarArea = 0;
         r.s.res.AsEffective = 0;
         reportBroken(r, how, "", [] { return kNoBarThickEnough; });
-        return;
+        return BarChoice::NoneThickEnough;
     }
     useBar(r, i);
     checkBarAgainstSection(r, how);
+    return BarChoice::Chosen;
 }
 
-void chooseBar(RunContext& r) {
-    chooseBar(r, Reporting::Dialog);
+BarChoice chooseBar(RunContext& r) {
+    return chooseBar(r, Reporting::Dialog);
 }

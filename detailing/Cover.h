@@ -11,10 +11,12 @@ double upToHalf(double x);
 
 void nominalCover(RunContext& r);
 
-// The checks of one call. autoFix applies the fixes without asking (d'
-// automatic, or the search); nominalSettled skips the nominal cover, already
-// decided in this pass, when the checks run again for a thicker bar.
-void checkCover(RunContext& r, bool autoFix, bool nominalSettled, Reporting how);
+// The checks of one call. Apply fixes without asking (d' automatic, or the
+// search); Keep the nominal cover, already decided in this pass, when the
+// checks run again for a thicker bar.
+enum class CoverFixing { Ask, Apply };
+enum class NominalCoverStep { Settle, Keep };
+void checkCover(RunContext& r, CoverFixing fixing, NominalCoverStep nominal, Reporting how);
 void checkCover(RunContext& r);
 // Normal mode, for the bar the minimum steel chose again.
 void coverForNewBar(RunContext& r);
@@ -31,12 +33,12 @@ void fixNominalCoverForAggregate(RunContext& r);
 void writeDPrime(RunContext& r);
 
 namespace coverDialog {
-// Asks the question; "fix" runs the fix named by the item, "ignore" leaves the
-// rule broken.
+// Asks the question; "fix" runs the fix of the rule that asks, "ignore"
+// leaves the rule broken.
 void ask(RunContext& r, const std::string& message, const std::string& item,
-         const std::string& fixCaption);
-// "&1 - ...": the fix that belongs to the item shown.
-void applyFix(RunContext& r, const std::string& label3);
+         const std::string& fixCaption, CoverFix fix);
+// "&1 - ...": the fix of the question shown.
+void applyFix(RunContext& r, CoverFix fix);
 // "&2 - Ignorar".
 void ignore(RunContext& r);
 } // namespace coverDialog

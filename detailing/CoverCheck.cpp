@@ -24,28 +24,28 @@ void stirrupOutline(RunContext& r, Reporting how) {
 }
 } // namespace
 
-void checkCover(RunContext& r, bool autoFix, bool nominalSettled, Reporting how) {
+void checkCover(RunContext& r, CoverFixing fixing, NominalCoverStep nominal, Reporting how) {
     auto& d = r.s.det;
     auto& run = r.s.run;
     // A repeated pass keeps the nominal cover of the pass before, fixes
     // included.
-    if (!nominalSettled && run.RerunFlag != Flag::Yes) nominalCover(r);
+    if (nominal == NominalCoverStep::Settle && run.RerunFlag != Flag::Yes) nominalCover(r);
     run.RerunFlag = Flag::No;
     d.EffectiveCover = r.s.in.DPrime - d.StirrupDiameter - d.BarDiameter / 2;
 
     if (roundK(d.NominalCover, 4) > roundK(d.EffectiveCover, 4)) {
-        if (autoFix)
+        if (fixing == CoverFixing::Apply)
             fixDPrimeForNominalCover(r);
         else
             coverDialog::ask(r,
                              "Cobrimento efetivo = " + num(r, d.EffectiveCover) +
                                  " cm menor que o combrimento nominal = " + num(r, d.NominalCover) +
                                  " cm.",
-                             "Item 7.4.7 ", kFixMinimum);
+                             "Item 7.4.7 ", kFixMinimum, CoverFix::DPrimeForNominalCover);
     }
     // The bars themselves need a cover not below their diameter.
     if (roundK(d.EffectiveCover + d.StirrupDiameter, 4) < roundK(d.BarDiameter, 4)) {
-        if (autoFix)
+        if (fixing == CoverFixing::Apply)
             fixDPrimeForBarCover(r);
         else
             coverDialog::ask(r,
@@ -53,15 +53,22 @@ void checkCover(RunContext& r, bool autoFix, bool nominalSettled, Reporting how)
                                  num(r, d.EffectiveCover + d.StirrupDiameter) +
                                  " cm menor que o mínimo = " + num(r, d.BarDiameter) +
                                  " cm (diâmetro da barra logitudinal)",
-                             "Item 7.4.7.5", kFixMinimum);
+                             "Item 7.4.7.5", kFixMinimum, CoverFix::DPrimeForBarCover);
     }
     stirrupOutline(r, how);
 }
 
+namespace {
+// With d' automatic the cover fixes move d' without a question.
+CoverFixing fixingOf(const RunContext& r) {
+    return r.s.in.choices.AutomaticDPrime ? CoverFixing::Apply : CoverFixing::Ask;
+}
+} // namespace
+
 void checkCover(RunContext& r) {
-    checkCover(r, r.s.in.choices.AutomaticDPrime, false, Reporting::Dialog);
+    checkCover(r, fixingOf(r), NominalCoverStep::Settle, Reporting::Dialog);
 }
 
 void coverForNewBar(RunContext& r) {
-    checkCover(r, r.s.in.choices.AutomaticDPrime, true, Reporting::Dialog);
+    checkCover(r, fixingOf(r), NominalCoverStep::Keep, Reporting::Dialog);
 }

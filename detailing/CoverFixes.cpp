@@ -42,20 +42,25 @@ void fixNominalCoverForAggregate(RunContext& r) {
 namespace coverDialog {
 
 void ask(RunContext& r, const std::string& message, const std::string& item,
-         const std::string& fixCaption) {
-    if (r.ui.askCover(CoverQuestion{message, item, fixCaption}) == CoverAnswer::Fix)
-        applyFix(r, item);
+         const std::string& fixCaption, CoverFix fix) {
+    if (r.ui.askCover(CoverQuestion{message, item, fixCaption, fix}) == CoverAnswer::Fix)
+        applyFix(r, fix);
     else
         ignore(r);
 }
 
-void applyFix(RunContext& r, const std::string& label3) {
-    if (label3 == "Item 7.4.7.6 do Projeto de revisão da NB1 / 2001")
+void applyFix(RunContext& r, CoverFix fix) {
+    switch (fix) {
+    case CoverFix::NominalCoverForAggregate:
         fixNominalCoverForAggregate(r);
-    else if (label3 == "Item 7.4.7 ")
+        break;
+    case CoverFix::DPrimeForNominalCover:
         fixDPrimeForNominalCover(r);
-    else if (label3 == "Item 7.4.7.5")
+        break;
+    case CoverFix::DPrimeForBarCover:
         fixDPrimeForBarCover(r);
+        break;
+    }
 }
 
 void ignore(RunContext& r) {

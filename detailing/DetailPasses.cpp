@@ -19,8 +19,7 @@ bool rerun(const RunContext& r) {
 PassOutcome detailNormalPass(RunContext& r) {
     auto& d = r.s.det;
     loadBarCatalogue(r);
-    chooseBar(r);
-    if (r.s.run.ErrorMessage == kNoBarThickEnough) {
+    if (chooseBar(r) == BarChoice::NoneThickEnough) {
         for (auto& l : r.s.drw.sketch.labels) l.visible = false;
         return PassOutcome::StopErro;
     }

@@ -15,8 +15,9 @@ void additionalLoadFactor(RunContext& r);
 
 // Bar choice and 1/8 rule; the procedure shows its messages, the search's
 // twin only flags.
-void chooseBar(RunContext& r, Reporting how);
-void chooseBar(RunContext& r);
+enum class BarChoice { Chosen, NoneThickEnough };
+BarChoice chooseBar(RunContext& r, Reporting how);
+BarChoice chooseBar(RunContext& r);
 
 // The 1/8 rule alone, for a bar chosen again.
 void checkBarAgainstSection(RunContext& r, Reporting how);

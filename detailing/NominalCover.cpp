@@ -24,10 +24,10 @@ void nominalCover(RunContext& r) {
         fixNominalCoverForAggregate(r);
         return;
     }
-    coverDialog::ask(r,
-                     "Cobrimento nominal = " + num(r, d.NominalCover) + " cm, < " +
-                         num(r, roundK(aggregate / 1.2, 2)) +
-                         " cm (dimensão máxima do argagado graúdo / 1.2)",
-                     "Item 7.4.7.6 do Projeto de revisão da NB1 / 2001",
-                     "&1 - Calcular cobrimento nominal múltiplo de 0,5");
+    coverDialog::ask(
+        r,
+        "Cobrimento nominal = " + num(r, d.NominalCover) + " cm, < " +
+            num(r, roundK(aggregate / 1.2, 2)) + " cm (dimensão máxima do argagado graúdo / 1.2)",
+        "Item 7.4.7.6 do Projeto de revisão da NB1 / 2001",
+        "&1 - Calcular cobrimento nominal múltiplo de 0,5", CoverFix::NominalCoverForAggregate);
 }

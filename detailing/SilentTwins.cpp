@@ -18,7 +18,8 @@ void chooseStirrups(RunContext& r) {
     const double s = plainStirrupSpacing(r);
     d.StirrupSpacing = s;
     if (r.s.in.choices.SameSteel) {
-        for (int k = 1; k <= 3; ++k) d.SameSteelSpacing[k] = sameSteelSpacing(r, k, s, false);
+        for (int k = 1; k <= 3; ++k)
+            d.SameSteelSpacing[k] = sameSteelSpacing(r, k, s, SpacingCap::None);
         const int k = static_cast<int>(r.s.srch.SearchStirrupIndex);
         if (k >= 1 && k <= 3) {
             if (d.SameSteelSpacing[k] > s) d.SameSteelSpacing[k] = s;
@@ -32,11 +33,11 @@ void chooseStirrups(RunContext& r) {
 }
 
 void checkCover(RunContext& r) {
-    checkCover(r, true, false, Reporting::Silent);
+    checkCover(r, CoverFixing::Apply, NominalCoverStep::Settle, Reporting::Silent);
 }
 
 void coverForNewBar(RunContext& r) {
-    checkCover(r, true, true, Reporting::Silent);
+    checkCover(r, CoverFixing::Apply, NominalCoverStep::Keep, Reporting::Silent);
 }
 
 void checkMinMaxSteel(RunContext& r) {

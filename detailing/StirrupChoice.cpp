@@ -81,7 +81,8 @@ void stirrupRule(RunContext& r) {
     d.StirrupIndex = static_cast<int16_t>(normativeStirrupIndex(d));
     const double s = plainStirrupSpacing(r);
     useStirrup(d, d.CatalogDiameter[d.StirrupIndex], d.CatalogMass[d.StirrupIndex], s);
-    for (int k = 1; k <= 3; ++k) d.SameSteelSpacing[k] = sameSteelSpacing(r, k, s, true);
+    for (int k = 1; k <= 3; ++k)
+        d.SameSteelSpacing[k] = sameSteelSpacing(r, k, s, SpacingCap::AtPlainSpacing);
     d.ChosenStirrupSpacing = s;
 
     if (c.Stirrups == StirrupMode::Manual)

@@ -27,14 +27,14 @@ double plainStirrupSpacing(const RunContext& r) {
     return s;
 }
 
-double sameSteelSpacing(const RunContext& r, int k, double s_cm, bool lowered) {
+double sameSteelSpacing(const RunContext& r, int k, double s_cm, SpacingCap cap) {
     const auto& d = r.s.det;
     const double fyk_MPa = static_cast<double>(r.s.der.Fyk) / 10;
     // A class the run did not recognise has no fyk: no closer spacing.
     if (!(fyk_MPa > 0) || !(d.BarDiameter > 0)) return s_cm;
     const double phit_mm = 10 * d.CatalogDiameter[k];
     double v = Int(9000 * phit_mm * phit_mm / (10 * d.BarDiameter) / fyk_MPa);
-    if (lowered && v > s_cm) v = s_cm;
+    if (cap == SpacingCap::AtPlainSpacing && v > s_cm) v = s_cm;
     return v;
 }
 

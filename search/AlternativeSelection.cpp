@@ -16,7 +16,7 @@ void applySelectedAlternative(RunContext& r) {
         const std::string combo = stirrupComboText(row.stirrup);
         if (!combo.empty()) f.Combo3 = combo;
     }
-    setBrowsingVisible(f, true);
+    showBrowsing(f);
 }
 
 void selectNextAlternative(RunContext& r) {

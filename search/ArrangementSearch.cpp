@@ -80,7 +80,7 @@ void applyLightest(RunContext& r, AggregateAnswer aggregate) {
     RunContext run{r.s, f, ui, r.text, r.num};
     runCalculation(run);
     sr.BrowseRecalc = Flag::Unset;
-    setBrowsingVisible(f, true);
+    showBrowsing(f);
 }
 } // namespace
 

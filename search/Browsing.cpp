@@ -27,7 +27,7 @@ void showPreviousAlternative(RunContext& r) {
 // controls hidden; the design is recalculated either way.
 void chooseAmongAlternatives(RunContext& r) {
     auto& f = r.form;
-    setBrowsingVisible(f, false);
+    hideBrowsing(f);
     f.alternatives.selected = 1;
     if (r.ui.chooseSolution(f.alternatives)) applySelectedAlternative(r);
     recalculateBrowsed(r);

@@ -5,10 +5,6 @@
 #include "state/Flags.h"
 
 namespace {
-// Item of the aggregate question, the one text by which the cover dialog
-// tells its questions apart.
-const std::string kAggregateItem = "Item 7.4.7.6 do Projeto de revisão da NB1 / 2001";
-
 // Passes everything on to the engineer and keeps the answer to the cover
 // question.
 class AnswerKeeper : public Dialogs {
@@ -48,6 +44,6 @@ AggregateAnswer askAggregateOnce(RunContext& r) {
 }
 
 CoverAnswer AggregateAnswered::askCover(const CoverQuestion& q) {
-    if (aggregate_.asked && q.item == kAggregateItem) return aggregate_.answer;
+    if (aggregate_.asked && q.fix == CoverFix::NominalCoverForAggregate) return aggregate_.answer;
     return ui_.askCover(q);
 }

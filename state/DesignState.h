@@ -16,6 +16,11 @@
 #include <cstdint>
 #include <string>
 
+// The solicitation zone of the section: E, C and A by the zone method, O for
+// a moment too small to need more than the concrete (no steel); the values
+// are the zone codes of the reports.
+enum class ZoneKind : std::int16_t { Unset = 0, E = 1, C = 2, A = 3, O = 4 };
+
 // How the stirrup is chosen ("Estribos"): the preset one, the one of least
 // steel, the one the engineer picks in "Escolha dos estribos", or, with no
 // option selected, the normative stirrup.
@@ -33,8 +38,8 @@ struct Choices {
     double ExecutionTolerance = 0.5;         // Δc, cm: 1 for "dc = 10mm", else 0.5
     HookKind Hooks = HookKind::Unset;
     StirrupMode Stirrups = StirrupMode::Normative;
-    int PresetStirrupIndex = 0; // catalogue 1..4 of the preset label, 0 outside the list
-    bool SameSteel = false;     // "Mesmo tipo de aço": thinner stirrups spaced closer
+    int PresetStirrupIndex = 0;   // catalogue 1..4 of the preset label, 0 outside the list
+    bool SameSteel = false;       // "Mesmo tipo de aço": thinner stirrups spaced closer
     bool AutomaticDPrime = false; // d' follows the cover and the fixes change it
     bool AutomaticScale = false;  // the drawing scale fits the frame
 };
@@ -89,7 +94,7 @@ struct Layers {
 
 struct Results {
     std::string Zone;
-    int16_t ZoneCode = 0;
+    ZoneKind ZoneCode = ZoneKind::Unset;
     double Rho = 0;
     double AsCalc = 0;
     double AsTheoretical = 0;
@@ -105,7 +110,7 @@ struct RunControl {
     Flag InputErrorFlag = Flag::Unset;
     Flag RerunFlag = Flag::Unset;
     bool SearchMode = false; // a candidate of the search: no dialog, nothing shown
-    int passes = 0; // passes of the last run, for reports
+    int passes = 0;          // passes of the last run, for reports
 };
 
 struct DesignState {

@@ -9,10 +9,18 @@
 
 // "Cobrimento" (CoverDialog): the message, the item of the standard and the caption
 // of the fix button; "&2 - Ignorar" is the other answer.
+// The fix "&1" applies, by the rule that asks.
+enum class CoverFix {
+    NominalCoverForAggregate, // nominal cover up to a multiple of 0.5 that passes the aggregate
+    DPrimeForNominalCover,    // d' moved so the effective cover reaches the nominal one
+    DPrimeForBarCover,        // d' moved so the bars are covered by their diameter
+};
+
 struct CoverQuestion {
     std::string message;    // Label1
     std::string item;       // Label3
     std::string fixCaption; // Command2
+    CoverFix fix = CoverFix::NominalCoverForAggregate;
 };
 
 enum class CoverAnswer { Fix, Ignore };

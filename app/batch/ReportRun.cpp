@@ -41,7 +41,7 @@ void reportRun(QJsonObject& o, const RunContext& r, const ScriptedDialogs& d) {
     o["precision"] = s.in.Precision;
     o["steel"] = q(f.Combo1);
     o["zone"] = q(s.res.Zone);
-    o["zone_code"] = s.res.ZoneCode;
+    o["zone_code"] = static_cast<int>(s.res.ZoneCode);
     o["beta_x"] = s.an.BetaX;
     o["neutral_axis_cm"] = s.in.Height * s.an.BetaX;
     o["nu"] = s.der.Nu;

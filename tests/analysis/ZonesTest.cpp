@@ -18,7 +18,7 @@ TEST_P(Zones, OfReducedForces) {
     AnalysisRun a;
     a.run(withNuMu(referenceSection(), c.nu, c.mu));
     EXPECT_EQ(a.s.res.Zone, c.zone) << c.nu << " " << c.mu;
-    EXPECT_EQ(a.s.res.ZoneCode, c.code);
+    EXPECT_EQ(static_cast<int>(a.s.res.ZoneCode), c.code);
     EXPECT_FALSE(a.s.anOutcome.Failed);
 }
 

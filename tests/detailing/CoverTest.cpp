@@ -219,17 +219,19 @@ TEST(WriteDPrime, FiveDecimalsAndAPointInAnyLocale) {
     }
 }
 
-TEST(CoverDialog, FixButtonRunsTheFixOfTheItemShown) {
+TEST(CoverDialog, FixButtonRunsTheFixTheQuestionCarries) {
     Bench b;
     b.s.in.MaxAggregate = 3.2;
-    coverDialog::applyFix(b.ready(), "Item 7.4.7.6 do Projeto de revisão da NB1 / 2001");
+    coverDialog::applyFix(b.ready(), CoverFix::NominalCoverForAggregate);
     EXPECT_DOUBLE_EQ(b.s.det.NominalCover, 3.0);
-    EXPECT_EQ(b.s.run.RerunFlag, Flag::No);
-    coverDialog::applyFix(b.ready(), "Item 7.4.7 ");
+    EXPECT_EQ(b.s.run.RerunFlag, Flag::No); // the nominal cover needs no new pass
+    coverDialog::applyFix(b.ready(), CoverFix::DPrimeForNominalCover);
     EXPECT_EQ(b.s.run.RerunFlag, Flag::Yes);
     Bench c;
-    coverDialog::applyFix(c.ready(), "Item 7.4.7"); // no trailing blank: no fix
-    EXPECT_EQ(c.s.run.RerunFlag, Flag::No);
+    c.setBar(10); // 32 mm under a 5 mm stirrup: d' must reach 2.7 + 1.6 + 0.5
+    coverDialog::applyFix(c.ready(), CoverFix::DPrimeForBarCover);
+    EXPECT_DOUBLE_EQ(c.s.in.DPrime, 3.0 + 1.6 + 0.5);
+    EXPECT_EQ(c.s.run.RerunFlag, Flag::Yes);
 }
 
 TEST(hookLengths, HookLengths) {

@@ -98,7 +98,7 @@ TEST(RandomColumns, OkMeansEveryRuleHolds) {
         if (d.StirrupDiameter < minStirrupDiameter(d.BarDiameter)) {
             int k = 1;
             while (d.CatalogDiameter[k] != d.StirrupDiameter) ++k;
-            EXPECT_LE(d.StirrupSpacing, sameSteelSpacing(w.ready(), k, 20, false));
+            EXPECT_LE(d.StirrupSpacing, sameSteelSpacing(w.ready(), k, 20, SpacingCap::None));
         }
         EXPECT_TRUE(std::isfinite(d.SteelWeight));
         EXPECT_GT(d.SteelWeight, 0);
