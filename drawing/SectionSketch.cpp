@@ -41,8 +41,9 @@ void drawSectionSketch(RunContext& r) {
         d.sketch.scaleText = scaleText(d.DrawScale);
         r.form.Text6.text = d.sketch.scaleText;
         placeSectionLabels(st);
-        const double A = label(st, 1).left + W(st, 1);
-        const double B = label(st, 8).left + W(st, 8);
+        const double A =
+            label(st, sketchLabel::HeightDimension).left + W(st, sketchLabel::HeightDimension);
+        const double B = label(st, sketchLabel::BarDiameter).left + W(st, sketchLabel::BarDiameter);
         if (A >= B || d.GapWidened != Flag::No) break;
         d.FigureGapX += B - A;
         d.GapWidened = Flag::Yes;

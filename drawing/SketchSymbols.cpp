@@ -32,7 +32,8 @@ FigureRect stirrupFigureRect(const DesignState& st) {
     FigureRect f;
     if (d.SketchLayout == kLayoutHorizontal) {
         // Beside the section, at the height of the stirrup inside it.
-        f.xL = y.x0 + y.s * y.b + d.LabelOffset + W(st, 1) + d.FigureGapX;
+        f.xL =
+            y.x0 + y.s * y.b + d.LabelOffset + W(st, sketchLabel::HeightDimension) + d.FigureGapX;
         f.xR = f.xL + y.s * y.EX;
         f.yT = y.y0 + y.s * y.cp;
         f.yB = y.y0 + y.s * (y.h - y.cp);
@@ -40,7 +41,8 @@ FigureRect stirrupFigureRect(const DesignState& st) {
         // Under the caption rows of the section, at the stirrup's abscissa.
         f.xL = y.x0 + y.s * y.cp;
         f.xR = f.xL + y.s * y.EX;
-        f.yT = y.y0 + y.s * y.h + d.LabelOffset + H(st, 0) + d.RowOffset + H(st, 2) + d.FigureGapY;
+        f.yT = y.y0 + y.s * y.h + d.LabelOffset + H(st, sketchLabel::BaseDimension) + d.RowOffset +
+               H(st, sketchLabel::BarMark) + d.FigureGapY;
         f.yB = f.yT + y.s * y.EY;
     }
     return f;

@@ -22,9 +22,10 @@ void drawTies(DesignState& st) {
     const FigureRect f = stirrupFigureRect(st);
     const bool beside = d.SketchLayout == kLayoutHorizontal;
     const double s = y.s;
-    const double Dx = s * (y.EX + y.c) + d.LabelOffset + W(st, 1) + d.FigureGapX;
-    const double Dy =
-        s * (y.EY + y.c) + d.LabelOffset + H(st, 0) + d.RowOffset + H(st, 2) + d.FigureGapY;
+    const double Dx =
+        s * (y.EX + y.c) + d.LabelOffset + W(st, sketchLabel::HeightDimension) + d.FigureGapX;
+    const double Dy = s * (y.EY + y.c) + d.LabelOffset + H(st, sketchLabel::BaseDimension) +
+                      d.RowOffset + H(st, sketchLabel::BarMark) + d.FigureGapY;
     const double r = s * y.phi / 2;             // bar radius
     const double kk = s * (y.phi / 2 + y.phit); // bar centre to the tie's outer side
     const double q = s * y.Lt / 2;              // one hook
@@ -78,9 +79,10 @@ struct TieBlock {
 TieBlock placeUnderRows(const DesignState& st) {
     const auto& d = st.drw;
     TieBlock b;
-    b.top19 = st.drw.sketch.labels[15].top + H(st, 15) + d.LabelOffset;
-    b.left = st.drw.sketch.labels[15].left;
-    b.top21 = b.top19 + H(st, 19) + d.LabelOffset;
+    b.top19 = st.drw.sketch.labels[sketchLabel::StirrupLengthSign].top +
+              H(st, sketchLabel::StirrupLengthSign) + d.LabelOffset;
+    b.left = st.drw.sketch.labels[sketchLabel::StirrupLengthSign].left;
+    b.top21 = b.top19 + H(st, sketchLabel::FirstTies) + d.LabelOffset;
     return b;
 }
 
@@ -90,37 +92,40 @@ TieBlock placeRightOfRows(const DesignState& st) {
     const auto& d = st.drw;
     const auto& l = st.drw.sketch.labels;
     TieBlock b;
-    b.top19 = l[5].top;
-    b.left = std::max(l[14].left + W(st, 14), l[18].left + W(st, 18)) + d.RowOffset;
-    b.top21 = b.top19 + H(st, 10) + d.LabelOffset;
+    b.top19 = l[sketchLabel::StirrupMark].top;
+    b.left = std::max(l[sketchLabel::StirrupSpacing].left + W(st, sketchLabel::StirrupSpacing),
+                      l[sketchLabel::StirrupCount].left + W(st, sketchLabel::StirrupCount)) +
+             d.RowOffset;
+    b.top21 = b.top19 + H(st, sketchLabel::BarLength) + d.LabelOffset;
     return b;
 }
 
 // Whether the captions stay inside the frame Shape4.
 bool tieBlockFits(const DesignState& st, const TieBlock& b, bool both) {
-    double right = b.left + W(st, 19) + W(st, 20);
-    double bottom = b.top19 + H(st, 19);
+    double right = b.left + W(st, sketchLabel::FirstTies) + W(st, sketchLabel::FirstTieLength);
+    double bottom = b.top19 + H(st, sketchLabel::FirstTies);
     if (both) {
-        right = std::max(right, b.left + W(st, 21) + W(st, 22));
-        bottom = b.top21 + H(st, 21);
+        right = std::max(right, b.left + W(st, sketchLabel::SecondTies) +
+                                    W(st, sketchLabel::SecondTieLength));
+        bottom = b.top21 + H(st, sketchLabel::SecondTies);
     }
     return right <= kFrameLeft_twips + kFrameWidth_twips &&
            bottom <= kFrameTop_twips + kFrameHeight_twips;
 }
 
 void applyTieBlock(DesignState& st, const TieBlock& b, bool both) {
-    SketchLabel& l19 = label(st, 19);
-    SketchLabel& l20 = label(st, 20);
+    SketchLabel& l19 = label(st, sketchLabel::FirstTies);
+    SketchLabel& l20 = label(st, sketchLabel::FirstTieLength);
     l19.left = b.left;
     l19.top = l20.top = b.top19;
-    l20.left = l19.left + W(st, 19);
+    l20.left = l19.left + W(st, sketchLabel::FirstTies);
     l19.visible = l20.visible = true;
     if (!both) return;
-    SketchLabel& l21 = label(st, 21);
-    SketchLabel& l22 = label(st, 22);
+    SketchLabel& l21 = label(st, sketchLabel::SecondTies);
+    SketchLabel& l22 = label(st, sketchLabel::SecondTieLength);
     l21.left = b.left;
     l21.top = l22.top = b.top21;
-    l22.left = l21.left + W(st, 21);
+    l22.left = l21.left + W(st, sketchLabel::SecondTies);
     l21.visible = l22.visible = true;
 }
 } // namespace
@@ -133,14 +138,14 @@ void drawTieSketch(RunContext& r) {
     const double columns = det.ColumnTieCount, rows = det.RowTieCount;
     int used = 0; // labels from 19 on
     if (rows != 0) {
-        tieCaption(r, 19, rows, det.RowTieLength, "N3= ");
+        tieCaption(r, sketchLabel::FirstTies, rows, det.RowTieLength, "N3= ");
         used = 2;
         if (columns != 0) {
-            tieCaption(r, 21, columns, det.ColumnTieLength, "N4= ");
+            tieCaption(r, sketchLabel::SecondTies, columns, det.ColumnTieLength, "N4= ");
             used = 4;
         }
     } else if (columns != 0) {
-        tieCaption(r, 19, columns, det.ColumnTieLength, "N3= ");
+        tieCaption(r, sketchLabel::FirstTies, columns, det.ColumnTieLength, "N3= ");
         used = 2;
     }
     if (used == 0) return;

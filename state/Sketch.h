@@ -41,6 +41,37 @@ struct SketchLabel {
 
 constexpr int kSketchLabels = 23;
 
+// The caption labels by what they show: the dimension values of the section
+// and of the stirrup, the rows of the bars (N1= n ⌀ d, C= length), of the
+// stirrups (N2= ⌀ d c/ s, C= length Q= count) and of the ties (N3, N4).
+namespace sketchLabel {
+enum Id : int {
+    BaseDimension,
+    HeightDimension,
+    BarMark, // "N1="
+    StirrupWidth,
+    StirrupHeight,
+    StirrupMark, // "N2="
+    BarCount,
+    BarDiameterSign,
+    BarDiameter,
+    BarLengthSign,
+    BarLength,
+    StirrupDiameterSign,
+    StirrupDiameter,
+    StirrupSpacingSign,
+    StirrupSpacing,
+    StirrupLengthSign,
+    StirrupLength,
+    StirrupCountSign,
+    StirrupCount,
+    FirstTies, // "N3=": the ties drawn first, with their length
+    FirstTieLength,
+    SecondTies, // "N4=": the ties of the other direction, when both are drawn
+    SecondTieLength,
+};
+} // namespace sketchLabel
+
 // Captions of Label9 before any drawing.
 inline std::array<SketchLabel, kSketchLabels> designLabels() {
     static const char* const captions[kSketchLabels] = {
@@ -49,7 +80,8 @@ inline std::array<SketchLabel, kSketchLabels> designLabels() {
         "XXcm", "Q=",     "XX",  "N3: Xx",  "XXcm",    "N4: Xx", "XXcm"};
     std::array<SketchLabel, kSketchLabels> labels{};
     for (int i = 0; i < kSketchLabels; ++i) labels[i].caption = captions[i];
-    labels[7].font = labels[11].font = SketchFont::Symbol;
+    labels[sketchLabel::BarDiameterSign].font = SketchFont::Symbol;
+    labels[sketchLabel::StirrupDiameterSign].font = SketchFont::Symbol;
     return labels;
 }
 
