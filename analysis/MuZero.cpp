@@ -3,6 +3,7 @@
 // of that resultant about mid-height.
 #include "analysis/Analysis.h"
 #include "analysis/SearchBound.h"
+#include "analysis/SignChangeSearch.h"
 
 #include <cmath>
 
@@ -29,7 +30,6 @@ void concreteOnlyMoment(RunContext& r) {
         return;
     }
     SearchBound bound;
-    const auto fail = [&r] { reportSearchFailed(r); };
 
     // First sweep: neutral axis within the section.
     a.BetaX = 0;
@@ -38,57 +38,29 @@ void concreteOnlyMoment(RunContext& r) {
     a.Step = 0.1;
     a.Residual = nu;
     a.PrevResidual = a.Residual;
-    bool found = false;
-    for (;;) {
-        if (!bound.trial()) return fail();
-        if (std::fabs(a.Residual) <= p) {
-            found = true;
-            break;
-        }
-        a.BetaX += a.Step;
-        if (a.BetaX > 1 + p) break;
-        strainStateFromDepth(s);
-        a.Residual = nu - a.Eta;
-        a.ResidualProduct = a.Residual * a.PrevResidual;
-        a.PrevResidual = a.Residual;
-        if (a.ResidualProduct > 0) continue;
-        if (!bound.divide()) return fail();
-        a.BetaX -= a.Step;
-        strainStateFromDepth(s);
-        a.Residual = nu - a.Eta;
-        a.PrevResidual = a.Residual;
-        a.Step = a.Step / 10;
-    }
+    const auto residual = [&a, nu] { a.Residual = nu - a.Eta; };
+    const StepRules leaveAtTheEnd{StepRules::AtRangeEnd::Leave, false};
+    StepOutcome o = stepToSignChange(
+        a, a.BetaX, p, bound, leaveAtTheEnd, [&a, p] { return a.BetaX <= 1 + p; },
+        [&s] { strainStateFromDepth(s); }, neverHandOver, residual);
 
     // Second sweep: whole section compressed, over the bottom strain 0..2.
-    if (!found) {
+    if (o == StepOutcome::LeftRange) {
         SearchBound bound2;
         a.EpsBottom = 0;
         a.BetaX = 1;
         a.Step = 0.5;
         strainStateFromDepth(s);
-        a.Residual = nu - a.Eta;
+        residual();
         a.PrevResidual = a.Residual;
-        for (;;) {
-            if (!bound2.trial()) return fail();
-            if (std::fabs(a.Residual) <= p) break;
-            a.EpsBottom += a.Step;
-            if (a.EpsBottom < 2) {
+        o = stepToSignChange(
+            a, a.EpsBottom, p, bound2, StepRules{}, [&a] { return a.EpsBottom < 2; },
+            [&s, &a] {
                 a.BetaX = betaXOfBottomStrain(a.EpsBottom);
                 strainStateFromDepth(s);
-                a.Residual = nu - a.Eta;
-                a.ResidualProduct = a.Residual * a.PrevResidual;
-                a.PrevResidual = a.Residual;
-                if (a.ResidualProduct > 0) continue;
-            }
-            if (!bound2.divide()) return fail();
-            a.EpsBottom -= a.Step;
-            a.BetaX = betaXOfBottomStrain(a.EpsBottom);
-            strainStateFromDepth(s);
-            a.Residual = nu - a.Eta;
-            a.PrevResidual = a.Residual;
-            a.Step = a.Step / 10;
-        }
+            },
+            neverHandOver, residual);
     }
+    if (o == StepOutcome::Failed) return reportSearchFailed(r);
     a.MuZero = 0.5 * a.Eta - a.EtaMoment;
 }

@@ -3,6 +3,7 @@
 // Each leaves the converged strain state and its resultants in the fields.
 #include "analysis/Analysis.h"
 #include "analysis/SearchBound.h"
+#include "analysis/SignChangeSearch.h"
 
 #include <cmath>
 
@@ -54,12 +55,14 @@ void startAtDepth(DesignState& s, Residual residual) {
     s.an.PrevResidual = s.an.Residual;
 }
 
-// The sign changed (or the range ended) within the last step: go back one
-// step and search on with a tenth of it.
-void refineStep(DesignState& s, Residual residual) {
-    s.an.BetaX -= s.an.Step;
-    startAtDepth(s, residual);
-    s.an.Step = s.an.Step / 10;
+// Zones C and E step over the relative depth up to SearchEnd.
+template <class HandOver>
+StepOutcome stepOverDepth(DesignState& s, SearchBound& bound, StepRules rules, Residual residual,
+                          HandOver handOver) {
+    auto& a = s.an;
+    return stepToSignChange(
+        a, a.BetaX, s.in.Precision, bound, rules, [&a] { return a.BetaX <= a.SearchEnd; },
+        [&s] { depthState(s); }, handOver, [&s, residual] { s.an.Residual = residual(s); });
 }
 } // namespace
 
@@ -68,79 +71,46 @@ void searchZoneA(RunContext& r) {
     auto& a = s.an;
     const double p = s.in.Precision;
     SearchBound bound;
-    const auto evaluate = [&s, &a] {
+    const auto state = [&s] {
         strainStateFromBottomStrain(s);
         steelResultant(s);
-        a.Residual = eliminatedResidual(s);
     };
-    evaluate();
+    const auto residual = [&s] { s.an.Residual = eliminatedResidual(s); };
+    state();
+    residual();
     a.PrevResidual = a.Residual;
-    for (;;) {
-        if (!bound.trial()) return reportSearchFailed(r);
-        if (std::fabs(a.Residual) <= p) return;
-        a.EpsBottom += a.Step;
-        if (a.EpsBottom < 2 + p) {
-            evaluate();
-            a.ResidualProduct = a.PrevResidual * a.Residual;
-            a.PrevResidual = a.Residual;
-            if (a.ResidualProduct > 0) continue;
-        }
-        if (!bound.divide()) return reportSearchFailed(r);
-        a.EpsBottom -= a.Step;
-        evaluate();
-        a.PrevResidual = a.Residual;
-        a.Step = a.Step / 10;
-    }
+    if (stepToSignChange(
+            a, a.EpsBottom, p, bound, StepRules{}, [&a, p] { return a.EpsBottom < 2 + p; }, state,
+            neverHandOver, residual) == StepOutcome::Failed)
+        reportSearchFailed(r);
 }
 
 void searchZoneC(RunContext& r) {
     auto& s = r.s;
-    auto& a = s.an;
-    const double p = s.in.Precision;
     SearchBound bound;
     startAtDepth(s, zoneCResidual);
-    for (;;) {
-        if (!bound.trial()) return reportSearchFailed(r);
-        if (std::fabs(a.Residual) <= p) return;
-        a.BetaX += a.Step;
-        if (a.BetaX <= a.SearchEnd) {
-            depthState(s);
-            a.Residual = zoneCResidual(s);
-            a.ResidualProduct = a.PrevResidual * a.Residual;
-            a.PrevResidual = a.Residual;
-            if (std::fabs(a.Residual) <= p) return;
-            if (a.ResidualProduct > 0) continue;
-        }
-        if (!bound.divide()) return reportSearchFailed(r);
-        refineStep(s, zoneCResidual);
-    }
+    const StepRules rules{StepRules::AtRangeEnd::Refine, true};
+    if (stepOverDepth(s, bound, rules, zoneCResidual, neverHandOver) == StepOutcome::Failed)
+        reportSearchFailed(r);
 }
 
 void searchZoneE(RunContext& r) {
     auto& s = r.s;
     auto& a = s.an;
-    const double p = s.in.Precision;
     SearchBound bound;
     startAtDepth(s, zoneEResidual);
-    for (;;) {
-        if (!bound.trial()) return reportSearchFailed(r);
-        if (std::fabs(a.Residual) <= p) return;
-        a.BetaX += a.Step;
-        if (a.BetaX <= a.SearchEnd) {
-            depthState(s);
-            if (std::fabs(a.K1) > std::fabs(a.K2)) {
-                // The steel resultant moved towards mid-height: the zone C
-                // residual takes over from the previous trial.
-                a.BetaX -= a.Step;
-                searchZoneC(r);
-                return;
-            }
-            a.Residual = zoneEResidual(s);
-            a.ResidualProduct = a.Residual * a.PrevResidual;
-            a.PrevResidual = a.Residual;
-            if (a.ResidualProduct > 0) continue;
-        }
-        if (!bound.divide()) return reportSearchFailed(r);
-        refineStep(s, zoneEResidual);
+    // The steel resultant moved towards mid-height: the zone C residual takes
+    // over from the previous trial.
+    const auto towardsMidHeight = [&a] { return std::fabs(a.K1) > std::fabs(a.K2); };
+    switch (stepOverDepth(s, bound, StepRules{}, zoneEResidual, towardsMidHeight)) {
+    case StepOutcome::Failed:
+        reportSearchFailed(r);
+        break;
+    case StepOutcome::HandedOver:
+        a.BetaX -= a.Step;
+        searchZoneC(r);
+        break;
+    default:
+        break;
     }
 }
