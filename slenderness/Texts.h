@@ -1,0 +1,27 @@
+#pragma once
+// The Portuguese texts of the check: its notices and the question that
+// offers the required moment. Items not in the revision project the other
+// messages cite are named "Item … da NBR 6118:2003".
+#include "slenderness/Slenderness.h"
+
+namespace slenderness_text {
+
+SlendernessNotice invalidSection();
+SlendernessNotice invalidMaterial();
+SlendernessNotice invalidForce();
+SlendernessNotice invalidMoments();
+SlendernessNotice outOfRange();
+SlendernessNotice invalidLength();
+SlendernessNotice invalidBaseLength();
+SlendernessNotice noCompression();
+SlendernessNotice endMomentsSwapped();
+SlendernessNotice minimumMomentGoverns(NumberStyle style);
+SlendernessNotice secondOrderNotNeeded(double lambda, double lambda_1, NumberStyle style);
+SlendernessNotice secondOrderNeeded(double lambda, double lambda_1, NumberStyle style);
+SlendernessNotice methodsDoNotApply(double lambda, NumberStyle style);
+SlendernessNotice slendernessNotAllowed(double lambda, NumberStyle style);
+SlendernessNotice otherDirectionNeeded(double lambda, double lambda_1, NumberStyle style);
+SlendernessNotice otherDirectionNotAllowed(double lambda, NumberStyle style);
+SlendernessNotice otherAxisNotChecked();
+
+} // namespace slenderness_text
