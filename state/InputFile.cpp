@@ -1,6 +1,7 @@
 #include "state/InputFile.h"
 
 #include "state/Cp1252.h"
+#include "state/InputFileLines.h"
 #include "state/ResultsDisplay.h"
 #include "state/SafeFile.h"
 
@@ -8,7 +9,6 @@
 #include <vector>
 
 namespace {
-constexpr int kLines = 39;
 constexpr std::size_t kMaxFileBytes = 1 << 20; // a values file is a few hundred bytes
 
 std::string flagText(bool v) {
@@ -16,50 +16,6 @@ std::string flagText(bool v) {
 }
 std::string stateText(int v) {
     return " " + std::to_string(v) + " ";
-}
-
-std::vector<std::string> lines(const FormState& f) {
-    return {
-        f.Text23.text,
-        f.Text1.text,
-        f.Text2.text,
-        f.Text31.text,
-        f.Text32.text,
-        f.Text4.text,
-        f.Text5.text,
-        f.Text3.text,
-        flagText(f.Text3.enabled),
-        flagText(f.Command17Enabled),
-        stateText(f.Check1.value),
-        f.Text16.text,
-        f.Text17.text,
-        f.Text18.text,
-        f.Text20.text,
-        f.Text21.text,
-        f.Text22.text,
-        f.Combo4,
-        f.Combo5,
-        f.Combo6,
-        f.Combo1,
-        f.Combo7,
-        flagText(f.Option3.value),
-        stateText(f.Check5.value),
-        flagText(f.Option5.value),
-        flagText(f.Option6.value),
-        f.Combo3,
-        flagText(f.Option7[0].value),
-        flagText(f.Option7[1].value),
-        f.Combo2,
-        flagText(f.Option1.value),
-        flagText(f.Option2.value),
-        f.otherValues.Text2.text,
-        f.otherValues.Text1.text,
-        f.Text6.text,
-        flagText(f.Text6.enabled),
-        stateText(f.Check2.value),
-        f.otherValues.Combo1,
-        f.otherValues.Combo3,
-    };
 }
 
 std::string lower(std::string s) {
@@ -75,22 +31,47 @@ void applyFlag(const std::string& t, bool& target) {
     if (l == "false") target = false;
 }
 
-template <class Setter> void applyFlagVia(const std::string& t, bool current, Setter set) {
-    bool v = current;
-    applyFlag(t, v);
-    set(v);
-}
-
 // A check box state: 0, 1 or 2 with blanks around it; anything else keeps
 // the state.
-void applyState(const std::string& t, int current, auto set) {
+int stateOf(const std::string& t, int current) {
     std::string d;
     for (char c : t)
         if (c != ' ' && c != '\t') d += c;
-    if (d == "0" || d == "1" || d == "2")
-        set(d[0] - '0');
-    else
-        set(current);
+    if (d == "0" || d == "1" || d == "2") return d[0] - '0';
+    return current;
+}
+
+// One line into its control, raising the control's click behaviour.
+void readLine(const InputLine& line, const std::string& t, FormState& f) {
+    switch (line.kind) {
+    case InputLine::Kind::Text:
+        line.text(f) = t;
+        break;
+    case InputLine::Kind::Flag: {
+        bool v = line.flag(f);
+        applyFlag(t, v);
+        if (line.setFlag)
+            line.setFlag(f, v);
+        else
+            line.flag(f) = v;
+        break;
+    }
+    case InputLine::Kind::State:
+        line.setState(f, stateOf(t, line.state(f)));
+        break;
+    }
+}
+
+std::string writeLine(const InputLine& line, FormState& f) {
+    switch (line.kind) {
+    case InputLine::Kind::Text:
+        return line.text(f);
+    case InputLine::Kind::Flag:
+        return flagText(line.flag(f));
+    case InputLine::Kind::State:
+        return stateText(line.state(f));
+    }
+    return {};
 }
 
 std::string inQuotes(const std::string& name) {
@@ -99,8 +80,9 @@ std::string inQuotes(const std::string& name) {
 } // namespace
 
 std::string inputFileLines(const FormState& f) {
+    FormState copy = f; // the line accessors reach into a form they may change
     std::string out;
-    for (const auto& l : lines(f)) out += l + "\r\n";
+    for (const InputLine& line : inputFileLayout()) out += writeLine(line, copy) + "\r\n";
     return out;
 }
 
@@ -149,7 +131,7 @@ FileResult loadInputBytes(RunContext& r, const std::string& bytes) {
 
     std::vector<std::string> v;
     std::size_t start = 0;
-    while (start < text.size() && int(v.size()) < kLines) {
+    while (start < text.size() && int(v.size()) < kInputFileLines) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         std::string line = text.substr(start, end - start);
@@ -157,7 +139,7 @@ FileResult loadInputBytes(RunContext& r, const std::string& bytes) {
         v.push_back(line);
         start = end + 1;
     }
-    if (int(v.size()) < kLines) {
+    if (int(v.size()) < kInputFileLines) {
         res.ok = false;
         res.message = "O arquivo " + inQuotes(r.s.InputFileName) +
                       " não é um arquivo de valores do programa: tem " + std::to_string(v.size()) +
@@ -167,47 +149,7 @@ FileResult loadInputBytes(RunContext& r, const std::string& bytes) {
 
     clearResults(r);
     FormState& f = r.form;
-    int i = 0;
-    auto next = [&]() -> const std::string& { return v[i++]; };
-    f.Text23.text = next();
-    f.Text1.text = next();
-    f.Text2.text = next();
-    f.Text31.text = next();
-    f.Text32.text = next();
-    f.Text4.text = next();
-    f.Text5.text = next();
-    f.Text3.text = next();
-    applyFlag(next(), f.Text3.enabled);
-    applyFlag(next(), f.Command17Enabled);
-    applyState(next(), f.Check1.value, [&](int s) { f.setCheck1(s); });
-    f.Text16.text = next();
-    f.Text17.text = next();
-    f.Text18.text = next();
-    f.Text20.text = next();
-    f.Text21.text = next();
-    f.Text22.text = next();
-    f.Combo4 = next();
-    f.Combo5 = next();
-    f.Combo6 = next();
-    f.Combo1 = next();
-    f.Combo7 = next();
-    applyFlagVia(next(), f.Option3.value, [&](bool b) { f.setOption3(b); });
-    applyState(next(), f.Check5.value, [&](int s) { f.setCheck5(s); });
-    applyFlagVia(next(), f.Option5.value, [&](bool b) { f.setOption5(b); });
-    applyFlagVia(next(), f.Option6.value, [&](bool b) { f.setOption6(b); });
-    f.Combo3 = next();
-    applyFlagVia(next(), f.Option7[0].value, [&](bool b) { f.setOption7(0, b); });
-    applyFlagVia(next(), f.Option7[1].value, [&](bool b) { f.setOption7(1, b); });
-    f.Combo2 = next();
-    applyFlagVia(next(), f.Option1.value, [&](bool b) { f.setOption1(b); });
-    applyFlagVia(next(), f.Option2.value, [&](bool b) { f.setOption2(b); });
-    f.otherValues.Text2.text = next();
-    f.otherValues.Text1.text = next();
-    f.Text6.text = next();
-    applyFlag(next(), f.Text6.enabled);
-    applyState(next(), f.Check2.value, [&](int s) { f.setCheck2(s); });
-    f.otherValues.Combo1 = next();
-    f.otherValues.Combo3 = next();
+    for (int i = 0; i < kInputFileLines; ++i) readLine(inputFileLayout()[i], v[i], f);
 
     r.s.drw.sketch.clearGraphics();
     f.Image1Visible = true;
