@@ -1,6 +1,13 @@
 #include "detailing/Cover.h"
 
+#include "state/Messages.h"
+
+#include <cmath>
+
 void writeDPrime(RunContext& r) {
+    // A d' past the doubles is refused by the next pass; the box keeps the
+    // last number it showed.
+    if (!std::isfinite(r.s.in.DPrime)) return;
     r.form.Text3.text = formatFixed(r.s.in.DPrime, 5, kPoint);
 }
 

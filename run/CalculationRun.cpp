@@ -3,6 +3,7 @@
 #include "analysis/Analysis.h"
 #include "detailing/Detailing.h"
 #include "drawing/Drawing.h"
+#include "run/FiniteResults.h"
 #include "state/Flags.h"
 #include "state/InputChecks.h"
 #include "state/Messages.h"
@@ -106,8 +107,16 @@ RunEnd runCalculation(RunContext& r) {
                 return RunEnd::Stopped;
             }
             if (o == PassOutcome::Stop) return RunEnd::Stopped;
+            if (!resultsAreFinite(r)) {
+                stopErro(r);
+                return RunEnd::Stopped;
+            }
             drawSectionSketch(r);
             drawTieSketch(r);
+            if (!sketchIsFinite(r)) {
+                stopErro(r);
+                return RunEnd::Stopped;
+            }
             showResults(r);
             if (s.run.ErrorFlag == Flag::No)
                 setStatusOk(f);

@@ -39,6 +39,13 @@ void checkInputs(RunContext& r) {
             reportInputMessage(r, std::string("O valor de ") + name + " é grande demais.", "");
             return;
         }
+    // The cover and spacing rules compare the aggregate at four decimals and
+    // against 2.4 times itself: those must stay finite too.
+    if (!std::isfinite(roundK(in.MaxAggregate, 4)) || !std::isfinite(2.4 * in.MaxAggregate)) {
+        reportInputMessage(r, "O valor de Diâmetro máximo do agregado graúdo (cm) é grande demais.",
+                           "");
+        return;
+    }
     const Positive positive[] = {
         {in.GammaC, "γc"},
         {in.GammaS, "γs"},
@@ -131,14 +138,22 @@ bool checkDPrime(RunContext& r) {
     const auto& in = r.s.in;
     const double half_cm = std::min(in.Base, in.Height) / 2;
     if (in.DPrime > 0 && in.DPrime < half_cm && std::isfinite(in.DPrime)) return true;
-    if (!r.form.searchMode())
+    if (r.form.searchMode()) {
+        r.s.run.ErrorFlag = Flag::Yes;
+    } else if (!std::isfinite(in.DPrime)) {
+        // A typed d' is a finite number: only the cover fixes, driven by a
+        // huge coarse aggregate, can take it past the doubles.
+        reportMessage(r,
+                      "A dimensão máxima do agregado graúdo em \"Outros valores\" é grande "
+                      "demais: o cobrimento calculado não é um número finito.",
+                      "");
+    } else {
         reportMessage(r,
                       "d' = " + formatGeneral(in.DPrime, r.num) +
                           " cm: d' deve ser maior que zero e menor que a metade da menor "
                           "dimensão da seção (" +
                           formatGeneral(half_cm, r.num) + " cm).",
                       "");
-    else
-        r.s.run.ErrorFlag = Flag::Yes;
+    }
     return false;
 }

@@ -1,0 +1,67 @@
+// Finite inputs whose products overflow: the run ends in "erro" naming the
+// input, and no box, message or sketch shows a number that is not finite.
+#include "RunFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+const std::string kHuge = "1" + std::string(308, '0'); // 1e308, read digit by digit
+
+struct OverflowCase {
+    const char* name;
+    void (*set)(FormState&);
+    const char* named; // a part of the message that names the input
+};
+
+const OverflowCase kCases[] = {
+    {"column length", [](FormState& f) { f.Text23.text = kHuge; }, "comprimento do pilar"},
+    {"coarse aggregate, d' automatic", [](FormState& f) { f.otherValues.Text2.text = kHuge; },
+     "agregado graúdo"},
+    {"coarse aggregate, d' typed",
+     [](FormState& f) {
+         f.setCheck1(0);
+         f.otherValues.Text2.text = kHuge;
+     },
+     "agregado graúdo"},
+    {"manual scale",
+     [](FormState& f) {
+         f.setCheck2(0);
+         f.Text6.text = kHuge;
+     },
+     "escala do desenho"},
+    {"negative manual scale",
+     [](FormState& f) {
+         f.setCheck2(0);
+         f.Text6.text = "-" + kHuge;
+     },
+     "escala do desenho"},
+};
+
+bool shows(const std::string& t) {
+    return t.find("inf") != std::string::npos || t.find("nan") != std::string::npos;
+}
+} // namespace
+
+TEST(FiniteResults, OverflowEndsInErroNamingTheInput) {
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        RunFixture x;
+        c.set(x.f);
+        calculate(x.r);
+        EXPECT_EQ(x.f.Text30.text, "erro");
+        ASSERT_FALSE(x.d.messages.empty());
+        EXPECT_NE(x.d.messages[0].text.find(c.named), std::string::npos) << x.d.messages[0].text;
+        for (const auto& m : x.d.messages) EXPECT_FALSE(shows(m.text)) << m.text;
+        for (const TextBox* b : {&x.f.Text3, &x.f.Text6, &x.f.Text9, &x.f.Text10, &x.f.Text11,
+                                 &x.f.Text19, &x.f.Text25, &x.f.Text26})
+            EXPECT_FALSE(shows(b->text)) << b->text;
+        const auto& sk = x.s.drw.sketch;
+        for (const auto& l : sk.lines)
+            EXPECT_TRUE(std::isfinite(l.x1 + l.y1 + l.x2 + l.y2));
+        for (const auto& circle : sk.circles) EXPECT_TRUE(std::isfinite(circle.cx + circle.cy));
+        EXPECT_FALSE(shows(sk.scaleText)) << sk.scaleText;
+    }
+}
