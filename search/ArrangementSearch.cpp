@@ -103,6 +103,15 @@ SearchSummary searchBestArrangement(RunContext& r, const SearchOptions& options)
         failureDisplay(r);
         return summary;
     }
+    // The bar counts of the grid follow from the d' of the box: out of range
+    // (a file can bring d' = -32768) it would hold up to 500 x 500 x 4
+    // candidates of nothing. The run's own check ends the search first.
+    const double boxDPrime_cm = readNumber(f.Text3.text);
+    if (!dPrimeInRange(s.in, boxDPrime_cm)) {
+        reportDPrimeOutOfRange(r, boxDPrime_cm);
+        failureDisplay(r);
+        return summary;
+    }
     if (isWallColumn(r)) {
         f.Image1Visible = false;
         noArrangement(r);

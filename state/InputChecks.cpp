@@ -134,13 +134,15 @@ bool checkDerived(RunContext& r) {
     return true;
 }
 
-bool checkDPrime(RunContext& r) {
+bool dPrimeInRange(const Inputs& in, double dPrime_cm) {
+    const double half_cm = std::min(in.Base, in.Height) / 2;
+    return dPrime_cm > 0 && dPrime_cm < half_cm && std::isfinite(dPrime_cm);
+}
+
+void reportDPrimeOutOfRange(RunContext& r, double dPrime_cm) {
     const auto& in = r.s.in;
     const double half_cm = std::min(in.Base, in.Height) / 2;
-    if (in.DPrime > 0 && in.DPrime < half_cm && std::isfinite(in.DPrime)) return true;
-    if (r.form.searchMode()) {
-        r.s.run.ErrorFlag = Flag::Yes;
-    } else if (!std::isfinite(in.DPrime)) {
+    if (!std::isfinite(dPrime_cm)) {
         // A typed d' is a finite number: only the cover fixes, driven by a
         // huge coarse aggregate, can take it past the doubles.
         reportMessage(r,
@@ -149,11 +151,19 @@ bool checkDPrime(RunContext& r) {
                       "");
     } else {
         reportMessage(r,
-                      "d' = " + formatGeneral(in.DPrime, r.num) +
+                      "d' = " + formatGeneral(dPrime_cm, r.num) +
                           " cm: d' deve ser maior que zero e menor que a metade da menor "
                           "dimensão da seção (" +
                           formatGeneral(half_cm, r.num) + " cm).",
                       "");
     }
+}
+
+bool checkDPrime(RunContext& r) {
+    if (dPrimeInRange(r.s.in, r.s.in.DPrime)) return true;
+    if (r.form.searchMode())
+        r.s.run.ErrorFlag = Flag::Yes;
+    else
+        reportDPrimeOutOfRange(r, r.s.in.DPrime);
     return false;
 }

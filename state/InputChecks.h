@@ -16,3 +16,5 @@ bool checkDerived(RunContext& r);
 // d' of the pass must lie strictly between 0 and half the smaller side, or the
 // layers cross. Returns false (after a message in normal mode) when it does not.
 bool checkDPrime(RunContext& r);
+bool dPrimeInRange(const Inputs& in, double dPrime_cm);
+void reportDPrimeOutOfRange(RunContext& r, double dPrime_cm);

@@ -17,6 +17,8 @@
 #include <csignal>
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace {
 int fail(const QString& message) {
     std::fprintf(stderr, "zureva-batch: %s\n", message.toUtf8().constData());
@@ -79,7 +81,11 @@ int runBatch(int argc, char** argv) {
                                   "Grava os valores lidos num arquivo de valores (como "
                                   "\"Salvar como...\"), antes do cálculo.",
                                   "file");
-    p.addOptions({decimal, cover, stirrup, json, fixedMetrics, search, svg, png, pdf, save});
+    const QCommandLineOption progress(
+        "progress", "Mostra o andamento da busca (a cada 10 000 arranjos) na saída de erros; "
+                    "padrão quando ela é um terminal.");
+    p.addOptions(
+        {decimal, cover, stirrup, json, fixedMetrics, search, svg, png, pdf, save, progress});
     p.addPositionalArgument("arquivo", "Arquivo de valores (39 linhas).", "[arquivo]");
     if (!p.parse(QCoreApplication::arguments())) {
         // Qt's own parser texts are English; the tool speaks Portuguese.
@@ -112,6 +118,8 @@ int runBatch(int argc, char** argv) {
         if (!ok || n < 0 || n > 4) return fail("--stirrup-option aceita apenas 0 a 4.");
         dialogs.stirrupOption = n;
     }
+
+    dialogs.reportProgress = p.isSet(progress) || isatty(STDERR_FILENO);
 
     DesignState state;
     FormState form;

@@ -1,5 +1,7 @@
 #include "app/batch/ScriptedDialogs.h"
 
+#include <cstdio>
+
 void ScriptedDialogs::showMessage(const std::string& text, const std::string& item) {
     log.push_back({"Mensagem de erro", text, item, {}, {}, {}});
 }
@@ -26,4 +28,15 @@ int ScriptedDialogs::askStirrup(const StirrupQuestion& q) {
     d.answer = answer < 0 ? "OK" : q.captions[answer];
     log.push_back(d);
     return answer;
+}
+
+bool ScriptedDialogs::searchProgress(int done, int total) {
+    constexpr long long kEvery = 10000;
+    const long long mark = done / kEvery * kEvery;
+    if (reportProgress && mark > reportedUpTo_) {
+        reportedUpTo_ = mark;
+        std::fprintf(progressOut, "zureva-batch: %lld de %d arranjos avaliados\n", mark, total);
+        std::fflush(progressOut);
+    }
+    return true;
 }

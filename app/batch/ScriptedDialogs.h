@@ -1,6 +1,7 @@
 #pragma once
 #include "state/Dialogs.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -25,4 +26,13 @@ class ScriptedDialogs : public Dialogs {
     CoverAnswer askCover(const CoverQuestion& q) override;
     int askStirrup(const StirrupQuestion& q) override;
     void beep() override { ++beeps; }
+
+    // With progress on, a line on standard error at every 10 000 candidates
+    // of a search: a long search in a script is seen to be alive.
+    bool reportProgress = false;
+    std::FILE* progressOut = stderr;
+    bool searchProgress(int done, int total) override;
+
+  private:
+    long long reportedUpTo_ = 0;
 };

@@ -98,11 +98,27 @@ TEST(Command8, MoreThanFortyAdmissibleShowsTheFortyLightest) {
         EXPECT_LT(x.s.srch.SortedSolutions[i - 1].Weight, x.s.srch.SortedSolutions[i].Weight);
 }
 
+// The grid of bar counts follows from the d' of the box; out of range it
+// would enumerate up to a million candidates of nothing.
+TEST(Command8, DPrimeOutOfRangeEndsBeforeTheEnumeration) {
+    for (const char* dPrime : {"0", "-32768", "10"}) {
+        SCOPED_TRACE(dPrime);
+        SearchFixture x;
+        x.f.setCheck1(0);
+        x.f.Text3.text = dPrime;
+        const auto summary = x.search();
+        EXPECT_EQ(summary.candidates, 0);
+        ASSERT_EQ(x.d.messages.size(), 1u);
+        EXPECT_EQ(x.d.messages[0].text.rfind("d' = ", 0), 0u) << x.d.messages[0].text;
+        EXPECT_EQ(x.f.Text30.text, "erro");
+        EXPECT_EQ(x.s.srch.SolutionCount, 0);
+    }
+}
+
 TEST(Command8, NoAdmissibleArrangement) {
-    // d' typed as 0 leaves every candidate outside the section.
+    // A moment no bar of the catalogue can carry in a 20 x 50 section.
     SearchFixture x;
-    x.f.setCheck1(0);
-    x.f.Text3.text = "0";
+    x.f.Text17.text = "500000";
     x.f.Text10.text = "6,57";
     x.f.Text30.text = "Ok";
     const auto summary = x.search();
@@ -124,7 +140,7 @@ TEST(Command8, NoAdmissibleArrangement) {
     EXPECT_EQ(x.s.in.BarsOnHeight, x.s.in.MaxBarsOnHeight);
     EXPECT_EQ(x.s.in.BarsOnBase, x.s.in.MaxBarsOnBase);
     EXPECT_EQ(x.f.Text4.text, "2");
-    EXPECT_EQ(x.f.Text3.text, "0");
+    EXPECT_EQ(x.f.Text3.text, "3");
 }
 
 TEST(Command8, InputErrorEndsBeforeTheEnumeration) {
