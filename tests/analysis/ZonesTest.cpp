@@ -84,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(AAndE, BoundaryMoments,
 
 // The concrete alone: Eta equals nu at the depth found, in both sweeps (the
 // second one for nu above the resultant of a neutral axis at the bottom face).
-class MuZero : public testing::TestWithParam<double> {};
+class ConcreteOnlyMoment : public testing::TestWithParam<double> {};
 
-TEST_P(MuZero, IsTheMomentOfTheConcreteThatCarriesNu) {
+TEST_P(ConcreteOnlyMoment, IsTheMomentOfTheConcreteThatCarriesNu) {
     const double nu = GetParam();
     AnalysisRun a;
     a.run(withNuMu(referenceSection(), nu, 0.001));
@@ -98,11 +98,11 @@ TEST_P(MuZero, IsTheMomentOfTheConcreteThatCarriesNu) {
     EXPECT_GT(an.MuZero, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSweeps, MuZero, testing::Values(0.05, 0.3, 0.5, 0.8, 0.85, 0.99));
+INSTANTIATE_TEST_SUITE_P(BothSweeps, ConcreteOnlyMoment, testing::Values(0.05, 0.3, 0.5, 0.8, 0.85, 0.99));
 
 // MuZero is not computed for nu = 0 and nu = 1; the concrete carries no
 // moment there, and what an earlier section left must not decide the zone.
-TEST(MuZero, ZeroAtTheEndsOfTheRangeWhateverCameBefore) {
+TEST(ConcreteOnlyMoment, ZeroAtTheEndsOfTheRangeWhateverCameBefore) {
     for (double nu : {0.0, 1.0}) {
         AnalysisRun a;
         a.run(withNuMu(referenceSection(), 0.5, 0.001));

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(loadBarCatalogue, NominalTableValuesNotDerivedFromTheDiameter) {
+TEST(BarCatalogue, NominalTableValuesNotDerivedFromTheDiameter) {
     Bench b;
     const auto& d = b.s.det;
     EXPECT_DOUBLE_EQ(d.CatalogDiameter[2], 0.63);

@@ -10,7 +10,7 @@ TEST(UpToHalf, RoundsUpToMultiplesOfHalfACentimetre) {
     for (const auto& [x, up] : cases) EXPECT_DOUBLE_EQ(upToHalf(x), up) << x;
 }
 
-TEST(nominalCover, NominalCoverByClassAndTolerance) {
+TEST(NominalCover, NominalCoverByClassAndTolerance) {
     struct Case {
         const char* klass;
         bool rigid;
@@ -34,7 +34,7 @@ TEST(nominalCover, NominalCoverByClassAndTolerance) {
     EXPECT_DOUBLE_EQ(b.s.det.NominalCover, 7);
 }
 
-TEST(nominalCover, AggregateQuestionAndItsFix) {
+TEST(NominalCover, AggregateQuestionAndItsFix) {
     Bench b;
     b.setComma();
     b.f.setCheck1(0);
@@ -51,7 +51,7 @@ TEST(nominalCover, AggregateQuestionAndItsFix) {
     EXPECT_EQ(b.s.run.RerunFlag, Flag::No); // the fix asks for no pass by itself
 }
 
-TEST(nominalCover, AggregateAnsweredIgnoreBreaksTheRule) {
+TEST(NominalCover, AggregateAnsweredIgnoreBreaksTheRule) {
     Bench b;
     b.f.setCheck1(0);
     b.f.setOption2(true);
@@ -64,7 +64,7 @@ TEST(nominalCover, AggregateAnsweredIgnoreBreaksTheRule) {
 
 // 1.2 x 3.0 is 3.5999999999999996: an aggregate of 3.6 is at the limit and
 // passes; with d' automatic the fix is silent.
-TEST(nominalCover, AggregateAtExactlyTheLimitPasses) {
+TEST(NominalCover, AggregateAtExactlyTheLimitPasses) {
     struct Case {
         double aggregate;
         int check1;
@@ -88,7 +88,7 @@ TEST(nominalCover, AggregateAtExactlyTheLimitPasses) {
 
 // The fix rounds the aggregate over 1.2 up to half centimetres; a quotient
 // that is a multiple of 0.5 stays, whatever its binary noise.
-TEST(fixNominalCoverForAggregate, NominalCoverUpToHalfCentimetres) {
+TEST(AggregateCoverFix, NominalCoverUpToHalfCentimetres) {
     const std::pair<double, double> cases[] = {{3.2, 3.0}, {3.6, 3.0}, {4.2, 3.5},
                                                {5.4, 4.5}, {4.3, 4.0}, {3.0, 2.5}};
     for (const auto& [aggregate, nominal] : cases) {
@@ -106,7 +106,7 @@ TEST(fixNominalCoverForAggregate, NominalCoverUpToHalfCentimetres) {
     EXPECT_DOUBLE_EQ(b.s.det.NominalCover, 3.5);
 }
 
-TEST(checkCover, EffectiveCoverShortQuestionAndFix) {
+TEST(CoverCheck, EffectiveCoverShortQuestionAndFix) {
     Bench b;
     b.setComma();
     b.f.setCheck1(0);
@@ -123,7 +123,7 @@ TEST(checkCover, EffectiveCoverShortQuestionAndFix) {
     EXPECT_DOUBLE_EQ(b.s.det.EffectiveCover, 3);
 }
 
-TEST(checkCover, CoversEqualAtFourDecimalsPass) {
+TEST(CoverCheck, CoversEqualAtFourDecimalsPass) {
     Bench b;
     b.f.setCheck1(0);
     b.s.in.DPrime = 4.12504; // effective 3.00004: 3.0000 at four decimals
@@ -136,7 +136,7 @@ TEST(checkCover, CoversEqualAtFourDecimalsPass) {
     EXPECT_EQ(b.ui.count("Cobrimento"), 1);
 }
 
-TEST(checkCover, BarCoverBelowTheDiameterAndItsFix) {
+TEST(CoverCheck, BarCoverBelowTheDiameterAndItsFix) {
     // 32 mm bars with 5 mm stirrups and a rigid class I: nominal 2.0 is met,
     // but the bar's own cover 2.5 + 0.5 = 3.0 is under 3.2.
     Bench b;
@@ -159,7 +159,7 @@ TEST(checkCover, BarCoverBelowTheDiameterAndItsFix) {
     EXPECT_EQ(b.s.run.RerunFlag, Flag::Yes);
 }
 
-TEST(checkCover, IgnoreLeavesTheRuleBrokenAndDPrimeAsItWas) {
+TEST(CoverCheck, IgnoreLeavesTheRuleBrokenAndDPrimeAsItWas) {
     Bench b;
     b.f.setCheck1(0);
     b.s.in.DPrime = 4.0;
@@ -171,7 +171,7 @@ TEST(checkCover, IgnoreLeavesTheRuleBrokenAndDPrimeAsItWas) {
     EXPECT_EQ(b.f.Text3.text, "4");
 }
 
-TEST(checkCover, DPrimeAutomaticFixesWithoutAskingAndTheTwinToo) {
+TEST(CoverCheck, DPrimeAutomaticFixesWithoutAskingAndTheTwinToo) {
     for (const bool silent : {false, true}) {
         Bench b;
         b.f.setCheck1(silent ? 0 : 1);
@@ -186,7 +186,7 @@ TEST(checkCover, DPrimeAutomaticFixesWithoutAskingAndTheTwinToo) {
     }
 }
 
-TEST(checkCover, RepeatedPassKeepsTheNominalCoverAndClearsTheRequest) {
+TEST(CoverCheck, RepeatedPassKeepsTheNominalCoverAndClearsTheRequest) {
     Bench b;
     b.s.det.NominalCover = 3.5; // raised by a fix of the pass before
     b.s.run.RerunFlag = Flag::Yes;
@@ -196,7 +196,7 @@ TEST(checkCover, RepeatedPassKeepsTheNominalCoverAndClearsTheRequest) {
     EXPECT_EQ(b.s.run.RerunFlag, Flag::No);
 }
 
-TEST(fixDPrimeForNominalCover, StirrupHeightInWholeCentimetres) {
+TEST(NominalCoverFix, StirrupHeightInWholeCentimetres) {
     Bench b;
     b.s.in.Height = 45.5;
     b.s.det.NominalCover = 3;
@@ -234,7 +234,7 @@ TEST(CoverDialog, FixButtonRunsTheFixTheQuestionCarries) {
     EXPECT_EQ(c.s.run.RerunFlag, Flag::Yes);
 }
 
-TEST(hookLengths, HookLengths) {
+TEST(HookLengths, HookLengths) {
     struct Case {
         int hooks;
         double phit, stirrupHooks, tieHooks;
@@ -252,7 +252,7 @@ TEST(hookLengths, HookLengths) {
     }
 }
 
-TEST(checkCover, StirrupOutlineLengthAndCount) {
+TEST(CoverCheck, StirrupOutlineLengthAndCount) {
     Bench b;
     b.s.det.StirrupSpacing = 20;
     checkCover(b.ready());
@@ -262,7 +262,7 @@ TEST(checkCover, StirrupOutlineLengthAndCount) {
     EXPECT_DOUBLE_EQ(b.s.det.StirrupCount, 16);
 }
 
-TEST(checkCover, ZeroSpacingIsReportedInsteadOfDivided) {
+TEST(CoverCheck, ZeroSpacingIsReportedInsteadOfDivided) {
     for (const bool silent : {false, true}) {
         Bench b;
         b.s.det.StirrupSpacing = 0;

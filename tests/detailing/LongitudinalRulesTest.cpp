@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(additionalLoadFactor, GammaNStepsByWholeCentimetres) {
+TEST(AdditionalLoadFactor, GammaNStepsByWholeCentimetres) {
     const std::pair<double, double> cases[] = {
         {25, 1.00},   {19, 1.00}, {18.999, 1.05}, {18.5, 1.05}, {18, 1.05},
         {17.5, 1.10}, {17, 1.10}, {16.2, 1.15},   {15, 1.20},   {14.9, 1.25},
@@ -20,7 +20,7 @@ TEST(additionalLoadFactor, GammaNStepsByWholeCentimetres) {
     }
 }
 
-TEST(additionalLoadFactor, WallColumnLimitsAreStrict) {
+TEST(AdditionalLoadFactor, WallColumnLimitsAreStrict) {
     struct Case {
         double base, height;
         bool wall;
@@ -38,7 +38,7 @@ TEST(additionalLoadFactor, WallColumnLimitsAreStrict) {
     }
 }
 
-TEST(additionalLoadFactor, WallMessageNamesBothDimensionsWithTheSeparatorInUse) {
+TEST(AdditionalLoadFactor, WallMessageNamesBothDimensionsWithTheSeparatorInUse) {
     Bench b;
     b.setComma();
     b.s.in.Base = 20;
@@ -54,7 +54,7 @@ TEST(additionalLoadFactor, WallMessageNamesBothDimensionsWithTheSeparatorInUse) 
     EXPECT_EQ(b.s.run.ErrorFlag, Flag::Wall);
 }
 
-TEST(chooseBar, ThinnestBarAndTheEffectiveArea) {
+TEST(BarChoice, ThinnestBarAndTheEffectiveArea) {
     Bench b;
     b.s.res.AsPerBarCalc = 1.25; // exactly the 12.5 mm area
     chooseBar(b.ready());
@@ -65,7 +65,7 @@ TEST(chooseBar, ThinnestBarAndTheEffectiveArea) {
     EXPECT_EQ(b.s.run.ErrorFlag, Flag::No);
 }
 
-TEST(chooseBar, NoBarThickEnoughZeroesTheAreas) {
+TEST(BarChoice, NoBarThickEnoughZeroesTheAreas) {
     for (const bool silent : {false, true}) {
         Bench b;
         b.s.det.MaxBarIndex = 6;
@@ -86,7 +86,7 @@ TEST(chooseBar, NoBarThickEnoughZeroesTheAreas) {
     }
 }
 
-TEST(chooseBar, OneEighthOfTheSmallerDimension) {
+TEST(BarChoice, OneEighthOfTheSmallerDimension) {
     struct Case {
         double smaller, asPerBar;
         bool broken;
@@ -114,7 +114,7 @@ TEST(chooseBar, OneEighthOfTheSmallerDimension) {
     EXPECT_DOUBLE_EQ(b.s.det.BarDiameter, 2); // the run goes on with this bar
 }
 
-TEST(checkMinMaxSteel, MinimumSteelChoosesTheBarAgainOnlyWhenShort) {
+TEST(MinMaxSteel, MinimumSteelChoosesTheBarAgainOnlyWhenShort) {
     struct Case {
         int16_t totalBars;
         double nd;
@@ -142,7 +142,7 @@ TEST(checkMinMaxSteel, MinimumSteelChoosesTheBarAgainOnlyWhenShort) {
 
 // 45 x 105 with six bars: the minimum 0.4 % is 18.9 cm², exactly six 20 mm
 // bars (3.15 cm² each), though 0.004 x 4725 is 18.900000000000002 in binary.
-TEST(checkMinMaxSteel, MinimumExactlyMetIsKept) {
+TEST(MinMaxSteel, MinimumExactlyMetIsKept) {
     for (const bool silent : {false, true}) {
         Bench b;
         b.s.in.Base = 45;
@@ -162,7 +162,7 @@ TEST(checkMinMaxSteel, MinimumExactlyMetIsKept) {
     }
 }
 
-TEST(checkMinMaxSteel, MinimumBeyondTheLargestBarKeepsTheBar) {
+TEST(MinMaxSteel, MinimumBeyondTheLargestBarKeepsTheBar) {
     for (const bool silent : {false, true}) {
         Bench b;
         b.s.det.MaxBarIndex = 4;
@@ -183,7 +183,7 @@ TEST(checkMinMaxSteel, MinimumBeyondTheLargestBarKeepsTheBar) {
     }
 }
 
-TEST(checkMinMaxSteel, MaximumAtExactlyFourPercentPasses) {
+TEST(MinMaxSteel, MaximumAtExactlyFourPercentPasses) {
     // 20 x 20: Ac 400, AsMax 16; eight 16 mm bars are exactly 16 cm².
     Bench b;
     b.s.in.Height = 20;
@@ -229,7 +229,7 @@ TEST(checkMinMaxSteel, MaximumAtExactlyFourPercentPasses) {
 
 // The minimum steel may choose a bar that breaks the 1/8 rule that the first
 // bar passed: the new bar is checked too.
-TEST(checkMinMaxSteel, NewBarIsCheckedAgainstOneEighth) {
+TEST(MinMaxSteel, NewBarIsCheckedAgainstOneEighth) {
     Bench b;
     b.s.in.Base = 12;
     b.s.in.Height = 12;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(showResults, FormatsWithTheSeparatorInUse) {
+TEST(ResultsDisplay, FormatsWithTheSeparatorInUse) {
     Bench b;
     b.setComma();
     b.s.an.BetaX = 0.5;
@@ -20,14 +20,14 @@ TEST(showResults, FormatsWithTheSeparatorInUse) {
     EXPECT_TRUE(b.f.Text7Highlighted[1]);
 }
 
-TEST(showResults, NoBarNoHighlight) {
+TEST(ResultsDisplay, NoBarNoHighlight) {
     Bench b;
     b.s.det.BarArea = 0;
     showResults(b.ready());
     for (bool h : b.f.Text7Highlighted) EXPECT_FALSE(h);
 }
 
-TEST(clearResults, ClearsResultsKeepsTheTableWhileBrowsing) {
+TEST(ResultsClearing, ClearsResultsKeepsTheTableWhileBrowsing) {
     for (const bool browsing : {false, true}) {
         Bench b;
         showResults(b.ready());

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(checkBarSpacing, ClearAndAxisLimitsWithTheirWords) {
+TEST(BarSpacing, ClearAndAxisLimitsWithTheirWords) {
     struct Case {
         double smaller, bar, aggregate;
         double minFree, maxAxis;
@@ -25,7 +25,7 @@ TEST(checkBarSpacing, ClearAndAxisLimitsWithTheirWords) {
     }
 }
 
-TEST(checkBarSpacing, TwoBarsOnTheBaseSpanTheCornersAndPass) {
+TEST(BarSpacing, TwoBarsOnTheBaseSpanTheCornersAndPass) {
     Bench b;
     b.s.in.DPrime = 3;
     b.s.det.BarDiameter = 1;
@@ -38,7 +38,7 @@ TEST(checkBarSpacing, TwoBarsOnTheBaseSpanTheCornersAndPass) {
     EXPECT_EQ(b.s.run.ErrorFlag, Flag::No);
 }
 
-TEST(checkBarSpacing, ClearGapExactlyAtTheAggregateLimitPasses) {
+TEST(BarSpacing, ClearGapExactlyAtTheAggregateLimitPasses) {
     // (39 - 2 x 3.8) / 5 - 1.0 is 5.279999999999999 in binary, exactly the
     // 2.4 x 2.2 cm the aggregate needs: a sound column, no message.
     Bench b;
@@ -57,7 +57,7 @@ TEST(checkBarSpacing, ClearGapExactlyAtTheAggregateLimitPasses) {
 
 // All four checks fail: four messages in the order base-clear, height-clear,
 // base-axis, height-axis; the message fields are empty afterwards.
-TEST(checkBarSpacing, FourMessagesInOrder) {
+TEST(BarSpacing, FourMessagesInOrder) {
     Bench b;
     b.setComma();
     b.s.in.Base = 100;
@@ -85,7 +85,7 @@ TEST(checkBarSpacing, FourMessagesInOrder) {
     EXPECT_EQ(b.s.run.ErrorItem, "");
 }
 
-TEST(checkBarSpacing, OverlappingBarsRoundDownAndTheTwinOnlyFlags) {
+TEST(BarSpacing, OverlappingBarsRoundDownAndTheTwinOnlyFlags) {
     Bench b;
     b.s.in.Base = 12;
     b.s.in.DPrime = 3;

@@ -17,7 +17,7 @@ Bench stirrupBench(int bar, const char* steel = "Aço CA-50A", int16_t fyk = 500
 }
 } // namespace
 
-TEST(chooseStirrups, DiameterIsAQuarterOfTheBarAndAtLeastFiveMillimetres) {
+TEST(StirrupChoice, DiameterIsAQuarterOfTheBarAndAtLeastFiveMillimetres) {
     const std::tuple<int, double, double> cases[] = {
         {4, 0.5, 0.5}, {6, 0.5, 0.5}, {9, 0.625, 0.63}, {10, 0.8, 0.8}, {11, 1.0, 1.0}};
     for (const auto& [bar, minimum, diameter] : cases) {
@@ -30,7 +30,7 @@ TEST(chooseStirrups, DiameterIsAQuarterOfTheBarAndAtLeastFiveMillimetres) {
     }
 }
 
-TEST(chooseStirrups, SpacingBySectionAndSteelClass) {
+TEST(StirrupChoice, SpacingBySectionAndSteelClass) {
     struct Case {
         const char* steel;
         int16_t fyk;
@@ -49,7 +49,7 @@ TEST(chooseStirrups, SpacingBySectionAndSteelClass) {
     }
 }
 
-TEST(chooseStirrups, SameSteelSpacings) {
+TEST(StirrupChoice, SameSteelSpacings) {
     struct Case {
         int bar;
         const char* steel;
@@ -70,7 +70,7 @@ TEST(chooseStirrups, SameSteelSpacings) {
     }
 }
 
-TEST(chooseStirrups, EconomicWithSameSteelTakesTheLeastSteel) {
+TEST(StirrupChoice, EconomicWithSameSteelTakesTheLeastSteel) {
     Bench b = stirrupBench(9); // m = 2, s = 20, 5 mm at 18
     b.f.setCheck5(1);
     chooseStirrups(b.ready());
@@ -80,7 +80,7 @@ TEST(chooseStirrups, EconomicWithSameSteelTakesTheLeastSteel) {
     EXPECT_DOUBLE_EQ(b.s.det.SteelPerLength[2], 0.315 / 20);
 }
 
-TEST(leastSteelStirrup, OnATieTheThinnerStirrupWins) {
+TEST(LeastSteelStirrup, OnATieTheThinnerStirrupWins) {
     Bench b;
     auto& d = b.s.det;
     d.StirrupIndex = 2;
@@ -93,7 +93,7 @@ TEST(leastSteelStirrup, OnATieTheThinnerStirrupWins) {
     EXPECT_EQ(leastSteelStirrup(d, 20), 1);
 }
 
-TEST(chooseStirrups, PresetOptions) {
+TEST(StirrupChoice, PresetOptions) {
     struct Case {
         const char* preset;
         int check5;
@@ -125,7 +125,7 @@ TEST(chooseStirrups, PresetOptions) {
     }
 }
 
-TEST(chooseStirrups, PresetNoticeLeavesTheErrorStateAlone) {
+TEST(StirrupChoice, PresetNoticeLeavesTheErrorStateAlone) {
     Bench b = stirrupBench(9);
     b.setComma();
     b.f.setOption3(true);
@@ -190,7 +190,7 @@ TEST(StirrupChoiceDialog, ZeraEmptiesAndDisablesTheFourCaptions) {
     EXPECT_TRUE(q.enabled[4]);
 }
 
-TEST(chooseStirrups, ManualWithNothingThinnerNeverAsks) {
+TEST(StirrupChoice, ManualWithNothingThinnerNeverAsks) {
     Bench b = stirrupBench(6);
     b.f.setOption6(true);
     chooseStirrups(b.ready());
@@ -201,7 +201,7 @@ TEST(chooseStirrups, ManualWithNothingThinnerNeverAsks) {
 
 // A repeated pass reuses the stirrup answered in the dialog at the spacing it
 // has next to the bar of this pass.
-TEST(chooseStirrups, RepeatedPassReusesTheAnsweredStirrupAtItsSpacing) {
+TEST(StirrupChoice, RepeatedPassReusesTheAnsweredStirrupAtItsSpacing) {
     Bench b = stirrupBench(9); // m = 2
     b.f.setOption6(true);
     b.ui.stirrupAnswers = {1}; // 5 mm at 18
@@ -217,7 +217,7 @@ TEST(chooseStirrups, RepeatedPassReusesTheAnsweredStirrupAtItsSpacing) {
 
 // A 5 mm stirrup taken without asking is not a choice: when the bar grew the
 // repeated pass asks.
-TEST(chooseStirrups, RepeatedPassAsksWhenTheFirstPassDidNot) {
+TEST(StirrupChoice, RepeatedPassAsksWhenTheFirstPassDidNot) {
     Bench b = stirrupBench(6);
     b.f.setOption6(true);
     chooseStirrups(b.ready());
@@ -229,7 +229,7 @@ TEST(chooseStirrups, RepeatedPassAsksWhenTheFirstPassDidNot) {
     EXPECT_DOUBLE_EQ(b.s.det.StirrupDiameter, 0.8);
 }
 
-TEST(chooseStirrups, LargestStirrupTooThinIsReported) {
+TEST(StirrupChoice, LargestStirrupTooThinIsReported) {
     Bench b = stirrupBench(10); // needs 8 mm
     b.setComma();
     b.s.det.MaxStirrupIndex = 1;
@@ -262,7 +262,7 @@ TEST(chooseStirrups, LargestStirrupTooThinIsReported) {
     EXPECT_EQ(s.s.run.ErrorFlag, Flag::No);
 }
 
-TEST(SilentChooseStirrups, RejectsAThinStirrupUnlessSameSteel) {
+TEST(SilentStirrupChoice, RejectsAThinStirrupUnlessSameSteel) {
     struct Case {
         double searchIndex;
         int check5;
@@ -290,7 +290,7 @@ TEST(SilentChooseStirrups, RejectsAThinStirrupUnlessSameSteel) {
 // The normative stirrup keeps the plain spacing in the search as it does in
 // the calculation: 5 mm next to 20 mm CA-60 bars is normative (20 cm), the
 // same-steel 18 cm applies only to thinner stirrups.
-TEST(SilentChooseStirrups, SameSteelSpacingOnlyBelowTheNormativeStirrup) {
+TEST(SilentStirrupChoice, SameSteelSpacingOnlyBelowTheNormativeStirrup) {
     Bench t = stirrupBench(7, "Aço CA-60A", 6000);
     t.f.setCheck5(1);
     t.s.srch.SearchStirrupIndex = 1;

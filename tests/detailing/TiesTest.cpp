@@ -90,7 +90,7 @@ TEST(MarkTies, OnlyPositionsOneToNAreRewritten) {
     EXPECT_EQ(f[4], Flag::Unset);
 }
 
-TEST(EstriboSuplementar, BothDirectionsFromTheSection) {
+TEST(SupplementaryTies, BothDirectionsFromTheSection) {
     Bench b; // 20 x 50, 2 x 4 bars, d' 4.125, 5 mm stirrups
     tieBaseFaceBars(b.ready());
     tieHeightFaceBars(b.ready());
@@ -103,7 +103,7 @@ TEST(EstriboSuplementar, BothDirectionsFromTheSection) {
     EXPECT_EQ(b.s.det.MiddleColumn, 1);
 }
 
-TEST(steelWeight, BarsStirrupsAndTies) {
+TEST(SteelWeight, BarsStirrupsAndTies) {
     Bench b;
     auto& d = b.s.det;
     d.StirrupWidth = 14;

@@ -8,7 +8,7 @@ std::optional<double> constant(const Arrangement&) {
 }
 } // namespace
 
-TEST(Command8, OneCandidateOnly) {
+TEST(ArrangementSearch, OneCandidateOnly) {
     SearchFixture x;
     x.f.Text1.text = "12";
     x.f.Text2.text = "12";
@@ -48,7 +48,7 @@ TEST(Command8, OneCandidateOnly) {
     EXPECT_EQ(x.f.alternatives.selected, 1);
 }
 
-TEST(Command8, EqualWeightsKeepDiscoveryOrder) {
+TEST(ArrangementSearch, EqualWeightsKeepDiscoveryOrder) {
     SearchFixture x;
     x.search(storeWith(constant));
     const auto& rows = x.f.alternatives.rows;
@@ -78,7 +78,7 @@ TEST(Command8, EqualWeightsKeepDiscoveryOrder) {
     EXPECT_EQ(y.f.Text5.text, "2");
 }
 
-TEST(Command8, MoreThanFortyAdmissibleShowsTheFortyLightest) {
+TEST(ArrangementSearch, MoreThanFortyAdmissibleShowsTheFortyLightest) {
     SearchFixture x;
     // The initial inputs give 96 candidates; the heavier the earlier found.
     const auto summary = x.search(storeWith([](const Arrangement& a) {
@@ -100,7 +100,7 @@ TEST(Command8, MoreThanFortyAdmissibleShowsTheFortyLightest) {
 
 // The grid of bar counts follows from the d' of the box; out of range it
 // would enumerate up to a million candidates of nothing.
-TEST(Command8, DPrimeOutOfRangeEndsBeforeTheEnumeration) {
+TEST(ArrangementSearch, DPrimeOutOfRangeEndsBeforeTheEnumeration) {
     for (const char* dPrime : {"0", "-32768", "10"}) {
         SCOPED_TRACE(dPrime);
         SearchFixture x;
@@ -115,7 +115,7 @@ TEST(Command8, DPrimeOutOfRangeEndsBeforeTheEnumeration) {
     }
 }
 
-TEST(Command8, NoAdmissibleArrangement) {
+TEST(ArrangementSearch, NoAdmissibleArrangement) {
     // A moment no bar of the catalogue can carry in a 20 x 50 section.
     SearchFixture x;
     x.f.Text17.text = "500000";
@@ -143,7 +143,7 @@ TEST(Command8, NoAdmissibleArrangement) {
     EXPECT_EQ(x.f.Text3.text, "3");
 }
 
-TEST(Command8, InputErrorEndsBeforeTheEnumeration) {
+TEST(ArrangementSearch, InputErrorEndsBeforeTheEnumeration) {
     SearchFixture x;
     x.f.Text18.text = "0";
     int runs = 0;
@@ -157,7 +157,7 @@ TEST(Command8, InputErrorEndsBeforeTheEnumeration) {
 }
 
 // The counts of the boxes play no part: the enumeration sets them.
-TEST(Command8, BarCountsOfTheBoxesDoNotStopTheSearch) {
+TEST(ArrangementSearch, BarCountsOfTheBoxesDoNotStopTheSearch) {
     SearchFixture x;
     x.f.Text4.text = "1";
     x.search(storeWith(constant));
@@ -170,7 +170,7 @@ TEST(Command8, BarCountsOfTheBoxesDoNotStopTheSearch) {
 // A Base typed as 2 cm or less gives no room at all by the capacity rule, a
 // Base just above it room for fewer than are found; the lists grow as
 // arrangements are found.
-TEST(Command8, ListsGrowBeyondTheirCapacity) {
+TEST(ArrangementSearch, ListsGrowBeyondTheirCapacity) {
     struct Case {
         const char *base, *height;
         size_t found;
@@ -193,7 +193,7 @@ TEST(Command8, ListsGrowBeyondTheirCapacity) {
 
 // The search runs the calculation once more for the lightest, as a normal
 // run: its weight is the one the table lists.
-TEST(Command8, InitialInputsApplyTheLightest) {
+TEST(ArrangementSearch, InitialInputsApplyTheLightest) {
     SearchFixture x;
     const auto summary = x.search();
     EXPECT_EQ(summary.candidates, 96);
@@ -210,7 +210,7 @@ TEST(Command8, InitialInputsApplyTheLightest) {
 
 // Each candidate gets silent dialogs of its own: nothing reaches the
 // engineer from inside the enumeration.
-TEST(Command8, NoDialogFromInsideTheEnumeration) {
+TEST(ArrangementSearch, NoDialogFromInsideTheEnumeration) {
     SearchFixture x;
     x.f.setCheck1(0);
     x.f.otherValues.Text2.text = "3.8";

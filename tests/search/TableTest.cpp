@@ -15,7 +15,7 @@ void sortThese(SearchFixture& x, std::vector<Solution> v) {
 }
 } // namespace
 
-TEST(sortSolutionsByWeight, AscendingByWeightEqualWeightsInDiscoveryOrder) {
+TEST(SolutionSort, AscendingByWeightEqualWeightsInDiscoveryOrder) {
     SearchFixture x;
     sortThese(x, {sol(3, 2, 2, 1), sol(1, 3, 2, 1), sol(3, 2, 2, 2), sol(1, 4, 2, 1),
                   sol(2, 2, 3, 1), sol(1, 2, 3, 4)});
@@ -33,7 +33,7 @@ TEST(sortSolutionsByWeight, AscendingByWeightEqualWeightsInDiscoveryOrder) {
 
 // A weight that is not a number has no order; the records then land where
 // the insertion sort puts them, nothing is lost and nothing is duplicated.
-TEST(sortSolutionsByWeight, NotANumberWeightKeepsEveryRecord) {
+TEST(SolutionSort, NotANumberWeightKeepsEveryRecord) {
     SearchFixture x;
     const double nan = std::nan("");
     sortThese(x, {sol(2, 2, 2, 1), sol(nan, 3, 2, 1), sol(1, 4, 2, 1)});
@@ -44,7 +44,7 @@ TEST(sortSolutionsByWeight, NotANumberWeightKeepsEveryRecord) {
     EXPECT_EQ(v[2].BarsOnBase, 3);
 }
 
-TEST(fillAlternativesTable, RowsAsShownWithTheLocaleSeparator) {
+TEST(AlternativesTable, RowsAsShownWithTheLocaleSeparator) {
     SearchFixture x;
     const double diameters_cm[] = {1.0, 1.25, 1.6, 2.0, 2.25, 2.5, 3.2, 4.0};
     std::vector<Solution> v;
@@ -70,7 +70,7 @@ TEST(fillAlternativesTable, RowsAsShownWithTheLocaleSeparator) {
     }
 }
 
-TEST(fillAlternativesTable, KeepsTheFortyLightest) {
+TEST(AlternativesTable, KeepsTheFortyLightest) {
     SearchFixture x;
     std::vector<Solution> v;
     for (int i = 0; i < 57; ++i) v.push_back(sol(100 - i, 2, 2, 1));

@@ -29,7 +29,7 @@ struct Fixture {
     RunContext r{s, f, d, m, kPoint};
 };
 
-class InputFileTest : public ::testing::Test {
+class InputFile : public ::testing::Test {
   protected:
     fs::path dir;
     void SetUp() override {
@@ -88,7 +88,7 @@ void changeAll(FormState& f) {
 }
 } // namespace
 
-TEST_F(InputFileTest, InitialControlsWriteTheDefaultFile) {
+TEST_F(InputFile, InitialControlsWriteTheDefaultFile) {
     Fixture x;
     x.s.InputFileName = path("Padrão.txt");
     ASSERT_TRUE(saveInputFile(x.r).ok);
@@ -100,7 +100,7 @@ TEST_F(InputFileTest, InitialControlsWriteTheDefaultFile) {
     EXPECT_EQ(readBytes("Padrão.txt"), expected);
 }
 
-TEST_F(InputFileTest, RoundTripKeepsAll39Controls) {
+TEST_F(InputFile, RoundTripKeepsAll39Controls) {
     Fixture a;
     changeAll(a.f);
     a.s.InputFileName = path("pilar.txt");
@@ -118,7 +118,7 @@ TEST_F(InputFileTest, RoundTripKeepsAll39Controls) {
     EXPECT_TRUE(b.f.Text3.enabled);
 }
 
-TEST_F(InputFileTest, CheckBoxClickRunsAfterTheEnabledLines) {
+TEST_F(InputFile, CheckBoxClickRunsAfterTheEnabledLines) {
     // d' automatic ticked before loading; the file clears it: the click of
     // Check1 runs after lines 9 and 10 and enables the d' box again.
     Fixture a;
@@ -140,7 +140,7 @@ TEST_F(InputFileTest, CheckBoxClickRunsAfterTheEnabledLines) {
     EXPECT_TRUE(b.f.Command17Enabled);
 }
 
-TEST_F(InputFileTest, UnreadableFilesChangeNothing) {
+TEST_F(InputFile, UnreadableFilesChangeNothing) {
     struct Case {
         const char* name;
         const char* bytes; // nullptr: no file at all
@@ -166,14 +166,14 @@ TEST_F(InputFileTest, UnreadableFilesChangeNothing) {
     }
 }
 
-TEST_F(InputFileTest, DirectoryIsNotAValuesFile) {
+TEST_F(InputFile, DirectoryIsNotAValuesFile) {
     Fixture x;
     fs::create_directories(dir / "pasta.txt");
     x.s.InputFileName = path("pasta.txt");
     EXPECT_FALSE(loadInputFile(x.r).ok);
 }
 
-TEST_F(InputFileTest, UnknownFlagAndStateLinesKeepTheControl) {
+TEST_F(InputFile, UnknownFlagAndStateLinesKeepTheControl) {
     Fixture a;
     std::string text = inputFileLines(a.f);
     std::vector<std::string> lines;
@@ -193,7 +193,7 @@ TEST_F(InputFileTest, UnknownFlagAndStateLinesKeepTheControl) {
     EXPECT_TRUE(b.f.Option1.value);
 }
 
-TEST_F(InputFileTest, FailedSaveKeepsThePreviousFile) {
+TEST_F(InputFile, FailedSaveKeepsThePreviousFile) {
     Fixture x;
     x.s.InputFileName = path("no-such-folder/pilar.txt");
     const FileResult res = saveInputFile(x.r);

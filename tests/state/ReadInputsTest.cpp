@@ -15,7 +15,7 @@ struct Fixture {
 };
 } // namespace
 
-TEST(readInputs, SmallSideRaisedBeforeTheLimitsAreComputed) {
+TEST(InputReading, SmallSideRaisedBeforeTheLimitsAreComputed) {
     Fixture x;
     x.f.Text1.text = "8";
     readInputs(x.r);
@@ -24,7 +24,7 @@ TEST(readInputs, SmallSideRaisedBeforeTheLimitsAreComputed) {
     EXPECT_EQ(x.s.in.MaxBarsOnBase, 2); // (12 - 6) / 5 + 1 = 2.2
 }
 
-TEST(readInputs, BarCountsCutToWhatFitsOnTheFaces) {
+TEST(InputReading, BarCountsCutToWhatFitsOnTheFaces) {
     struct Case {
         const char *base, *height, *text4, *text5;
         int maxBase;
@@ -51,7 +51,7 @@ TEST(readInputs, BarCountsCutToWhatFitsOnTheFaces) {
     }
 }
 
-TEST(readInputs, ConvertsWithTheUnitBoxes) {
+TEST(InputReading, ConvertsWithTheUnitBoxes) {
     Fixture x;
     readInputs(x.r);
     EXPECT_EQ(x.s.in.Nd, 40000);
@@ -70,7 +70,7 @@ TEST(readInputs, ConvertsWithTheUnitBoxes) {
     EXPECT_NE(x.s.run.InputErrorFlag, Flag::Yes);
 }
 
-TEST(readInputs, FckLimitsAndMessages) {
+TEST(InputReading, FckLimitsAndMessages) {
     struct Case {
         const char* value;
         const char* unit;
@@ -103,7 +103,7 @@ TEST(readInputs, FckLimitsAndMessages) {
     }
 }
 
-TEST(readInputs, ZeroFckStopsReadingAndKeepsThePreviousValues) {
+TEST(InputReading, ZeroFckStopsReadingAndKeepsThePreviousValues) {
     Fixture x;
     readInputs(x.r);
     x.f.Text18.text = "0";
@@ -117,7 +117,7 @@ TEST(readInputs, ZeroFckStopsReadingAndKeepsThePreviousValues) {
     EXPECT_EQ(x.s.in.Precision, 0.0001);
 }
 
-TEST(readInputs, FckMessagesNotRepeatedInARepeatedPass) {
+TEST(InputReading, FckMessagesNotRepeatedInARepeatedPass) {
     Fixture x;
     x.f.Text18.text = "15";
     x.s.run.RerunFlag = Flag::Yes;
@@ -125,7 +125,7 @@ TEST(readInputs, FckMessagesNotRepeatedInARepeatedPass) {
     EXPECT_TRUE(x.d.messages.empty());
 }
 
-TEST(readInputs, CommaReadsAsTheEndOfTheNumber) {
+TEST(InputReading, CommaReadsAsTheEndOfTheNumber) {
     Fixture x;
     x.f.Text22.text = "1,15";
     x.f.otherValues.Text1.text = "0,0001";
@@ -148,7 +148,7 @@ TEST(SettleDPrime, AutomaticOrTyped) {
     EXPECT_EQ(x.s.in.DPrime, 4.125);
 }
 
-TEST(checkInputs, ValuesTheAnalysisCannotUse) {
+TEST(InputChecks, ValuesTheAnalysisCannotUse) {
     struct Case {
         const char* what;
         void (*change)(FormState&);
@@ -191,7 +191,7 @@ TEST(checkInputs, ValuesTheAnalysisCannotUse) {
     }
 }
 
-TEST(checkInputs, NegativeMomentTakenByItsMagnitude) {
+TEST(InputChecks, NegativeMomentTakenByItsMagnitude) {
     Fixture x;
     x.f.Text17.text = "-10000";
     readInputs(x.r);
@@ -200,7 +200,7 @@ TEST(checkInputs, NegativeMomentTakenByItsMagnitude) {
     EXPECT_EQ(x.s.in.Md, 1000000);
 }
 
-TEST(checkDPrime, StrictlyInsideHalfTheSmallerSide) {
+TEST(DPrimeCheck, StrictlyInsideHalfTheSmallerSide) {
     const std::pair<double, bool> cases[] = {
         {0, false}, {-1, false}, {9.99, true}, {10, false}, {3, true}};
     for (const auto& [d, ok] : cases) {
@@ -213,7 +213,7 @@ TEST(checkDPrime, StrictlyInsideHalfTheSmallerSide) {
     }
 }
 
-TEST(checkInputs, CoarsestAcceptedPrecisionPasses) {
+TEST(InputChecks, CoarsestAcceptedPrecisionPasses) {
     Fixture x;
     x.f.otherValues.Text1.text = "0.001";
     readInputs(x.r);
@@ -221,7 +221,7 @@ TEST(checkInputs, CoarsestAcceptedPrecisionPasses) {
     EXPECT_TRUE(x.d.messages.empty());
 }
 
-TEST(readInputs, InfiniteFckNamesTheBoxInsteadOfShowingInf) {
+TEST(InputReading, InfiniteFckNamesTheBoxInsteadOfShowingInf) {
     Fixture x;
     x.f.Text18.text = std::string(400, '9');
     readInputs(x.r);

@@ -15,14 +15,14 @@
 
 namespace {
 
-class DialogsTest : public ::testing::Test {
+class DialogWindows : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { uiApp(); }
     QWidget owner;
     QtDialogs dialogs{&owner};
 };
 
-TEST_F(DialogsTest, MessageShowsTextAndItemAndClearsAnEmptyItem) {
+TEST_F(DialogWindows, MessageShowsTextAndItemAndClearsAnEmptyItem) {
     DialogAnswerer answers;
     int refreshed = 0;
     dialogs.beforeModal = [&] { ++refreshed; };
@@ -39,7 +39,7 @@ TEST_F(DialogsTest, MessageShowsTextAndItemAndClearsAnEmptyItem) {
     EXPECT_FALSE(dialogs.messageDialog()->isVisible());
 }
 
-TEST_F(DialogsTest, LongMessageGrowsTheDialogInsteadOfCuttingIt) {
+TEST_F(DialogWindows, LongMessageGrowsTheDialogInsteadOfCuttingIt) {
     DialogAnswerer answers;
     dialogs.showMessage("curta", "");
     const int shortHeight = dialogs.messageDialog()->height();
@@ -52,7 +52,7 @@ TEST_F(DialogsTest, LongMessageGrowsTheDialogInsteadOfCuttingIt) {
     EXPECT_GE(dialogs.messageDialog()->label2()->y(), l1->y() + l1->height());
 }
 
-TEST_F(DialogsTest, CoverQuestionFixIgnoreAndCloseBox) {
+TEST_F(DialogWindows, CoverQuestionFixIgnoreAndCloseBox) {
     DialogAnswerer answers;
     CoverQuestion q{"Cobrimento efetivo = 2 cm menor que o combrimento nominal = 3 cm.",
                     "Item 7.4.7 ", "&1 - Utilizar cobrimento mínimo"};
@@ -72,7 +72,7 @@ TEST_F(DialogsTest, CoverQuestionFixIgnoreAndCloseBox) {
     EXPECT_EQ(fix->text().remove('\n').remove(' '), QString("&1-Utilizarcobrimentomínimo"));
 }
 
-TEST_F(DialogsTest, StirrupQuestionKeepsSelectionAndResetsCaptions) {
+TEST_F(DialogWindows, StirrupQuestionKeepsSelectionAndResetsCaptions) {
     DialogAnswerer answers;
     StirrupQuestion q;
     q.label1 = "A bitola do estribo deverá ser de 8mm2 com espaçamento de 20cm";
@@ -103,7 +103,7 @@ TEST_F(DialogsTest, StirrupQuestionKeepsSelectionAndResetsCaptions) {
               "Utilizar a solução que proporcione menos quantidade de aço por metro");
 }
 
-TEST_F(DialogsTest, SolutionsTableMirrorsSelectionAndEdits) {
+TEST_F(DialogWindows, SolutionsTableMirrorsSelectionAndEdits) {
     DialogAnswerer answers;
     AlternativesTable t;
     for (int i = 0; i < 3; ++i) {
@@ -142,7 +142,7 @@ TEST_F(DialogsTest, SolutionsTableMirrorsSelectionAndEdits) {
     EXPECT_EQ(t.selected, 0);
 }
 
-TEST_F(DialogsTest, SearchProgressReportsCancel) {
+TEST_F(DialogWindows, SearchProgressReportsCancel) {
     EXPECT_TRUE(dialogs.searchProgress(0, 10));
     EXPECT_TRUE(dialogs.searchProgress(3, 10));
     dialogs.progress()->cancel();

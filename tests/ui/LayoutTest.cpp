@@ -43,14 +43,14 @@ QStringList labelTexts(QWidget* root) {
     return texts;
 }
 
-class LayoutTest : public ::testing::Test {
+class Layout : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { uiApp(); }
     ScratchDir scratch;
     MainWindow w;
 };
 
-TEST_F(LayoutTest, MainWindowFramesAndCommandsAtTheirTwips) {
+TEST_F(Layout, MainWindowFramesAndCommandsAtTheirTwips) {
     QWidget* client = w.centralWidget();
     EXPECT_EQ(client->size(), twips::rect(0, 0, 11880, 8190).size());
     expectPlaces(client, {
@@ -75,7 +75,7 @@ TEST_F(LayoutTest, MainWindowFramesAndCommandsAtTheirTwips) {
                          });
 }
 
-TEST_F(LayoutTest, DialogsAtTheirTwips) {
+TEST_F(Layout, DialogsAtTheirTwips) {
     QWidget* messageDialog = w.dialogs().messageDialog();
     EXPECT_EQ(messageDialog->size(), twips::rect(0, 0, 9960, 4890).size());
     expectPlaces(messageDialog, {{"Label1", 600, 480, 8775, 2175},
@@ -105,7 +105,7 @@ TEST_F(LayoutTest, DialogsAtTheirTwips) {
 }
 
 // "Estimativa de d'" shows its four labels and no other text.
-TEST_F(LayoutTest, DPrimeEstimateLabels) {
+TEST_F(Layout, DPrimeEstimateLabels) {
     EXPECT_EQ(labelTexts(w.dPrimeEstimateDialog()),
               QStringList({"Barras longitudinais", "Cobrimento (mm)", "Estribo", "mm"}));
 }

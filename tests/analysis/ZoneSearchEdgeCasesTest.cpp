@@ -21,7 +21,7 @@ SectionInputs pureBendingYieldedBars() {
     return in;
 }
 
-TEST(Mends, CriticalCaseAtNuZeroNeedsASteelResultant) {
+TEST(ZoneSearchEdgeCases, CriticalCaseAtNuZeroNeedsASteelResultant) {
     AnalysisRun a;
     a.run(pureBendingYieldedBars());
     EXPECT_EQ(a.s.res.Zone, "C");
@@ -31,7 +31,7 @@ TEST(Mends, CriticalCaseAtNuZeroNeedsASteelResultant) {
     EXPECT_FALSE(a.s.anOutcome.Failed);
 }
 
-TEST(Mends, CriticalCaseDoesNotDependOnThePreviousSection) {
+TEST(ZoneSearchEdgeCases, CriticalCaseDoesNotDependOnThePreviousSection) {
     AnalysisRun a;
     for (double nu : {0.5, 0.9, -0.3}) {
         a.run(withNuMu(referenceSection(), nu, 0.3));
@@ -42,7 +42,7 @@ TEST(Mends, CriticalCaseDoesNotDependOnThePreviousSection) {
 
 // d'/h = 0.4 is beyond EpsYd / (10 + EpsYd): the old start lay above the
 // solution and the search never found a sign change.
-TEST(Mends, ZoneESearchStartsBelowItsSolution) {
+TEST(ZoneSearchEdgeCases, ZoneESearchStartsBelowItsSolution) {
     SectionInputs in = referenceSection();
     in.Base = 60;
     in.Height = 15;
@@ -62,7 +62,7 @@ TEST(Mends, ZoneESearchStartsBelowItsSolution) {
     EXPECT_NEAR(a.areaCm2(), 4.20, 0.005);
 }
 
-TEST(Mends, ZoneESearchKeepsItsStartWhileTheInnermostLayerYields) {
+TEST(ZoneSearchEdgeCases, ZoneESearchKeepsItsStartWhileTheInnermostLayerYields) {
     AnalysisRun a;
     a.run(withNuMu(referenceSection(), -0.15, 0.03));
     const double delta = a.s.der.DPrimeRatio, epsYd = a.s.der.EpsYd;
@@ -73,7 +73,7 @@ TEST(Mends, ZoneESearchKeepsItsStartWhileTheInnermostLayerYields) {
 // K1 vanishes over a whole interval of BetaX when every bar yields; the old
 // residual had a pole there and its "K1 = 0" exits left Rho out of
 // equilibrium (0 cm²).
-TEST(Mends, ZoneCSearchCrossesTheYieldedInterval) {
+TEST(ZoneSearchEdgeCases, ZoneCSearchCrossesTheYieldedInterval) {
     SectionInputs in = referenceSection();
     in.DPrime = 10;
     in.BarsOnBase = 5;
@@ -90,7 +90,7 @@ TEST(Mends, ZoneCSearchCrossesTheYieldedInterval) {
 
 // nu between the concrete resultants at 0.5 - p and 0.5: the root lies above
 // 0.5 - p, so the search range reaches 0.5.
-TEST(Mends, ZoneCRangeReachesMidHeight) {
+TEST(ZoneSearchEdgeCases, ZoneCRangeReachesMidHeight) {
     SectionInputs in = referenceSection();
     in.Base = 65;
     in.Height = 36;

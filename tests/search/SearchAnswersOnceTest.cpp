@@ -27,7 +27,7 @@ void aggregateTooLargeWithTypedDPrime(SearchFixture& x) {
 
 // The wall column depends on the section alone: its message once, then the
 // search ends as one that found nothing.
-TEST(SearchMends, WallColumnMessageShownOnce) {
+TEST(SearchAnswersOnce, WallColumnMessageShownOnce) {
     SearchFixture x;
     x.f.Text2.text = "120"; // more than 5 x 20
     int runs = 0;
@@ -50,7 +50,7 @@ TEST(SearchMends, WallColumnMessageShownOnce) {
 // Every candidate and the final run start from the d' the engineer typed; a
 // candidate's cover fix no longer moves the next candidate's d'. The
 // aggregate question is asked once for the whole search.
-TEST(SearchMends, TypedDPrimeForEveryCandidate) {
+TEST(SearchAnswersOnce, TypedDPrimeForEveryCandidate) {
     SearchFixture c;
     aggregateTooLargeWithTypedDPrime(c);
     c.f.Text4.text = "2";
@@ -80,7 +80,7 @@ TEST(SearchMends, TypedDPrimeForEveryCandidate) {
 // arrangement takes the answer given to the aggregate question, while its
 // other cover questions still reach the engineer. A later "+" is an action of
 // its own and asks again.
-TEST(SearchMends, AggregateQuestionAskedOnceForTheWholeSearch) {
+TEST(SearchAnswersOnce, AggregateQuestionAskedOnceForTheWholeSearch) {
     SearchFixture x;
     aggregateTooLargeWithTypedDPrime(x);
     x.search();
@@ -95,7 +95,7 @@ TEST(SearchMends, AggregateQuestionAskedOnceForTheWholeSearch) {
 }
 
 // "&2 - Ignorar" once leaves the aggregate rule broken for every candidate.
-TEST(SearchMends, AggregateIgnoredOnceRejectsEveryCandidate) {
+TEST(SearchAnswersOnce, AggregateIgnoredOnceRejectsEveryCandidate) {
     SearchFixture x;
     aggregateTooLargeWithTypedDPrime(x);
     x.d.coverAnswer = CoverAnswer::Ignore;
@@ -108,7 +108,7 @@ TEST(SearchMends, AggregateIgnoredOnceRejectsEveryCandidate) {
 }
 
 // With d' automatic the aggregate fix needs no question at all.
-TEST(SearchMends, AggregateWithAutomaticDPrimeAsksNothing) {
+TEST(SearchAnswersOnce, AggregateWithAutomaticDPrimeAsksNothing) {
     SearchFixture x;
     x.f.otherValues.Text2.text = "3.8";
     x.search();
