@@ -5,23 +5,13 @@
 #include "state/Dialogs.h"
 #include "state/TextMeasure.h"
 #include "support/AllocationCounter.h"
+#include "support/TestDialogs.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 namespace {
-// Answers every dialog at once: messages are acknowledged, the cover fix is
-// taken, no stirrup option is chosen.
-class SilentDialogs : public Dialogs {
-  public:
-    int messages = 0;
-    void showMessage(const std::string&, const std::string&) override { ++messages; }
-    CoverAnswer askCover(const CoverQuestion&) override { return CoverAnswer::Fix; }
-    int askStirrup(const StirrupQuestion&) override { return -1; }
-    void beep() override {}
-};
-
 FormState initialForm() {
     FormState f; // initial control states, "d' automático f(cobrimento)" ticked
     return f;
@@ -43,7 +33,7 @@ FormState largeForm() {
 struct Bench {
     std::unique_ptr<DesignState> s = std::make_unique<DesignState>();
     std::unique_ptr<FormState> form = std::make_unique<FormState>();
-    SilentDialogs ui;
+    TestDialogs ui;
     FixedTextMeasure text;
     RunContext r{*s, *form, ui, text, kPoint};
 };
@@ -52,7 +42,7 @@ void reportResult(benchmark::State& state, const Bench& b) {
     state.counters["As_cm2"] = b.s->res.AsTheoretical;
     state.counters["BetaX"] = b.s->an.BetaX;
     state.counters["passes"] = b.s->run.passes;
-    state.counters["messages_per_run"] = b.ui.messages;
+    state.counters["messages_per_run"] = double(b.ui.messages.size());
 }
 
 void wholeRun(benchmark::State& state, FormState (*inputs)()) {
@@ -61,7 +51,7 @@ void wholeRun(benchmark::State& state, FormState (*inputs)()) {
     for (auto _ : state) {
         state.PauseTiming();
         *b.form = fresh;
-        b.ui.messages = 0;
+        b.ui.messages.clear();
         state.ResumeTiming();
         runCalculation(b.r);
         benchmark::DoNotOptimize(b.s->res.Rho);

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/TestDialogs.h"
 // A section analysed as the calculation run does it, from plain inputs: the
 // design state and controls are filled, the concrete, steel and layer values
 // derived (with GammaN = 1), and the zone and steel-ratio procedures run in
@@ -34,17 +35,6 @@ SectionInputs referenceSection();
 // sigma_cd of the inputs, kgf/cm².
 double sigmaCd(const SectionInputs& in);
 
-class RecordingDialogs : public Dialogs {
-  public:
-    std::vector<std::string> messages;
-    void showMessage(const std::string& text, const std::string&) override {
-        messages.push_back(text);
-    }
-    CoverAnswer askCover(const CoverQuestion&) override { return CoverAnswer::Fix; }
-    int askStirrup(const StirrupQuestion&) override { return -1; }
-    void beep() override {}
-};
-
 class AnalysisRun {
   public:
     AnalysisRun() = default;
@@ -72,7 +62,7 @@ class AnalysisRun {
   public:
     DesignState& s = *state_;
     FormState& form = *form_;
-    RecordingDialogs ui;
+    TestDialogs ui;
     FixedTextMeasure text;
     RunContext r{s, form, ui, text, kPoint};
 };

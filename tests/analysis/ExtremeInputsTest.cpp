@@ -71,7 +71,7 @@ TEST(ExtremeInputs, UniformCompressionWithoutSteelStress) {
     EXPECT_TRUE(a.s.anOutcome.Failed);
     EXPECT_EQ(a.s.res.Rho, 0);
     ASSERT_EQ(a.ui.messages.size(), 1u);
-    EXPECT_EQ(a.ui.messages[0], kOutOfRange);
+    EXPECT_EQ(a.ui.messages[0].text, kOutOfRange);
 }
 
 // A tiny Es with a large force: the ratio overflows (nu 1e6), or the area the
@@ -91,7 +91,7 @@ TEST(ExtremeInputs, OverflowingRatioIsNoAnswer) {
                 EXPECT_TRUE(a.ui.messages.empty());
             } else {
                 ASSERT_EQ(a.ui.messages.size(), 1u);
-                EXPECT_EQ(a.ui.messages[0], kOutOfRange);
+                EXPECT_EQ(a.ui.messages[0].text, kOutOfRange);
                 EXPECT_EQ(a.s.run.ErrorFlag, Flag::Yes);
             }
         }

@@ -26,7 +26,7 @@ TEST_P(TinyPrecision, EndsWithOneMessage) {
     a.run(in);
     EXPECT_TRUE(a.s.anOutcome.Failed);
     ASSERT_EQ(a.ui.messages.size(), 1u);
-    EXPECT_EQ(a.ui.messages[0], kNotConverged);
+    EXPECT_EQ(a.ui.messages[0].text, kNotConverged);
     EXPECT_EQ(a.s.run.ErrorFlag, Flag::Yes);
     EXPECT_EQ(a.s.res.Rho, 0);
 }

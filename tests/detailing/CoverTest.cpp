@@ -159,6 +159,22 @@ TEST(CoverCheck, BarCoverBelowTheDiameterAndItsFix) {
     EXPECT_EQ(b.s.run.RerunFlag, Flag::Yes);
 }
 
+// 16 mm bars, 5 mm stirrups, d' 2.4: the bar's cover is 1.1 + 0.5 = 1.6,
+// 1.5999999999999999 in binary; at four decimals it meets the diameter.
+TEST(CoverCheck, BarCoverExactlyAtTheDiameterPasses) {
+    for (const double dPrime : {2.4, 2.39}) {
+        SCOPED_TRACE(dPrime);
+        Bench b;
+        b.f.setCheck1(0);
+        b.setBar(6);
+        b.s.in.DPrime = dPrime;
+        b.s.run.RerunFlag = Flag::Yes; // keep the nominal cover of an earlier pass
+        b.s.det.NominalCover = 1.0;
+        checkCover(b.ready());
+        EXPECT_EQ(b.ui.count("Cobrimento"), dPrime == 2.4 ? 0 : 1);
+    }
+}
+
 TEST(CoverCheck, IgnoreLeavesTheRuleBrokenAndDPrimeAsItWas) {
     Bench b;
     b.f.setCheck1(0);

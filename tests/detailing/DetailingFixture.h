@@ -1,4 +1,5 @@
 #pragma once
+#include "support/TestDialogs.h"
 // A design state with scripted dialogs: every message and question is
 // recorded in order, questions are answered from queues (cover: fix, stirrup
 // dialog: "OK" with nothing selected, once the queues are empty).
@@ -12,53 +13,10 @@
 #include <string>
 #include <vector>
 
-struct QueueDialogs : Dialogs {
-    struct Call {
-        std::string dialog; // "Mensagem de erro", "Cobrimento", "Escolha dos estribos"
-        std::string text, item;
-        CoverQuestion cover;
-        StirrupQuestion stirrup;
-    };
-    std::vector<Call> calls;
-    std::deque<CoverAnswer> coverAnswers;
-    std::deque<int> stirrupAnswers;
-
-    void showMessage(const std::string& t, const std::string& i) override {
-        calls.push_back({"Mensagem de erro", t, i, {}, {}});
-    }
-    CoverAnswer askCover(const CoverQuestion& q) override {
-        calls.push_back({"Cobrimento", q.message, q.item, q, {}});
-        if (coverAnswers.empty()) return CoverAnswer::Fix;
-        const CoverAnswer a = coverAnswers.front();
-        coverAnswers.pop_front();
-        return a;
-    }
-    int askStirrup(const StirrupQuestion& q) override {
-        calls.push_back({"Escolha dos estribos", q.label1, q.label2, {}, q});
-        if (stirrupAnswers.empty()) return -1;
-        const int a = stirrupAnswers.front();
-        stirrupAnswers.pop_front();
-        return a;
-    }
-    void beep() override {}
-
-    int count(const std::string& dialog) const {
-        int n = 0;
-        for (const auto& c : calls) n += c.dialog == dialog;
-        return n;
-    }
-    std::vector<std::string> messages() const {
-        std::vector<std::string> m;
-        for (const auto& c : calls)
-            if (c.dialog == "Mensagem de erro") m.push_back(c.text);
-        return m;
-    }
-};
-
 struct Bench {
     DesignState s;
     FormState f;
-    QueueDialogs ui;
+    TestDialogs ui;
     FixedTextMeasure tm;
     RunContext r{s, f, ui, tm, kPoint};
 
@@ -104,7 +62,7 @@ struct Bench {
 struct WholeRun {
     DesignState s;
     FormState f;
-    QueueDialogs ui;
+    TestDialogs ui;
     FixedTextMeasure tm;
     RunContext r{s, f, ui, tm, kPoint};
     void run() { runCalculation(r); }

@@ -68,7 +68,7 @@ TEST(BarSpacing, FourMessagesInOrder) {
     b.s.in.BarsOnHeight = 2;  // axis 90 > 40
     b.s.in.MaxAggregate = 40; // clear gap needed 96
     checkBarSpacing(b.ready());
-    const auto m = b.ui.messages();
+    const auto m = b.ui.messageTexts();
     ASSERT_EQ(m.size(), 4u);
     EXPECT_EQ(m[0], "Espaçamento livre entre barras horizontais = 88,8cm menor que  2,4 vezes o "
                     "diâmetro máximo do agragado, fora das emendas = 96cm");
@@ -93,7 +93,7 @@ TEST(BarSpacing, OverlappingBarsRoundDownAndTheTwinOnlyFlags) {
     b.s.det.BarDiameter = 2.25;
     b.s.det.SmallerDimension = 12;
     checkBarSpacing(b.ready());
-    const auto m = b.ui.messages();
+    const auto m = b.ui.messageTexts();
     ASSERT_GE(m.size(), 1u);
     EXPECT_EQ(m[0].rfind("Espaçamento livre entre barras horizontais = -0.2cm", 0), 0u) << m[0];
 

@@ -32,6 +32,7 @@ TEST(MarkTies, WorkedPatternsOfBothTables) {
         {13, kTwo, {5, 9}},
         {16, kTwo, {6, 11}},
         {22, kTwo, {6, 9, 13, 17}},
+        {23, kTwo, {6, 10, 14, 18}}, // row 3 of B10: the middle bar 12 is marked "no tie"
         {5, kOne, {3}},
         {8, kOne, {4, 5}},
         {9, kOne, {4, 6}},

@@ -152,7 +152,7 @@ TEST(WholeRun, LargestStirrupTooThinEndsInErro) {
     EXPECT_DOUBLE_EQ(d.StirrupDiameter, 0.8);
     EXPECT_EQ(w.f.Text30.text, "erro");
     ASSERT_GE(w.ui.count("Mensagem de erro"), 1);
-    EXPECT_EQ(w.ui.messages()[0].rfind("Diâmetro dos estribos deve ser superior", 0), 0u);
+    EXPECT_EQ(w.ui.messageTexts()[0].rfind("Diâmetro dos estribos deve ser superior", 0), 0u);
 }
 
 TEST(WholeRun, AggregateAtExactlyTheLimitAsksNothing) {

@@ -10,7 +10,7 @@
 TEST(InitialInputs, DrawTheDetailedSection) {
     DesignState s;
     FormState f;
-    SilentDialogs d;
+    TestDialogs d;
     FixedTextMeasure m;
     ::RunContext r{s, f, d, m, kComma};
     calculate(r);

@@ -1,17 +1,11 @@
 #pragma once
+#include "support/TestDialogs.h"
 #include "drawing/Drawing.h"
 #include "state/Dialogs.h"
 #include "state/RunContext.h"
 
 #include <map>
 #include <string>
-
-struct SilentDialogs : Dialogs {
-    void showMessage(const std::string&, const std::string&) override {}
-    CoverAnswer askCover(const CoverQuestion&) override { return CoverAnswer::Fix; }
-    int askStirrup(const StirrupQuestion&) override { return -1; }
-    void beep() override {}
-};
 
 // Fixed metrics with per-caption widths where a case needs a wide label.
 struct TestMeasure : TextMeasure {
@@ -30,7 +24,7 @@ struct TestMeasure : TextMeasure {
 struct SketchFixture {
     DesignState s;
     FormState f;
-    SilentDialogs d;
+    TestDialogs d;
     TestMeasure m;
     RunContext r{s, f, d, m, kComma};
 

@@ -6,14 +6,14 @@
 namespace {
 const std::string kAggregateItem = "Item 7.4.7.6 do Projeto de revisão da NB1 / 2001";
 
-int aggregateQuestionsInSearchMode(const SearchDialogs& d) {
+int aggregateQuestionsInSearchMode(const TestDialogs& d) {
     int n = 0;
     for (size_t i = 0; i < d.covers.size(); ++i)
         if (d.covers[i].item == kAggregateItem && d.coverInSearchMode[i]) ++n;
     return n;
 }
 
-int aggregateQuestions(const SearchDialogs& d) {
+int aggregateQuestions(const TestDialogs& d) {
     return int(std::count_if(d.covers.begin(), d.covers.end(),
                              [](const CoverQuestion& q) { return q.item == kAggregateItem; }));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/TestDialogs.h"
 #include "run/CalculationRun.h"
 #include "search/Search.h"
 #include "search/SearchRun.h"
@@ -12,55 +13,10 @@
 #include <thread>
 #include <vector>
 
-// Records everything the search shows and answers from a script.
-struct SearchDialogs : Dialogs {
-    struct Message {
-        std::string text, item;
-    };
-    std::vector<Message> messages;
-    std::vector<CoverQuestion> covers;
-    std::vector<bool> coverInSearchMode; // Check3 of `watch` when asked
-    const FormState* watch = nullptr;
-    CoverAnswer coverAnswer = CoverAnswer::Fix;
-    int stirrupQuestions = 0;
-
-    // "Soluções": what the engineer does with the table; returns true for
-    // "&Ok", false for the close box.
-    std::function<bool(AlternativesTable&)> choose;
-    int chooseCalls = 0;
-
-    std::vector<std::pair<int, int>> progress;
-    std::set<std::thread::id> progressThreads;
-    bool cancelOnProgress = false;
-
-    void showMessage(const std::string& t, const std::string& i) override {
-        messages.push_back({t, i});
-    }
-    CoverAnswer askCover(const CoverQuestion& q) override {
-        covers.push_back(q);
-        coverInSearchMode.push_back(watch && watch->searchMode());
-        return coverAnswer;
-    }
-    int askStirrup(const StirrupQuestion&) override {
-        ++stirrupQuestions;
-        return -1;
-    }
-    void beep() override {}
-    bool chooseSolution(AlternativesTable& t) override {
-        ++chooseCalls;
-        return choose ? choose(t) : false;
-    }
-    bool searchProgress(int done, int total) override {
-        progress.emplace_back(done, total);
-        progressThreads.insert(std::this_thread::get_id());
-        return !cancelOnProgress;
-    }
-};
-
 struct SearchFixture {
     DesignState s;
     FormState f;
-    SearchDialogs d;
+    TestDialogs d;
     FixedTextMeasure m;
     RunContext r{s, f, d, m, kComma};
     SearchFixture() { d.watch = &f; }

@@ -1,6 +1,6 @@
 #include "state/InputFile.h"
 #include "FileSystemHelpers.h"
-#include "RecordingDialogs.h"
+#include "support/TestDialogs.h"
 #include "state/Cp1252.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ namespace {
 struct Fixture {
     DesignState s;
     FormState f;
-    RecordingDialogs d;
+    TestDialogs d;
     FixedTextMeasure m;
     RunContext r{s, f, d, m, kPoint};
 };

@@ -1,5 +1,5 @@
 #include "state/ReadInputs.h"
-#include "RecordingDialogs.h"
+#include "support/TestDialogs.h"
 #include "state/Flags.h"
 #include "state/InputChecks.h"
 
@@ -9,7 +9,7 @@ namespace {
 struct Fixture {
     DesignState s;
     FormState f;
-    RecordingDialogs d;
+    TestDialogs d;
     FixedTextMeasure m;
     RunContext r{s, f, d, m, kComma};
 };
