@@ -1,7 +1,7 @@
-// Screenshots of the window and its dialogs for a visual check. Runs only
-// when ZUREVA_SCREENSHOT_DIR names a directory, for example (one line)
+// Screenshots of the window and its dialogs for a visual check, written to
+// the folder ZUREVA_SCREENSHOT_DIR names, for example (one line)
 //   ZUREVA_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=xcb
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/tests/test_ui --gtest_filter='Screenshot*'
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/tools/screenshots/zureva-screenshots
 #include "UiSupport.h"
 
 #include "ui/MainWindow.h"
