@@ -2,7 +2,18 @@
 // the most compressed face, both reduced by b·h·sigma_cd (and by h for the
 // moment). The closed forms integrate the parabola up to 2 per mille and the
 // rectangle from 2 to 3.5 per mille over the compressed depth.
-#include "analysis/Analysis.h"
+#include "analysis/ConcreteResultant.h"
+
+#include "analysis/BarLayers.h"
+#include "analysis/ConcreteOnlyMoment.h"
+#include "analysis/SectionAnalysis.h"
+#include "analysis/SteelLaw.h"
+#include "analysis/SteelRatio.h"
+#include "analysis/SteelResultant.h"
+#include "analysis/StrainState.h"
+#include "analysis/ZoneConstants.h"
+#include "analysis/ZoneSearches.h"
+#include "analysis/Zones.h"
 
 #include <cmath>
 

@@ -1,5 +1,16 @@
 // Steel classes and the design stress-strain law of the reinforcement.
-#include "analysis/Analysis.h"
+#include "analysis/SteelLaw.h"
+
+#include "analysis/BarLayers.h"
+#include "analysis/ConcreteOnlyMoment.h"
+#include "analysis/ConcreteResultant.h"
+#include "analysis/SectionAnalysis.h"
+#include "analysis/SteelRatio.h"
+#include "analysis/SteelResultant.h"
+#include "analysis/StrainState.h"
+#include "analysis/ZoneConstants.h"
+#include "analysis/ZoneSearches.h"
+#include "analysis/Zones.h"
 
 #include <cmath>
 

@@ -1,8 +1,19 @@
 // Geometric steel ratio rho = As / (b h) of the zone, from the axial
 // equilibrium nu = Eta + rho K1 / sigma_cd or from the moment equilibrium
 // 0.5 nu - mu - EtaMoment = rho K2 / sigma_cd.
-#include "analysis/Analysis.h"
+#include "analysis/SteelRatio.h"
+
+#include "analysis/BarLayers.h"
+#include "analysis/ConcreteOnlyMoment.h"
+#include "analysis/ConcreteResultant.h"
 #include "analysis/SearchBound.h"
+#include "analysis/SectionAnalysis.h"
+#include "analysis/SteelLaw.h"
+#include "analysis/SteelResultant.h"
+#include "analysis/StrainState.h"
+#include "analysis/ZoneConstants.h"
+#include "analysis/ZoneSearches.h"
+#include "analysis/Zones.h"
 
 #include <cmath>
 #include <limits>

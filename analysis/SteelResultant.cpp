@@ -1,6 +1,17 @@
 // Strains and stresses of the bar layers for the trial strain state, and the
 // steel resultant per unit of steel area with its position.
-#include "analysis/Analysis.h"
+#include "analysis/SteelResultant.h"
+
+#include "analysis/BarLayers.h"
+#include "analysis/ConcreteOnlyMoment.h"
+#include "analysis/ConcreteResultant.h"
+#include "analysis/SectionAnalysis.h"
+#include "analysis/SteelLaw.h"
+#include "analysis/SteelRatio.h"
+#include "analysis/StrainState.h"
+#include "analysis/ZoneConstants.h"
+#include "analysis/ZoneSearches.h"
+#include "analysis/Zones.h"
 
 #include <algorithm>
 #include <cmath>

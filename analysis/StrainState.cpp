@@ -1,6 +1,17 @@
 // Ultimate strain states of the section (pivots A, B and C): from the relative
 // neutral-axis depth, or from the strain of the least compressed face.
-#include "analysis/Analysis.h"
+#include "analysis/StrainState.h"
+
+#include "analysis/BarLayers.h"
+#include "analysis/ConcreteOnlyMoment.h"
+#include "analysis/ConcreteResultant.h"
+#include "analysis/SectionAnalysis.h"
+#include "analysis/SteelLaw.h"
+#include "analysis/SteelRatio.h"
+#include "analysis/SteelResultant.h"
+#include "analysis/ZoneConstants.h"
+#include "analysis/ZoneSearches.h"
+#include "analysis/Zones.h"
 
 #include <cmath>
 

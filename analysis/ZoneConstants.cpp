@@ -1,6 +1,17 @@
 // Characteristic neutral-axis depths of the section and the boundary reduced
 // moments of the zones for the current nu.
-#include "analysis/Analysis.h"
+#include "analysis/ZoneConstants.h"
+
+#include "analysis/BarLayers.h"
+#include "analysis/ConcreteOnlyMoment.h"
+#include "analysis/ConcreteResultant.h"
+#include "analysis/SectionAnalysis.h"
+#include "analysis/SteelLaw.h"
+#include "analysis/SteelRatio.h"
+#include "analysis/SteelResultant.h"
+#include "analysis/StrainState.h"
+#include "analysis/ZoneSearches.h"
+#include "analysis/Zones.h"
 
 #include <cmath>
 

@@ -1,9 +1,20 @@
 // Searches for the neutral axis of the steel ratio: zone A over the strain of
 // the least compressed face (pivot C), zones C and E over the relative depth.
 // Each leaves the converged strain state and its resultants in the fields.
-#include "analysis/Analysis.h"
+#include "analysis/ZoneSearches.h"
+
+#include "analysis/BarLayers.h"
+#include "analysis/ConcreteOnlyMoment.h"
+#include "analysis/ConcreteResultant.h"
 #include "analysis/SearchBound.h"
+#include "analysis/SectionAnalysis.h"
 #include "analysis/SignChangeSearch.h"
+#include "analysis/SteelLaw.h"
+#include "analysis/SteelRatio.h"
+#include "analysis/SteelResultant.h"
+#include "analysis/StrainState.h"
+#include "analysis/ZoneConstants.h"
+#include "analysis/Zones.h"
 
 #include <cmath>
 

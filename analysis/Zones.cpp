@@ -1,6 +1,17 @@
 // The solicitation zone of (nu, mu): "O" concrete alone, "A" neutral axis
 // below the outermost layer, "E" above the innermost layer, "C" between.
-#include "analysis/Analysis.h"
+#include "analysis/Zones.h"
+
+#include "analysis/BarLayers.h"
+#include "analysis/ConcreteOnlyMoment.h"
+#include "analysis/ConcreteResultant.h"
+#include "analysis/SectionAnalysis.h"
+#include "analysis/SteelLaw.h"
+#include "analysis/SteelRatio.h"
+#include "analysis/SteelResultant.h"
+#include "analysis/StrainState.h"
+#include "analysis/ZoneConstants.h"
+#include "analysis/ZoneSearches.h"
 
 void classifyZone(RunContext& r) {
     auto& s = r.s;

@@ -1,6 +1,16 @@
 // Time of one whole calculation run, and the heap allocations of the section
 // analysis inside it.
-#include "analysis/Analysis.h"
+#include "analysis/BarLayers.h"
+#include "analysis/ConcreteOnlyMoment.h"
+#include "analysis/ConcreteResultant.h"
+#include "analysis/SectionAnalysis.h"
+#include "analysis/SteelLaw.h"
+#include "analysis/SteelRatio.h"
+#include "analysis/SteelResultant.h"
+#include "analysis/StrainState.h"
+#include "analysis/ZoneConstants.h"
+#include "analysis/ZoneSearches.h"
+#include "analysis/Zones.h"
 #include "run/CalculationRun.h"
 #include "state/Dialogs.h"
 #include "state/TextMeasure.h"

@@ -1,7 +1,7 @@
 // Time of "Calcula &melhor solução" and the number of calculation runs it
 // makes, one thread against several, for the initial inputs and for large
 // sections whose forces need more than the minimum steel.
-#include "search/SearchRun.h"
+#include "search/ArrangementSearch.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,6 @@
-#include "detailing/LongitudinalRules.h"
+#include "detailing/AdditionalLoadFactor.h"
+#include "detailing/BarChoice.h"
+#include "detailing/MinMaxSteel.h"
 
 namespace {
 // Sections thinner than 19 cm carry an additional load factor that grows by

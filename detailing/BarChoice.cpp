@@ -1,5 +1,8 @@
+#include "detailing/BarChoice.h"
+
+#include "detailing/AdditionalLoadFactor.h"
 #include "detailing/Catalogue.h"
-#include "detailing/LongitudinalRules.h"
+#include "detailing/MinMaxSteel.h"
 
 const std::string kNoBarThickEnough = "Diâmetro das barras longitudinais devem ser superiores à "
                                       "maior bitola definida pelo usuário.";

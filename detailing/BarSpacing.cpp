@@ -1,4 +1,4 @@
-#include "detailing/Spacing.h"
+#include "detailing/BarSpacing.h"
 
 #include <algorithm>
 

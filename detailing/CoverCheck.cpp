@@ -1,4 +1,7 @@
-#include "detailing/Cover.h"
+#include "detailing/CoverCheck.h"
+#include "detailing/CoverFixes.h"
+#include "detailing/HookLengths.h"
+#include "detailing/NominalCover.h"
 
 namespace {
 const std::string kFixMinimum = "&1 - Utilizar cobrimento mínimo";

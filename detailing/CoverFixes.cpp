@@ -1,4 +1,8 @@
-#include "detailing/Cover.h"
+#include "detailing/CoverFixes.h"
+
+#include "detailing/CoverCheck.h"
+#include "detailing/HookLengths.h"
+#include "detailing/NominalCover.h"
 
 #include "state/Messages.h"
 

@@ -1,4 +1,8 @@
-#include "detailing/Cover.h"
+#include "detailing/HookLengths.h"
+
+#include "detailing/CoverCheck.h"
+#include "detailing/CoverFixes.h"
+#include "detailing/NominalCover.h"
 
 // Hook allowances, cm: 45° or semicircular hooks take 10 φt (at least
 // 10 cm) for the pair, 90° hooks 20 φt (at least 14 cm); a tie always 10 φt

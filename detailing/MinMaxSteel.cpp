@@ -1,5 +1,8 @@
+#include "detailing/MinMaxSteel.h"
+
+#include "detailing/AdditionalLoadFactor.h"
+#include "detailing/BarChoice.h"
 #include "detailing/Catalogue.h"
-#include "detailing/LongitudinalRules.h"
 
 // The minimum steel covers shrinkage, creep and accidental bending; the
 // maximum (4 % of the section outside splices, 8 % at splices) leaves room

@@ -1,4 +1,8 @@
-#include "detailing/Cover.h"
+#include "detailing/NominalCover.h"
+
+#include "detailing/CoverCheck.h"
+#include "detailing/CoverFixes.h"
+#include "detailing/HookLengths.h"
 
 double upToHalf(double x) {
     const double whole = Int(x);

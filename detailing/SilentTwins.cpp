@@ -1,9 +1,16 @@
 #include "detailing/SilentTwins.h"
 
-#include "detailing/Cover.h"
-#include "detailing/LongitudinalRules.h"
-#include "detailing/Spacing.h"
-#include "detailing/Stirrups.h"
+#include "detailing/AdditionalLoadFactor.h"
+#include "detailing/BarChoice.h"
+#include "detailing/BarSpacing.h"
+#include "detailing/CoverCheck.h"
+#include "detailing/CoverFixes.h"
+#include "detailing/HookLengths.h"
+#include "detailing/MinMaxSteel.h"
+#include "detailing/NominalCover.h"
+#include "detailing/StirrupChoice.h"
+#include "detailing/StirrupDialog.h"
+#include "detailing/StirrupLimits.h"
 
 namespace silent {
 

@@ -1,3 +1,5 @@
+#include "detailing/SteelWeight.h"
+
 #include "detailing/Ties.h"
 
 #include "state/Flags.h"

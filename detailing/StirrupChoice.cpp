@@ -1,6 +1,9 @@
+#include "detailing/StirrupChoice.h"
+
 #include "detailing/Catalogue.h"
 #include "detailing/Reporting.h"
-#include "detailing/Stirrups.h"
+#include "detailing/StirrupDialog.h"
+#include "detailing/StirrupLimits.h"
 
 namespace {
 const std::string kStirrupItem = "Item 18.4.3 do Projeto de revisão da NB1 / 2001";

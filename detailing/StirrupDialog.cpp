@@ -1,4 +1,7 @@
-#include "detailing/Stirrups.h"
+#include "detailing/StirrupDialog.h"
+
+#include "detailing/StirrupChoice.h"
+#include "detailing/StirrupLimits.h"
 
 namespace stirrupDialog {
 
@@ -6,7 +9,7 @@ StirrupQuestion question(const DetailingState& d, double s_cm, NumberStyle num) 
     const int m = d.StirrupIndex;
     auto g = [&](double v) { return formatGeneral(v, num); };
     StirrupQuestion q;
-    zera(q);
+    clearOptions(q);
     q.label1 = "A bitola do estribo deverá ser de " + g(10 * d.CatalogDiameter[m]) +
                "mm2 com espaçamento de " + g(s_cm) + "cm";
     q.label2 = " Porém, se os estribos e a armadura longitudinal forem do MESMO TIPO DE AÇO, "
@@ -28,7 +31,7 @@ int acceptChoice(DetailingState& d, int selected, double s_cm) {
     return leastSteelStirrup(d, s_cm);
 }
 
-void zera(StirrupQuestion& q) {
+void clearOptions(StirrupQuestion& q) {
     for (int j = 0; j < 4; ++j) {
         q.captions[j].clear();
         q.enabled[j] = false;

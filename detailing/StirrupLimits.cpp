@@ -1,5 +1,8 @@
+#include "detailing/StirrupLimits.h"
+
 #include "detailing/Catalogue.h"
-#include "detailing/Stirrups.h"
+#include "detailing/StirrupChoice.h"
+#include "detailing/StirrupDialog.h"
 #include "state/Numbers.h"
 
 #include <limits>

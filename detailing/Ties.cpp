@@ -1,6 +1,6 @@
 #include "detailing/Ties.h"
 
-#include "detailing/Spacing.h"
+#include "detailing/BarSpacing.h"
 #include "state/Flags.h"
 #include "state/Numbers.h"
 

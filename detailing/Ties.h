@@ -1,12 +1,10 @@
 #pragma once
-// Supplementary ties against buckling of the bars between the corners, and
-// the steel weight. A held bar (corner or tied) holds the neighbours on its
-// face within 20 φt, at most two on each side.
+// Supplementary ties against buckling of the bars between the corners. A held bar (corner or tied)
+// holds the neighbours on its face within 20 φt, at most two on each side.
 #include "state/RunContext.h"
 
 #include <array>
 #include <string>
-
 
 // Bars of a face as a loop bound 0..500.
 int barsOnFace(double bars);
@@ -19,6 +17,3 @@ double markTies(TieFlags& flags, int n, double spacing_cm, double phit_cm, int16
 // Faces parallel to the base (ties across the height) and to the height.
 void tieBaseFaceBars(RunContext& r);
 void tieHeightFaceBars(RunContext& r);
-
-// Bars over the column length, stirrups and one set of ties per stirrup.
-void steelWeight(RunContext& r);

@@ -1,4 +1,5 @@
-#include "drawing/Drawing.h"
+#include "drawing/SectionSketch.h"
+#include "drawing/TieSketch.h"
 
 #include "drawing/FitScales.h"
 #include "drawing/ScaleText.h"

@@ -1,4 +1,6 @@
-#include "drawing/Drawing.h"
+#include "drawing/TieSketch.h"
+
+#include "drawing/SectionSketch.h"
 
 #include "drawing/SketchSymbols.h"
 #include "state/Flags.h"

@@ -1,5 +1,10 @@
+#include "search/AlternativeSelection.h"
+
+#include "search/AlternativesTable.h"
+#include "search/ArrangementSearch.h"
+#include "search/Browsing.h"
 #include "search/BrowsingControls.h"
-#include "search/Search.h"
+#include "search/SolutionSort.h"
 #include "search/StirrupTexts.h"
 
 // What a cell shows is what is applied: a count that is not a number reads

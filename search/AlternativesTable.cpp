@@ -1,4 +1,9 @@
-#include "search/Search.h"
+#include "search/AlternativesTable.h"
+
+#include "search/AlternativeSelection.h"
+#include "search/ArrangementSearch.h"
+#include "search/Browsing.h"
+#include "search/SolutionSort.h"
 #include "search/StirrupTexts.h"
 
 #include <algorithm>

@@ -1,5 +1,10 @@
+#include "search/Browsing.h"
+
+#include "search/AlternativeSelection.h"
+#include "search/AlternativesTable.h"
+#include "search/ArrangementSearch.h"
 #include "search/BrowsingControls.h"
-#include "search/Search.h"
+#include "search/SolutionSort.h"
 
 #include "run/CalculationRun.h"
 #include "state/Flags.h"

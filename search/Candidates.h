@@ -32,13 +32,6 @@ struct CandidateGrid {
     Arrangement at(long long index) const;
 };
 
-// Appends the current arrangement to the list of admissible solutions.
-void storeSolution(RunContext& r);
-
-// The calculation run of one candidate in search mode; an arrangement that
-// passes every rule is stored.
-void evaluateCandidate(RunContext& r);
-
 struct EnumerationSettings {
     CandidateRun evaluate;
     int threads = 1;

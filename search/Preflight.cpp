@@ -1,7 +1,12 @@
 #include "search/Preflight.h"
 
-#include "detailing/Cover.h"
-#include "detailing/Detailing.h"
+#include "detailing/AdditionalLoadFactor.h"
+#include "detailing/Catalogue.h"
+#include "detailing/CoverCheck.h"
+#include "detailing/CoverFixes.h"
+#include "detailing/DetailPasses.h"
+#include "detailing/HookLengths.h"
+#include "detailing/NominalCover.h"
 #include "state/Flags.h"
 
 namespace {

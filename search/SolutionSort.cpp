@@ -1,4 +1,9 @@
-#include "search/Search.h"
+#include "search/SolutionSort.h"
+
+#include "search/AlternativeSelection.h"
+#include "search/AlternativesTable.h"
+#include "search/ArrangementSearch.h"
+#include "search/Browsing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,5 @@
+#include "search/SolutionStore.h"
+
 #include "search/Candidates.h"
 
 #include "run/CalculationRun.h"

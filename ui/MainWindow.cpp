@@ -1,7 +1,11 @@
 #include "ui/MainWindow.h"
 
 #include "run/CalculationRun.h"
-#include "search/Search.h"
+#include "search/AlternativeSelection.h"
+#include "search/AlternativesTable.h"
+#include "search/ArrangementSearch.h"
+#include "search/Browsing.h"
+#include "search/SolutionSort.h"
 #include "state/InputFile.h"
 #include "state/ResultsDisplay.h"
 #include "state/Vocabulary.h"

@@ -4,7 +4,17 @@
 // design state and controls are filled, the concrete, steel and layer values
 // derived (with GammaN = 1), and the zone and steel-ratio procedures run in
 // the run's order.
-#include "analysis/Analysis.h"
+#include "analysis/BarLayers.h"
+#include "analysis/ConcreteOnlyMoment.h"
+#include "analysis/ConcreteResultant.h"
+#include "analysis/SectionAnalysis.h"
+#include "analysis/SteelLaw.h"
+#include "analysis/SteelRatio.h"
+#include "analysis/SteelResultant.h"
+#include "analysis/StrainState.h"
+#include "analysis/ZoneConstants.h"
+#include "analysis/ZoneSearches.h"
+#include "analysis/Zones.h"
 #include "state/Dialogs.h"
 #include "state/TextMeasure.h"
 

@@ -1,5 +1,8 @@
-#include "detailing/Cover.h"
 #include "DetailingFixture.h"
+#include "detailing/CoverCheck.h"
+#include "detailing/CoverFixes.h"
+#include "detailing/HookLengths.h"
+#include "detailing/NominalCover.h"
 #include "detailing/SilentTwins.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
-#include "detailing/LongitudinalRules.h"
 #include "DetailingFixture.h"
+#include "detailing/AdditionalLoadFactor.h"
+#include "detailing/BarChoice.h"
+#include "detailing/MinMaxSteel.h"
 #include "detailing/SilentTwins.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,11 @@
 // every detailing rule it checked, and the weight the search stores for an
 // arrangement must be the weight of that arrangement calculated.
 #include "DetailingFixture.h"
-#include "detailing/Stirrups.h"
+#include "detailing/StirrupChoice.h"
+#include "detailing/StirrupDialog.h"
+#include "detailing/StirrupLimits.h"
 #include "search/Candidates.h"
+#include "search/SolutionStore.h"
 #include "state/OtherValues.h"
 
 #include <gtest/gtest.h>

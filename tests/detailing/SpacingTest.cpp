@@ -1,5 +1,5 @@
-#include "detailing/Spacing.h"
 #include "DetailingFixture.h"
+#include "detailing/BarSpacing.h"
 #include "detailing/SilentTwins.h"
 
 #include <gtest/gtest.h>

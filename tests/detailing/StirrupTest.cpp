@@ -1,6 +1,8 @@
 #include "DetailingFixture.h"
 #include "detailing/SilentTwins.h"
-#include "detailing/Stirrups.h"
+#include "detailing/StirrupChoice.h"
+#include "detailing/StirrupDialog.h"
+#include "detailing/StirrupLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -182,7 +184,7 @@ TEST(StirrupChoiceDialog, OkGivesTheSelectedStirrupOrTheLeastSteel) {
 TEST(StirrupChoiceDialog, ZeraEmptiesAndDisablesTheFourCaptions) {
     StirrupQuestion q;
     q.captions[2] = "x";
-    stirrupDialog::zera(q);
+    stirrupDialog::clearOptions(q);
     for (int j = 0; j < 4; ++j) {
         EXPECT_EQ(q.captions[j], "");
         EXPECT_FALSE(q.enabled[j]);

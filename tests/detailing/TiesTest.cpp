@@ -1,6 +1,7 @@
 #include "detailing/Ties.h"
 #include "DetailingFixture.h"
-#include "detailing/Spacing.h"
+#include "detailing/BarSpacing.h"
+#include "detailing/SteelWeight.h"
 
 #include <gtest/gtest.h>
 

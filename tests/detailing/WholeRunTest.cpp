@@ -1,5 +1,6 @@
 #include "DetailingFixture.h"
 #include "search/Candidates.h"
+#include "search/SolutionStore.h"
 
 #include <gtest/gtest.h>
 

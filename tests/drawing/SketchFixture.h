@@ -1,8 +1,9 @@
 #pragma once
-#include "support/TestDialogs.h"
-#include "drawing/Drawing.h"
+#include "drawing/SectionSketch.h"
+#include "drawing/TieSketch.h"
 #include "state/Dialogs.h"
 #include "state/RunContext.h"
+#include "support/TestDialogs.h"
 
 #include <map>
 #include <string>

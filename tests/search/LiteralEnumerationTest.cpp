@@ -1,7 +1,9 @@
 #include "SearchFixture.h"
 #include "search/SilentDialogs.h"
 
-#include "detailing/Detailing.h"
+#include "detailing/AdditionalLoadFactor.h"
+#include "detailing/Catalogue.h"
+#include "detailing/DetailPasses.h"
 #include "state/ReadInputs.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,13 @@
 #pragma once
-#include "support/TestDialogs.h"
 #include "run/CalculationRun.h"
-#include "search/Search.h"
-#include "search/SearchRun.h"
+#include "search/AlternativeSelection.h"
+#include "search/AlternativesTable.h"
+#include "search/ArrangementSearch.h"
+#include "search/Browsing.h"
+#include "search/SolutionSort.h"
+#include "search/SolutionStore.h"
 #include "state/Flags.h"
+#include "support/TestDialogs.h"
 
 #include <functional>
 #include <mutex>

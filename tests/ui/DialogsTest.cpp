@@ -91,7 +91,7 @@ TEST_F(DialogWindows, StirrupQuestionKeepsSelectionAndResetsCaptions) {
         d->findChild<QAbstractButton*>("Command1")->click();
     });
     EXPECT_EQ(dialogs.askStirrup(q), 2);
-    // After "OK" the captions are cleared and disabled (zera); the selection
+    // After "OK" the captions are cleared and disabled; the selection
     // stays for the next showing.
     auto* o0 = dialogs.stirrupDialog()->findChild<QRadioButton*>("Option1(0)");
     EXPECT_EQ(o0->text(), "");

@@ -1,4 +1,15 @@
-#include "analysis/Analysis.h"
+#include "analysis/SectionAnalysis.h"
+
+#include "analysis/BarLayers.h"
+#include "analysis/ConcreteOnlyMoment.h"
+#include "analysis/ConcreteResultant.h"
+#include "analysis/SteelLaw.h"
+#include "analysis/SteelRatio.h"
+#include "analysis/SteelResultant.h"
+#include "analysis/StrainState.h"
+#include "analysis/ZoneConstants.h"
+#include "analysis/ZoneSearches.h"
+#include "analysis/Zones.h"
 
 // Concrete design values of a pass: the rectangular block works at
 // 0.85 fcd, and every resultant is reduced by it.

@@ -1,9 +1,20 @@
 // The reduced moment the concrete alone carries at the current nu: the
 // neutral-axis depth at which the concrete resultant equals nu, and the moment
 // of that resultant about mid-height.
-#include "analysis/Analysis.h"
+#include "analysis/ConcreteOnlyMoment.h"
+
+#include "analysis/BarLayers.h"
+#include "analysis/ConcreteResultant.h"
 #include "analysis/SearchBound.h"
+#include "analysis/SectionAnalysis.h"
 #include "analysis/SignChangeSearch.h"
+#include "analysis/SteelLaw.h"
+#include "analysis/SteelRatio.h"
+#include "analysis/SteelResultant.h"
+#include "analysis/StrainState.h"
+#include "analysis/ZoneConstants.h"
+#include "analysis/ZoneSearches.h"
+#include "analysis/Zones.h"
 
 #include <cmath>
 

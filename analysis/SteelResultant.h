@@ -1,0 +1,9 @@
+#pragma once
+// Strain and stress of every layer, and the steel resultants K1, K2, BetaS,
+// Kappa. When K1 vanishes steelResultant zeroes it, sets BetaS to
+// kNoSteelDepth and leaves Kappa as it was.
+#include "state/DesignState.h"
+
+void layerStrainsAndStresses(DesignState& s);
+void steelResultant(DesignState& s);
+inline constexpr double kNoSteelDepth = 9.999999e+37;

@@ -1,0 +1,7 @@
+#pragma once
+// Zone constants and boundary moments, in the order the run calls them.
+#include "state/RunContext.h"
+
+void midDepthResultants(RunContext& r);
+void characteristicDepthStates(RunContext& r);
+void zoneBoundaryMoments(RunContext& r);

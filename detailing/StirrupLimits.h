@@ -1,0 +1,18 @@
+#pragma once
+// The arithmetic of the stirrup rule, shared by the rule and its twin.
+#include "state/RunContext.h"
+
+double minStirrupDiameter(double barDiameter_cm);
+// Thinnest catalogue stirrup that meets the minimum, whatever the user's
+// largest stirrup.
+int normativeStirrupIndex(const DetailingState& d);
+// Spacing without the same-steel rule, whole cm.
+double plainStirrupSpacing(const RunContext& r);
+// Spacing of stirrup k (1..3) next to the current bar under the same-steel
+// rule, 9000 φt² / (φ fyk) with mm and MPa, whole cm; capped at s on request.
+enum class SpacingCap { None, AtPlainSpacing };
+double sameSteelSpacing(const RunContext& r, int k, double s_cm, SpacingCap cap);
+
+// Least steel per metre among the normative stirrup at s and the thinner
+// ones at their same-steel spacing; on a tie the thinner wins.
+int leastSteelStirrup(DetailingState& d, double s_cm);
