@@ -9,8 +9,9 @@
 #include <cmath>
 
 namespace {
-// The insertion sort as the rule states it: record i goes before the first
-// sorted record that is strictly heavier, after every equal one.
+// An insertion sort: record i goes before the first sorted record that is
+// strictly heavier, after every equal one, so equal weights keep the order
+// of the enumeration (a stable sort; the alternatives table relies on it).
 void insertionSort(const std::vector<Solution>& in, std::vector<Solution>& out) {
     out.clear();
     for (const Solution& rec : in) {

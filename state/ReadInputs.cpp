@@ -47,11 +47,11 @@ void readInputs(RunContext& r) {
     auto& in = r.s.in;
     in.choices = readChoices(f);
 
-    // 1. Smallest section side.
+    // Smallest section side.
     if (num(f.Text1) < kMinDimension_cm) f.Text1.text = "12";
     if (num(f.Text2) < kMinDimension_cm) f.Text2.text = "12";
 
-    // 2-3. Bars that fit on a face with 5 cm between centres; the base count
+    // Bars that fit on a face with 5 cm between centres; the base count
     // is rounded to the nearest integer, the height count down.
     const double d = num(f.Text3);
     in.MaxBarsOnBase = toInt16HalfEven((num(f.Text1) - 2 * d) / kMinBarGap_cm + 1);
@@ -59,26 +59,26 @@ void readInputs(RunContext& r) {
     in.MaxBarsOnHeight = Int((num(f.Text2) - 2 * d) / kMinBarGap_cm + 1);
     if (in.MaxBarsOnHeight < 2) in.MaxBarsOnHeight = 2;
 
-    // 4-5. Counts beyond the limits are cut in the boxes themselves.
+    // Counts beyond the limits are cut in the boxes themselves.
     if (num(f.Text4) > in.MaxBarsOnBase) f.Text4.text = formatGeneral(in.MaxBarsOnBase, kPoint);
     if (num(f.Text4) > kMaxBarsPerFace) f.Text4.text = "500";
     if (num(f.Text5) > in.MaxBarsOnHeight) f.Text5.text = formatGeneral(in.MaxBarsOnHeight, kPoint);
     if (num(f.Text5) > kMaxBarsPerFace) f.Text5.text = "500";
 
-    // 6-7.
+    // The geometry of the section and of the arrangement.
     in.BarsOnBase = num(f.Text4);
     in.BarsOnHeight = toInt16HalfEven(num(f.Text5));
     in.Length = num(f.Text23);
     in.Base = num(f.Text1);
     in.Height = num(f.Text2);
 
-    // 8. Drawing scale and origin (twips).
+    // Drawing scale and origin (twips).
     r.s.drw.DrawScale = num(f.Text6);
     r.s.drw.DrawMargin = kDrawMargin_twips;
     r.s.drw.DrawOriginX = kFrameLeft_twips + kDrawMargin_twips;
     r.s.drw.DrawOriginY = kFrameTop_twips + kDrawMargin_twips;
 
-    // 9-12.
+    // Forces and strengths into kgf, kgf·cm and kgf/cm² by the unit boxes.
     in.MaxAggregate = num(f.otherValues.Text2);
     in.UnitName = f.Combo4;
     applyUnitFactor(r.s);
@@ -90,7 +90,7 @@ void readInputs(RunContext& r) {
     applyUnitFactor(r.s);
     in.Fck = num(f.Text18) * in.UnitFactor;
 
-    // 13.
+    // An Fck of zero or past the doubles stops the reading.
     if (!std::isfinite(in.Fck)) {
         reportInputMessage(r, "O valor de Fck é grande demais.", "");
         return;
@@ -99,7 +99,7 @@ void readInputs(RunContext& r) {
         reportInputMessage(r, "Fck deve ser diferente de zero", "");
         return;
     }
-    // 14. Concrete classes C20 to C50 (200 to 500 kgf/cm²), limits included.
+    // Concrete classes C20 to C50 (200 to 500 kgf/cm²), limits included.
     const bool rerun = r.s.run.RerunFlag == Flag::Yes;
     if (in.Fck < 200 && !rerun)
         reportInputMessage(r,

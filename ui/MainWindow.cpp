@@ -94,10 +94,11 @@ NumberStyle systemNumberStyle() {
 MainWindow::MainWindow(NumberStyle num, QWidget* parent)
     : QMainWindow(parent), dialogs_(this), measure_(std::make_unique<QtTextMeasure>()),
       num_(num), run_{state_, form_, dialogs_, *measure_, num_} {
-    // Qt gives the C library the user's locale on Unix. The calculation reads
-    // and writes its numbers with "." through the C library, so a Brazilian
-    // locale would read "1.15" as 1: the numeric category goes back to "C".
-    // Shown numbers take their separator from QLocale::system() instead.
+    // Qt gives the C library the user's locale on Unix. The core reads and
+    // writes its numbers without the C library, so a Brazilian locale cannot
+    // turn "1.15" into 1 there; the numeric category still goes back to "C"
+    // for any library that formats through the C library. Shown numbers take
+    // their separator from QLocale::system().
     std::setlocale(LC_NUMERIC, "C");
     // A save past the file size limit then fails with a message and keeps
     // the previous file, instead of killing the window with the user's work.

@@ -39,7 +39,7 @@ struct SectionInputs {
     bool searchMode = false;
 };
 
-// The default materials for the zone checks: Fck 250, GammaC 1.4.
+// The reference materials of the zone checks: Fck 250 kgf/cm², GammaC 1.4.
 SectionInputs referenceSection();
 
 // sigma_cd of the inputs, kgf/cm².
