@@ -3,6 +3,7 @@
 #include "analysis/Analysis.h"
 #include "detailing/Detailing.h"
 #include "drawing/Drawing.h"
+#include "run/SecondOrder.h"
 #include "state/Flags.h"
 #include "state/InputChecks.h"
 #include "state/Messages.h"
@@ -103,6 +104,7 @@ RunEnd runCalculation(RunContext& r) {
             if (o == PassOutcome::Rerun) continue;
             if (o == PassOutcome::StopErro) {
                 stopErro(r);
+                adviseSecondOrder(r);
                 return RunEnd::Stopped;
             }
             if (o == PassOutcome::Stop) return RunEnd::Stopped;
@@ -113,6 +115,8 @@ RunEnd runCalculation(RunContext& r) {
                 setStatusOk(f);
             else
                 stopErro(r);
+            // Last: the advisory may ask a question, after everything the run shows.
+            adviseSecondOrder(r);
             return RunEnd::Completed;
         }
 

@@ -24,6 +24,13 @@ struct RunDialogs : Dialogs {
         return -1;
     }
     void beep() override {}
+    // "Efeitos de 2ª ordem": every question asked, answered with useRequired.
+    std::vector<std::string> requiredMomentQuestions;
+    bool useRequired = false;
+    bool askUseRequiredMoment(const std::string& text) override {
+        requiredMomentQuestions.push_back(text);
+        return useRequired;
+    }
 };
 
 struct RunFixture {

@@ -55,6 +55,12 @@ struct SearchDialogs : Dialogs {
         progressThreads.insert(std::this_thread::get_id());
         return !cancelOnProgress;
     }
+    // "Efeitos de 2ª ordem", with Check3 of `watch` when asked.
+    std::vector<bool> requiredMomentInSearchMode;
+    bool askUseRequiredMoment(const std::string&) override {
+        requiredMomentInSearchMode.push_back(watch && watch->searchMode());
+        return false;
+    }
 };
 
 struct SearchFixture {
