@@ -27,3 +27,8 @@ int ScriptedDialogs::askStirrup(const StirrupQuestion& q) {
     log.push_back(d);
     return answer;
 }
+
+bool ScriptedDialogs::askUseRequiredMoment(const std::string& text) {
+    log.push_back({"Efeitos de 2ª ordem", text, "", {"Usar este Md", "Manter"}, {}, "Manter"});
+    return false;
+}
