@@ -47,7 +47,7 @@ void adviseSecondOrder(RunContext& r) {
     const double required = *so.result.md_required_kgfcm / gn / factor;
     so.offeredMoment = std::copysign(required, s.in.Md);
     const std::string question = requiredMomentQuestion(
-        *so.result.required_source, required, std::fabs(s.in.Md) / factor, r.form.Combo5, r.num);
+        *so.result.required_source, required, std::fabs(s.in.Md) / factor, in.MomentUnit, r.num);
     so.useOffered = r.ui.askUseRequiredMoment(question);
 }
 
@@ -71,4 +71,98 @@ bool useRequiredMoment(const DesignState& s, FormState& f) {
         m1dA.text = formatGeneral(readNumber(f.Text17.text), kPoint);
     f.Text17.text = offeredMomentText(*s.secondOrder.offeredMoment);
     return true;
+}
+
+namespace {
+const char* const kNone = "—";
+
+const char* itemOf(RequiredMomentSource source) {
+    switch (source) {
+    case RequiredMomentSource::Curvature:
+        return "15.8.3.3.2";
+    case RequiredMomentSource::Stiffness:
+        return "15.8.3.3.3";
+    case RequiredMomentSource::MinimumMoment:
+        return "11.3.3.4.3";
+    case RequiredMomentSource::EndMoment:
+        return "15.8.2";
+    case RequiredMomentSource::TypedMoment:
+        break;
+    }
+    return "";
+}
+
+std::string secondOrderVerdict(const std::optional<double>& lambda,
+                               const std::optional<double>& lambda_1, bool needed,
+                               bool methodApplies) {
+    if (!lambda) return kNone;
+    if (!lambda_1) return "não há (Nd ≤ 0)";
+    if (!needed) return "desprezáveis (λ ≤ λ1)";
+    // Past 90 the notices say which methods the column needs.
+    return methodApplies ? "necessários (λ > λ1)" : "necessários (λ > 90)";
+}
+} // namespace
+
+SecondOrderDisplay secondOrderDisplay(const DesignState& s, const FormState& f, NumberStyle num) {
+    SecondOrderDisplay d;
+    if (f.secondOrder.verify.value != 1) {
+        d.heading = "A verificação está desligada: marque \"Verificar efeitos de 2ª ordem\" e "
+                    "calcule.";
+        return d;
+    }
+    const SlendernessResult& r = s.secondOrder.result;
+    if (!r.enabled) {
+        d.heading = "Sem resultados: calcule com a verificação marcada. Um cálculo que para antes "
+                    "da análise da seção não verifica os efeitos de 2ª ordem.";
+        return d;
+    }
+    const SecondOrderInputs& in = s.in.SecondOrder;
+    const double factor = in.MomentUnitFactor;
+    const std::string& unit = in.MomentUnit;
+    const double gn = s.der.GammaN;
+    d.heading = "Valores de cálculo do último cálculo, com γn = " + formatFixed(gn, 2, num) +
+                " como na análise da seção; momentos em " + unit + ".";
+
+    auto fixed = [&](const std::optional<double>& v, int decimals, const std::string& suffix) {
+        return v ? formatFixed(*v, decimals, num) + suffix : std::string(kNone);
+    };
+    auto moment = [&](const std::optional<double>& v_kgfcm) {
+        if (!v_kgfcm || !(factor > 0)) return std::string(kNone);
+        return formatFixed(*v_kgfcm / factor, 2, num) + " " + unit;
+    };
+    auto line = [&d](const char* quantity, std::string value, const char* item) {
+        d.lines.push_back({quantity, std::move(value), item});
+    };
+    line("le", fixed(r.le_cm, 2, " cm"), "");
+    line("λ", fixed(r.lambda, 2, ""), "15.8.2");
+    line("λ1", fixed(r.lambda_1, 2, ""), "15.8.2");
+    line("αb", fixed(r.alpha_b, 2, ""), "15.8.2");
+    line("e1 = |M1d,A| / Nd", fixed(r.e1_cm, 2, " cm"), "15.8.2");
+    line("M1d,A", moment(r.m1d_a_kgfcm), "15.8.2");
+    line("M1d,B", moment(r.m1d_b_kgfcm), "15.8.2");
+    line("M1d,min", moment(r.m1d_min_kgfcm), "11.3.3.4.3");
+    line("ν = Nd / (Ac fcd)", fixed(r.nu, 3, ""), "15.8.3.3.2");
+    line("1/r", fixed(r.inverse_radius_per_cm, 6, " 1/cm"), "15.8.3.3.2");
+    line("e2", fixed(r.e2_cm, 2, " cm"), "15.8.3.3.2");
+    line("Md,tot (curvatura aproximada)", moment(r.md_tot_curvature_kgfcm), "15.8.3.3.2");
+    line("Md,tot (rigidez κ aproximada)", moment(r.md_tot_kappa_kgfcm), "15.8.3.3.3");
+    line("Md exigido", moment(r.md_required_kgfcm),
+         r.required_source ? itemOf(*r.required_source) : "");
+    std::optional<double> forBox;
+    if (r.md_required_kgfcm && gn > 0) forBox = *r.md_required_kgfcm / gn;
+    line("Md exigido / γn (na caixa Md)", moment(forBox), "");
+    line("Efeitos locais de 2ª ordem",
+         secondOrderVerdict(r.lambda, r.lambda_1, r.needs_second_order, r.method_applies),
+         "15.8.2");
+    const OtherDirectionResult& o = r.other_direction;
+    line("Direção da Base: le", fixed(o.le_cm, 2, " cm"), "");
+    line("Direção da Base: λ", fixed(o.lambda, 2, ""), "15.8.2");
+    line("Direção da Base: λ1", fixed(o.lambda_1, 2, ""), "15.8.2");
+    line("Direção da Base: 2ª ordem",
+         secondOrderVerdict(o.lambda, o.lambda_1, o.needs_second_order,
+                            !(o.lambda && roundK(*o.lambda, 2) > 90)),
+         "15.8.2");
+    for (const SlendernessNotice& n : r.notices)
+        d.notices.push_back(n.item.empty() ? n.text : n.text + " (" + n.item + ")");
+    return d;
 }

@@ -6,6 +6,7 @@
 #include "state/RunContext.h"
 
 #include <string>
+#include <vector>
 
 // The check's input from the inputs as the run used them: γn applied to Nd,
 // Md and the end moments, le the column length when its box is empty, le in
@@ -29,3 +30,21 @@ bool useRequiredMoment(const DesignState& s, FormState& f);
 // zero in its sixth significant digit, so it is never below the moment
 // required and reads short.
 std::string offeredMomentText(double value);
+
+// One line of the results of "Efeitos de 2ª ordem".
+struct SecondOrderLine {
+    std::string quantity; // "λ", "Md,tot (curvatura aproximada)"
+    std::string value;    // with its unit and the decimal separator shown; "—" where none applies
+    std::string item;     // of NBR 6118:2003 ("15.8.2"), or empty
+};
+
+struct SecondOrderDisplay {
+    std::string heading;                // what the values are, or why there are none
+    std::vector<SecondOrderLine> lines; // empty when nothing was checked
+    std::vector<std::string> notices;   // the check's sentences, each with its item
+};
+
+// The results of the last normal run as the dialog shows them: every value
+// of the check with its unit (moments in the unit of the Md box, γn applied
+// as in the analysis), the locale's separator and its item.
+SecondOrderDisplay secondOrderDisplay(const DesignState& s, const FormState& f, NumberStyle num);

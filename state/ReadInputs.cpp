@@ -48,6 +48,7 @@ SecondOrderInputs readSecondOrderInputs(const FormState& f, double momentUnitFac
     s.Method = g.stiffness.value ? SecondOrderMethod::ApproximateStiffness
                                  : SecondOrderMethod::ApproximateCurvature;
     s.MomentUnitFactor = momentUnitFactor;
+    s.MomentUnit = f.Combo5;
     return s;
 }
 

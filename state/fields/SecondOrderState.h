@@ -92,6 +92,7 @@ struct SecondOrderInputs {
     bool TransverseLoad = false;  // αb = 1
     SecondOrderMethod Method = SecondOrderMethod::ApproximateCurvature;
     double MomentUnitFactor = 0; // kgf·cm per unit of the Md box, as Md was read
+    std::string MomentUnit;      // its name as shown ("KN.cm")
     // One Portuguese sentence per box whose text is no number: then nothing
     // is checked and the sentences are the result's notices.
     std::vector<std::string> Unreadable;

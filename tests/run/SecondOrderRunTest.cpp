@@ -285,3 +285,71 @@ TEST(OfferedMomentText, RoundedUpInTheSixthSignificantDigit) {
     };
     for (const Case& c : cases) EXPECT_EQ(offeredMomentText(c.value), c.text) << c.value;
 }
+
+TEST(SecondOrderDisplay, EveryValueWithItsUnitSeparatorAndItem) {
+    struct Case {
+        NumberStyle num;
+        std::vector<SecondOrderLine> some;
+        const char* heading;
+    };
+    const Case cases[] = {
+        {kComma,
+         {{"λ", "83,72", "15.8.2"},
+          {"M1d,min", "703,08 KN.cm", "11.3.3.4.3"},
+          {"1/r", "0,000324 1/cm", "15.8.3.3.2"},
+          {"Md exigido", "1731,88 KN.cm", "15.8.3.3.2"},
+          {"Md exigido / γn (na caixa Md)", "1282,87 KN.cm", ""},
+          {"Efeitos locais de 2ª ordem", "necessários (λ > λ1)", "15.8.2"},
+          {"Direção da Base: λ", "33,49", "15.8.2"}},
+         "Valores de cálculo do último cálculo, com γn = 1,35 como na análise da seção; "
+         "momentos em KN.cm."},
+        {kPoint,
+         {{"le", "290.00 cm", ""},
+          {"αb", "1.00", "15.8.2"},
+          {"ν = Nd / (Ac fcd)", "0.788", "15.8.3.3.2"}},
+         "Valores de cálculo do último cálculo, com γn = 1.35 como na análise da seção; "
+         "momentos em KN.cm."},
+    };
+    for (const Case& c : cases) {
+        RunFixture x;
+        x.r.num = c.num;
+        slenderColumn(x.f);
+        calculate(x.r);
+        const SecondOrderDisplay d = secondOrderDisplay(x.s, x.f, c.num);
+        EXPECT_EQ(d.heading, c.heading);
+        for (const SecondOrderLine& want : c.some) {
+            bool found = false;
+            for (const SecondOrderLine& l : d.lines)
+                if (l.quantity == want.quantity) {
+                    found = true;
+                    EXPECT_EQ(l.value, want.value) << want.quantity;
+                    EXPECT_EQ(l.item, want.item) << want.quantity;
+                }
+            EXPECT_TRUE(found) << want.quantity;
+        }
+        ASSERT_FALSE(d.notices.empty());
+        EXPECT_EQ(d.notices.back(), "O momento mínimo e os efeitos de 2ª ordem em torno do outro "
+                                    "eixo (direção da Base) não são verificados: o programa "
+                                    "dimensiona um só plano de flexão. (Itens 11.3.3.4.3 e 15.8 "
+                                    "da NBR 6118:2003)");
+    }
+}
+
+TEST(SecondOrderDisplay, NoValuesWhenOffNotYetCheckedOrNotANumber) {
+    RunFixture x;
+    slenderColumn(x.f);
+    x.f.secondOrder.verify.value = 0;
+    calculate(x.r);
+    EXPECT_EQ(secondOrderDisplay(x.s, x.f, kComma).heading.rfind("A verificação está desligada", 0),
+              0u);
+    x.f.secondOrder.verify.value = 1; // ticked, not yet calculated
+    EXPECT_EQ(secondOrderDisplay(x.s, x.f, kComma).heading.rfind("Sem resultados", 0), 0u);
+    EXPECT_TRUE(secondOrderDisplay(x.s, x.f, kComma).lines.empty());
+
+    x.f.secondOrder.m1dA.text = "abc";
+    calculate(x.r);
+    const SecondOrderDisplay d = secondOrderDisplay(x.s, x.f, kComma);
+    for (const SecondOrderLine& l : d.lines) EXPECT_EQ(l.value, "—") << l.quantity;
+    ASSERT_EQ(d.notices.size(), 1u);
+    EXPECT_EQ(d.notices[0].rfind("M1d,A = \"abc\" não é um número", 0), 0u);
+}
