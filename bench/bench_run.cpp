@@ -40,6 +40,14 @@ FormState largeForm() {
     return f;
 }
 
+// The initial inputs with "Verificar efeitos de 2ª ordem" ticked: the
+// advisory runs after the passes (λ = 20,78, no question: Md passes).
+FormState secondOrderForm() {
+    FormState f;
+    f.secondOrder.verify.value = 1;
+    return f;
+}
+
 struct Bench {
     std::unique_ptr<DesignState> s = std::make_unique<DesignState>();
     std::unique_ptr<FormState> form = std::make_unique<FormState>();
@@ -71,6 +79,10 @@ void wholeRun(benchmark::State& state, FormState (*inputs)()) {
 
 void BM_CalculationRun_Initial(benchmark::State& state) {
     wholeRun(state, initialForm);
+}
+
+void BM_CalculationRun_Initial_SecondOrder(benchmark::State& state) {
+    wholeRun(state, secondOrderForm);
 }
 
 void BM_CalculationRun_100x100_20PerFace(benchmark::State& state) {
@@ -110,6 +122,7 @@ void BM_Analysis_100x100_20PerFace(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_CalculationRun_Initial)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CalculationRun_Initial_SecondOrder)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CalculationRun_100x100_20PerFace)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Analysis_Initial)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Analysis_100x100_20PerFace)->Repetitions(15)->ReportAggregatesOnly(true);

@@ -17,6 +17,7 @@
 #include "drawing/SectionSketch.h"
 #include "drawing/TieSketch.h"
 #include "run/FiniteResults.h"
+#include "run/SecondOrder.h"
 #include "state/Flags.h"
 #include "state/InputChecks.h"
 #include "state/Messages.h"
@@ -117,6 +118,7 @@ RunEnd runCalculation(RunContext& r) {
             if (o == PassOutcome::Rerun) continue;
             if (o == PassOutcome::StopErro) {
                 stopErro(r);
+                adviseSecondOrder(r);
                 return RunEnd::Stopped;
             }
             if (o == PassOutcome::Stop) return RunEnd::Stopped;
@@ -135,6 +137,8 @@ RunEnd runCalculation(RunContext& r) {
                 setStatusOk(f);
             else
                 stopErro(r);
+            // Last: the advisory may ask a question, after everything the run shows.
+            adviseSecondOrder(r);
             return RunEnd::Completed;
         }
 

@@ -7,7 +7,9 @@
 enum class RunEnd { Stopped, Completed };
 
 // The calculation run: reads the inputs (normal mode), then one or more
-// passes of analysis and detailing, drawing and display, and the status box.
+// passes of analysis and detailing, drawing and display, and the status box;
+// in normal mode, once the section analysis went through, the second-order
+// advisory last (adviseSecondOrder).
 RunEnd runCalculation(RunContext& r);
 
 // "&Calcula": a run started by the user is always in normal mode.

@@ -33,6 +33,7 @@ class AggregateAnswered : public Dialogs {
     void beep() override { ui_.beep(); }
     bool chooseSolution(AlternativesTable& t) override { return ui_.chooseSolution(t); }
     bool searchProgress(int done, int total) override { return ui_.searchProgress(done, total); }
+    bool askUseRequiredMoment(const std::string& t) override { return ui_.askUseRequiredMoment(t); }
 
   private:
     Dialogs& ui_;

@@ -10,15 +10,11 @@
 // signed by the face they tension: M1d,A and M1d,B of the same sign tension
 // the same face (single curvature).
 #include "state/Numbers.h"
+// The method, the result and its notices are fields of the design state.
+#include "state/fields/SecondOrderState.h"
 
 #include <optional>
 #include <string>
-#include <vector>
-
-enum class SecondOrderMethod {
-    ApproximateCurvature, // "Curvatura aproximada", item 15.8.3.3.2
-    ApproximateStiffness, // "Rigidez κ aproximada", item 15.8.3.3.3
-};
 
 struct SlendernessInput {
     bool enabled = false;              // the engineer asked for the check
@@ -35,72 +31,6 @@ struct SlendernessInput {
     std::optional<double> m1d_b_kgfcm; // γn·M1d,B; empty: M1d,A
     bool transverse_load = false;      // "Pilar com carga transversal": αb = 1
     SecondOrderMethod method = SecondOrderMethod::ApproximateCurvature;
-};
-
-// Which of the candidates of Md,req is the largest.
-enum class RequiredMomentSource {
-    TypedMoment,   // γn·|Md|
-    EndMoment,     // |M1d,A| given larger than Md
-    MinimumMoment, // M1d,min, item 11.3.3.4.3
-    Curvature,     // Md,tot by the approximate curvature
-    Stiffness,     // Md,tot by the approximate stiffness κ
-};
-
-enum class NoticeKind {
-    InvalidInput,             // a value the check cannot use: every value is null
-    InvalidLength,            // le of one direction not above zero: that direction is null
-    NoCompression,            // Nd ≤ 0: no second order, no minimum moment
-    EndMomentsSwapped,        // |M1d,B| > |M1d,A|: the larger became M1d,A
-    MinimumMomentGoverns,     // |M1d,A| < M1d,min: the minimum stands for it, αb = 1
-    SecondOrderNotNeeded,     // λ ≤ λ1
-    SecondOrderNeeded,        // λ1 < λ ≤ 90
-    MethodsDoNotApply,        // 90 < λ ≤ 200: neither approximate method may be used
-    SlendernessNotAllowed,    // λ > 200
-    OtherDirectionNeeded,     // the base direction would need second-order effects
-    OtherDirectionNotAllowed, // λ > 200 in the base direction
-    OtherAxisNotChecked,      // always: one bending plane only is designed
-};
-
-struct SlendernessNotice {
-    NoticeKind kind;
-    std::string text; // Portuguese sentence, shown with its item as the other messages are
-    std::string item; // "Item 15.8.2 da NBR 6118:2003", or empty
-};
-
-struct OtherDirectionResult {
-    std::optional<double> le_cm;
-    std::optional<double> lambda;
-    std::optional<double> lambda_1;
-    bool needs_second_order = false;
-};
-
-// Every value that may not apply is empty; no value is ever NaN or infinite.
-// λ is compared with λ1, 90 and 200 at the two decimals the notices show, so
-// the sentence agrees with the decision; moments at four decimals of kgf·cm.
-struct SlendernessResult {
-    bool enabled = false;
-    std::optional<double> le_cm;
-    std::optional<double> lambda;
-    std::optional<double> lambda_1;
-    std::optional<double> alpha_b;
-    std::optional<double> e1_cm;       // |M1d,A| / Nd with the M1d,A given
-    std::optional<double> m1d_a_kgfcm; // after the defaults and the swap, signed
-    std::optional<double> m1d_b_kgfcm;
-    std::optional<double> m1d_min_kgfcm;
-    std::optional<double> nu;                    // Nd / (Ac fcd)
-    std::optional<double> inverse_radius_per_cm; // 1/r of the approximate curvature
-    std::optional<double> e2_cm;                 // le²/10 · 1/r
-    std::optional<double> md_tot_curvature_kgfcm;
-    std::optional<double> md_tot_kappa_kgfcm;
-    // The largest of γn·|Md|, |M1d,A|, M1d,min and the chosen Md,tot; empty
-    // where the program cannot tell it (λ > 90, le not usable, bad input).
-    // With Nd ≤ 0 the larger of γn·|Md| and |M1d,A|.
-    std::optional<double> md_required_kgfcm;
-    std::optional<RequiredMomentSource> required_source;
-    bool needs_second_order = false; // λ > λ1 in the bending plane
-    bool method_applies = false;     // λ known and ≤ 90: the approximate methods are valid
-    OtherDirectionResult other_direction;
-    std::vector<SlendernessNotice> notices;
 };
 
 // The whole check; `style` gives the decimal separator of the numbers in the

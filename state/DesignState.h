@@ -9,6 +9,7 @@
 #include "state/fields/DetailingState.h"
 #include "state/fields/DrawingState.h"
 #include "state/fields/SearchState.h"
+#include "state/fields/SecondOrderState.h"
 
 #include "state/Vocabulary.h"
 
@@ -64,6 +65,7 @@ struct Inputs {
     std::string UnitName;
     double UnitFactor = 0;
     Choices choices;
+    SecondOrderInputs SecondOrder;
 };
 
 struct Derived {
@@ -124,6 +126,7 @@ struct DesignState {
     DetailingState det;
     DrawingState drw;
     SearchState srch;
+    SecondOrderState secondOrder;
     std::string InputFileName;
     double DPrimeEstimate = 0;
 };

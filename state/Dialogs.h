@@ -50,6 +50,13 @@ class Dialogs {
         return false;
     }
 
+    // "Efeitos de 2ª ordem": the question that offers the moment the standard
+    // requires, after a run; true for "Usar este Md", false for "Manter".
+    virtual bool askUseRequiredMoment(const std::string& text) {
+        (void)text;
+        return false;
+    }
+
     // Progress of a long search; false when the user pressed "Cancelar".
     virtual bool searchProgress(int done, int total) {
         (void)done;

@@ -73,3 +73,13 @@ void FormState::setOption2(bool value) {
     Option2.value = value;
     if (value) Option1.value = false;
 }
+
+void SecondOrderForm::setCurvature(bool value) {
+    curvature.value = value;
+    if (value) stiffness.value = false;
+}
+
+void SecondOrderForm::setStiffness(bool value) {
+    stiffness.value = value;
+    if (value) curvature.value = false;
+}

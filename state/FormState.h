@@ -6,6 +6,7 @@
 // raises the click behaviour exactly as a user click does.
 #include <array>
 #include <string>
+#include <vector>
 
 struct TextBox {
     std::string text;
@@ -50,6 +51,32 @@ struct OtherValuesForm {
     TextBox Text2{"1"};                   // largest coarse aggregate, cm
     std::string Combo3 = "40 mm";         // largest longitudinal bar
     std::string Combo1 = "10 mm (3/8'')"; // largest stirrup
+};
+
+// "Efeitos de 2ª ordem" (SecondOrderDialog). An empty box takes its default:
+// le the column length ("Comprimento"), le in the direction of the base le,
+// M1d,A the Md box, M1d,B M1d,A. The moments are typed in the unit of the Md
+// box, signed: M1d,B positive when it tensions the same face as M1d,A.
+struct SecondOrderForm {
+    TextBox le;                    // cm
+    TextBox leBase;                // cm
+    TextBox m1dA;                  // unit of the Md box
+    TextBox m1dB;                  // unit of the Md box
+    CheckBox transverseLoad{0};    // "Pilar com carga transversal"
+    OptionButton curvature{true};  // "Curvatura aproximada"
+    OptionButton stiffness{false}; // "Rigidez κ aproximada"
+    CheckBox verify{0};            // "Verificar efeitos de 2ª ordem"
+
+    // The two methods unselect each other.
+    void setCurvature(bool value);
+    void setStiffness(bool value);
+};
+
+// Identification of the column in the report: "Obra", "Pilar", "Pavimento".
+struct IdentificationForm {
+    std::string obra;
+    std::string pilar;
+    std::string pavimento;
 };
 
 struct FormState {
@@ -114,6 +141,11 @@ struct FormState {
 
     OtherValuesForm otherValues;
     AlternativesTable alternatives;
+    SecondOrderForm secondOrder;
+    IdentificationForm identification;
+    // Optional lines of a loaded file after the 39 whose key the program does
+    // not know, as read: saved again after the known ones.
+    std::vector<std::string> extraLines;
 
     // Click behaviour, raised whenever code or the user changes the state.
     void setCheck1(int value);

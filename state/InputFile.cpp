@@ -77,13 +77,106 @@ std::string writeLine(const InputLine& line, FormState& f) {
 std::string inQuotes(const std::string& name) {
     return "\"" + name + "\"";
 }
+
+// Optional lines after the 39, "chave=valor": the controls of "Efeitos de 2ª
+// ordem" and the identification of the column. A program that reads the 39
+// lines alone never sees them, and a line is written only when its control
+// is away from its initial state, so a file of the initial states is the 39
+// lines alone. Flags are written "1" (ticked); "0", "True" and "False" are
+// read too. The method is "curvatura" (the initial one) or "kappa". A known
+// key with a value that is none of these keeps the initial state; a line of
+// an unknown key is kept as read and written after the known ones. A line
+// past the 39th that is no "chave=valor" is dropped, as it always was.
+std::string trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    const auto last = s.find_last_not_of(" \t");
+    return s.substr(first, last - first + 1);
+}
+
+// A value never breaks its line.
+std::string oneLine(std::string s) {
+    for (char& c : s)
+        if (c == '\r' || c == '\n') c = ' ';
+    return s;
+}
+
+void readOptionalFlag(const std::string& value, CheckBox& box) {
+    const std::string v = lower(value);
+    if (v == "1" || v == "true") box.value = 1;
+    if (v == "0" || v == "false") box.value = 0;
+}
+
+// False for a key the program does not know.
+bool readOptionalLine(const std::string& key, const std::string& value, FormState& f) {
+    SecondOrderForm& g = f.secondOrder;
+    std::string* text = key == "le"          ? &g.le.text
+                        : key == "le_base"   ? &g.leBase.text
+                        : key == "m1da"      ? &g.m1dA.text
+                        : key == "m1db"      ? &g.m1dB.text
+                        : key == "obra"      ? &f.identification.obra
+                        : key == "pilar"     ? &f.identification.pilar
+                        : key == "pavimento" ? &f.identification.pavimento
+                                             : nullptr;
+    if (text) {
+        *text = value;
+    } else if (key == "carga_transversal") {
+        readOptionalFlag(value, g.transverseLoad);
+    } else if (key == "verificar_2a_ordem") {
+        readOptionalFlag(value, g.verify);
+    } else if (key == "metodo") {
+        const std::string v = lower(value);
+        if (v == "kappa") g.setStiffness(true);
+        if (v == "curvatura") g.setCurvature(true);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void readOptionalLines(const std::vector<std::string>& lines, FormState& f) {
+    f.secondOrder = SecondOrderForm{};
+    f.identification = IdentificationForm{};
+    f.extraLines.clear();
+    for (std::size_t i = kInputFileLines; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const auto eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string key = lower(trimmed(line.substr(0, eq)));
+        if (key.empty()) continue;
+        if (!readOptionalLine(key, trimmed(line.substr(eq + 1)), f)) f.extraLines.push_back(line);
+    }
+}
+
+std::string optionalLines(const FormState& f) {
+    std::string out;
+    auto line = [&out](const char* key, const std::string& value) {
+        out += std::string(key) + "=" + oneLine(value) + "\r\n";
+    };
+    auto text = [&line](const char* key, const std::string& value) {
+        if (const std::string v = trimmed(value); !v.empty()) line(key, v);
+    };
+    const SecondOrderForm& g = f.secondOrder;
+    text("le", g.le.text);
+    text("le_base", g.leBase.text);
+    text("m1da", g.m1dA.text);
+    text("m1db", g.m1dB.text);
+    if (g.transverseLoad.value == 1) line("carga_transversal", "1");
+    if (g.verify.value == 1) line("verificar_2a_ordem", "1");
+    if (g.stiffness.value) line("metodo", "kappa");
+    text("obra", f.identification.obra);
+    text("pilar", f.identification.pilar);
+    text("pavimento", f.identification.pavimento);
+    for (const std::string& extra : f.extraLines) out += oneLine(extra) + "\r\n";
+    return out;
+}
 } // namespace
 
 std::string inputFileLines(const FormState& f) {
     FormState copy = f; // the line accessors reach into a form they may change
     std::string out;
     for (const InputLine& line : inputFileLayout()) out += writeLine(line, copy) + "\r\n";
-    return out;
+    return out + optionalLines(f);
 }
 
 FileResult saveInputFile(RunContext& r) {
@@ -131,7 +224,7 @@ FileResult loadInputBytes(RunContext& r, const std::string& bytes) {
 
     std::vector<std::string> v;
     std::size_t start = 0;
-    while (start < text.size() && int(v.size()) < kInputFileLines) {
+    while (start < text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         std::string line = text.substr(start, end - start);
@@ -150,6 +243,7 @@ FileResult loadInputBytes(RunContext& r, const std::string& bytes) {
     clearResults(r);
     FormState& f = r.form;
     for (int i = 0; i < kInputFileLines; ++i) readLine(inputFileLayout()[i], v[i], f);
+    readOptionalLines(v, f);
 
     r.s.drw.sketch.clearGraphics();
     f.Image1Visible = true;

@@ -11,16 +11,18 @@ struct FileResult {
     std::string message;  // Portuguese, for "Mensagem de erro"
 };
 
-// Saves the 39 control values to InputFileName (Windows-1252, CR LF)
+// Saves the 39 control values, then the optional "chave=valor" lines of the
+// controls away from their initial state, to InputFileName (Windows-1252, CR LF)
 // through writeFileSafely: a failed save leaves the previous file whole, a
 // link is saved through, the file's permission bits are kept and a file
 // without any write bit is refused.
 FileResult saveInputFile(RunContext& r);
 
 // Loads InputFileName into the controls, raising their click behaviour as a
-// user would. Only a regular file is read (a pipe or a folder is refused at
-// once). A file that cannot be read or has fewer than 39 lines changes
-// nothing and returns the reason.
+// user would; the optional lines after the 39 set the rest (a file without
+// them leaves those controls in their initial state). Only a regular file is read (a pipe or a
+// folder is refused at once). A file that cannot be read or has fewer than 39 lines changes nothing
+// and returns the reason.
 FileResult loadInputFile(RunContext& r);
 
 // The bytes of a values file (Windows-1252), parsed and applied as a loaded
@@ -28,6 +30,6 @@ FileResult loadInputFile(RunContext& r);
 // which names InputFileName.
 FileResult loadInputBytes(RunContext& r, const std::string& bytes);
 
-// The 39 lines as the program writes them, in UTF-8 (for tests and the
-// round trip).
+// The lines as the program writes them, the 39 and then the optional ones,
+// in UTF-8 (for tests and the round trip).
 std::string inputFileLines(const FormState& f);

@@ -41,6 +41,25 @@ double readNumber(std::string_view text) {
     return v == 0.0 ? 0.0 : v; // no negative zero
 }
 
+std::optional<double> readExactNumber(std::string_view text) {
+    std::size_t first = 0, last = text.size();
+    while (first < last && (text[first] == ' ' || text[first] == '\t')) ++first;
+    while (last > first && (text[last - 1] == ' ' || text[last - 1] == '\t')) --last;
+    std::size_t i = first;
+    if (i < last && (text[i] == '+' || text[i] == '-')) ++i;
+    bool point = false, digits = false;
+    for (; i < last; ++i) {
+        if (text[i] >= '0' && text[i] <= '9')
+            digits = true;
+        else if (text[i] == '.' && !point)
+            point = true;
+        else
+            return std::nullopt;
+    }
+    if (!digits) return std::nullopt;
+    return readNumber(text.substr(first, last - first));
+}
+
 static std::string withSeparator(std::string s, NumberStyle style) {
     if (style.decimal != '.')
         for (auto& c : s)

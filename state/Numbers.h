@@ -4,6 +4,7 @@
 // fixed patterns of shown numbers with the locale's separator, and the
 // roundings the rules name.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,12 @@ inline constexpr NumberStyle kComma{','};
 // cannot continue the number; "" reads as 0, "22,5" as 22. A number too large
 // for a double reads as infinity (the input checks reject it).
 double readNumber(std::string_view text);
+
+// The stricter reader of the newer boxes: the number when the whole text is
+// one (optional blanks around it, a sign, digits with at most one "."),
+// nothing for any other text, so "22,5" or "12a" is refused instead of read as
+// 22 or 12. An empty or blank text is no number either.
+std::optional<double> readExactNumber(std::string_view text);
 
 // Shortest text of the value with at most 15 significant digits ("15", "18,5").
 std::string formatGeneral(double value, NumberStyle style);

@@ -18,7 +18,39 @@ const std::string kFckItem = "Item 8.2.1 do Projeto de revisão da NB1 / 2001";
 double num(const TextBox& b) {
     return readNumber(b.text);
 }
+
+bool blank(const std::string& text) {
+    return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+// An empty box is an empty value; a text that is no number is named, with
+// the decimal point the boxes use, and gives no value.
+std::optional<double> optionalNumber(const TextBox& box, const char* name, double factor,
+                                     std::vector<std::string>& unreadable) {
+    if (blank(box.text)) return std::nullopt;
+    if (const std::optional<double> v = readExactNumber(box.text)) return *v * factor;
+    unreadable.push_back(std::string(name) + " = \"" + box.text +
+                         "\" não é um número (o separador decimal é o ponto): os efeitos de 2ª "
+                         "ordem não foram verificados.");
+    return std::nullopt;
+}
 } // namespace
+
+SecondOrderInputs readSecondOrderInputs(const FormState& f, double momentUnitFactor) {
+    const SecondOrderForm& g = f.secondOrder;
+    SecondOrderInputs s;
+    s.Enabled = g.verify.value == 1;
+    s.Le = optionalNumber(g.le, "le", 1, s.Unreadable);
+    s.LeBase = optionalNumber(g.leBase, "le na direção da base", 1, s.Unreadable);
+    s.M1dA = optionalNumber(g.m1dA, "M1d,A", momentUnitFactor, s.Unreadable);
+    s.M1dB = optionalNumber(g.m1dB, "M1d,B", momentUnitFactor, s.Unreadable);
+    s.TransverseLoad = g.transverseLoad.value == 1;
+    s.Method = g.stiffness.value ? SecondOrderMethod::ApproximateStiffness
+                                 : SecondOrderMethod::ApproximateCurvature;
+    s.MomentUnitFactor = momentUnitFactor;
+    s.MomentUnit = f.Combo5;
+    return s;
+}
 
 Choices readChoices(const FormState& f) {
     Choices c;
@@ -86,6 +118,8 @@ void readInputs(RunContext& r) {
     in.UnitName = f.Combo5;
     applyUnitFactor(r.s);
     in.Md = num(f.Text17) * in.UnitFactor;
+    // The end moments of the second-order check are typed in the unit of Md.
+    in.SecondOrder = readSecondOrderInputs(f, in.UnitFactor);
     in.UnitName = f.Combo6;
     applyUnitFactor(r.s);
     in.Fck = num(f.Text18) * in.UnitFactor;

@@ -11,6 +11,11 @@ void readInputs(RunContext& r);
 // and scale), typed.
 Choices readChoices(const FormState& f);
 
+// "Efeitos de 2ª ordem" typed: the lengths in cm, the end moments times
+// `momentUnitFactor` (kgf·cm per unit of the Md box). A box whose text is no
+// number gives its sentence in Unreadable.
+SecondOrderInputs readSecondOrderInputs(const FormState& f, double momentUnitFactor);
+
 // d' of the pass: 3.0 cm or the cover procedure's value with d' automatic,
 // otherwise the number typed in Text3.
 void settleDPrime(RunContext& r);

@@ -17,6 +17,7 @@ void clearResults(RunContext& r) {
         f.Text8.visible = false;
     }
     r.s.det.SteelWeight = 0;
+    r.s.secondOrder = SecondOrderState{};
 }
 
 void showResults(RunContext& r) {

@@ -6,6 +6,7 @@
 #include "search/ArrangementSearch.h"
 #include "search/Browsing.h"
 #include "search/SolutionSort.h"
+#include "run/SecondOrder.h"
 #include "state/InputFile.h"
 #include "state/ResultsDisplay.h"
 #include "state/Vocabulary.h"
@@ -15,6 +16,7 @@
 #include "ui/DPrimeEstimateDialog.h"
 #include "ui/KeyFilter.h"
 #include "ui/OtherValuesDialog.h"
+#include "ui/SecondOrderDialog.h"
 #include "ui/SketchView.h"
 #include "ui/Twips.h"
 #include "ui/WindowIcon.h"
@@ -274,6 +276,8 @@ void MainWindow::buildMenus() {
     QMenu* valores = menuBar()->addMenu(QStringLiteral("&Valores"));
     valores->setObjectName(QStringLiteral("mnuValores"));
     item(valores, "mnuItemPrecisao", QStringLiteral("Outros"), &MainWindow::showOtherValues);
+    item(valores, "mnuItemSegundaOrdem", QStringLiteral("Efeitos de &2ª ordem..."),
+         &MainWindow::showSecondOrder);
 }
 
 void MainWindow::buildInputs() {
@@ -558,6 +562,7 @@ void MainWindow::refresh() {
     image1_->setVisible(form_.Image1Visible);
     sketch_->update();
     if (otherValuesDialog_) otherValuesDialog_->refresh();
+    if (secondOrderDialog_) secondOrderDialog_->refresh();
     refreshing_ = false;
 }
 
@@ -566,6 +571,9 @@ void MainWindow::refresh() {
 void MainWindow::handle(const std::function<void()>& f) {
     if (refreshing_) return;
     f();
+    // "Usar este Md" answered after a run: the moment into the Md box and
+    // "&Calcula" again, which asks nothing more once the moment passes.
+    while (state_.secondOrder.useOffered && useRequiredMoment(state_, form_)) calculate(run_);
     refresh();
 }
 
@@ -659,6 +667,15 @@ void MainWindow::showOtherValues() {
     otherValuesDialog()->exec();
 }
 
+void MainWindow::showSecondOrder() {
+    refresh();
+    SecondOrderDialog* d = secondOrderDialog();
+    d->refresh();
+    d->show();
+    d->raise();
+    d->activateWindow();
+}
+
 void MainWindow::showDPrimeEstimate() {
     refresh();
     dPrimeEstimateDialog()->exec();
@@ -673,6 +690,15 @@ DPrimeEstimateDialog* MainWindow::dPrimeEstimateDialog() {
 AboutDialog* MainWindow::aboutDialog() {
     if (!aboutDialog_) aboutDialog_ = new AboutDialog(this);
     return aboutDialog_;
+}
+
+SecondOrderDialog* MainWindow::secondOrderDialog() {
+    if (!secondOrderDialog_) {
+        secondOrderDialog_ = new SecondOrderDialog(
+            state_, form_, num_, [this] { dialogs_.beep(); }, this);
+        secondOrderDialog_->calculate = [this] { handle([this] { calculate(run_); }); };
+    }
+    return secondOrderDialog_;
 }
 
 OtherValuesDialog* MainWindow::otherValuesDialog() {

@@ -22,6 +22,7 @@ class SketchView;
 class DPrimeEstimateDialog;
 class AboutDialog;
 class OtherValuesDialog;
+class SecondOrderDialog;
 enum class KeyFilterKind;
 
 // The decimal separator of shown numbers, from the system locale.
@@ -46,6 +47,7 @@ class MainWindow : public QMainWindow {
     DPrimeEstimateDialog* dPrimeEstimateDialog();
     AboutDialog* aboutDialog();
     OtherValuesDialog* otherValuesDialog();
+    SecondOrderDialog* secondOrderDialog();
 
     // The file dialog of "&Abrir arquivo..." and "&Salvar como...": the chosen
     // name, or empty when cancelled. Replaceable, so the menus can be driven
@@ -111,6 +113,7 @@ class MainWindow : public QMainWindow {
     void saveAsDefault();
     void showAbout();
     void showOtherValues();
+    void showSecondOrder();
     void showDPrimeEstimate();
 
     DesignState state_;
@@ -136,5 +139,6 @@ class MainWindow : public QMainWindow {
     DPrimeEstimateDialog* dPrimeEstimateDialog_ = nullptr;
     AboutDialog* aboutDialog_ = nullptr;
     OtherValuesDialog* otherValuesDialog_ = nullptr;
+    SecondOrderDialog* secondOrderDialog_ = nullptr;
     bool refreshing_ = false;
 };

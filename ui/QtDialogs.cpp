@@ -4,6 +4,7 @@
 #include "ui/CoverDialog.h"
 #include "ui/MessageDialog.h"
 #include "ui/ProgressDialog.h"
+#include "ui/RequiredMomentDialog.h"
 #include "ui/StirrupChoiceDialog.h"
 #include "ui/Twips.h"
 
@@ -38,6 +39,10 @@ ProgressDialog* QtDialogs::progress() {
     if (!progress_) progress_ = new ProgressDialog(owner_);
     return progress_;
 }
+RequiredMomentDialog* QtDialogs::requiredMomentDialog() {
+    if (!requiredMomentDialog_) requiredMomentDialog_ = new RequiredMomentDialog(owner_);
+    return requiredMomentDialog_;
+}
 
 void QtDialogs::showMessage(const std::string& text, const std::string& item) {
     refreshOwner();
@@ -66,4 +71,9 @@ bool QtDialogs::chooseSolution(AlternativesTable& table) {
 
 bool QtDialogs::searchProgress(int done, int total) {
     return progress()->report(done, total);
+}
+
+bool QtDialogs::askUseRequiredMoment(const std::string& text) {
+    refreshOwner();
+    return requiredMomentDialog()->ask(qs(text));
 }

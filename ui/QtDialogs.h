@@ -9,6 +9,7 @@ class CoverDialog;
 class StirrupChoiceDialog;
 class AlternativesDialog;
 class ProgressDialog;
+class RequiredMomentDialog;
 
 // The real modal dialogs of a run. Each dialog is created on first use and
 // hidden, never destroyed, so it keeps its contents until the program ends.
@@ -25,6 +26,7 @@ class QtDialogs : public Dialogs {
     void beep() override;
     bool chooseSolution(AlternativesTable& table) override;
     bool searchProgress(int done, int total) override;
+    bool askUseRequiredMoment(const std::string& text) override;
 
     std::function<void()> beforeModal;
     int beeps() const { return beeps_; }
@@ -34,6 +36,7 @@ class QtDialogs : public Dialogs {
     StirrupChoiceDialog* stirrupDialog();
     AlternativesDialog* alternativesDialog();
     ProgressDialog* progress();
+    RequiredMomentDialog* requiredMomentDialog();
 
   private:
     void refreshOwner();
@@ -43,5 +46,6 @@ class QtDialogs : public Dialogs {
     StirrupChoiceDialog* stirrupDialog_ = nullptr;
     AlternativesDialog* alternativesDialog_ = nullptr;
     ProgressDialog* progress_ = nullptr;
+    RequiredMomentDialog* requiredMomentDialog_ = nullptr;
     int beeps_ = 0;
 };

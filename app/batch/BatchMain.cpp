@@ -5,6 +5,7 @@
 #include "app/batch/ScriptedDialogs.h"
 #include "run/CalculationRun.h"
 #include "state/InputFile.h"
+#include "state/Numbers.h"
 #include "ui/paint/QtTextMeasure.h"
 
 #include <QCommandLineParser>
@@ -81,12 +82,28 @@ int runBatch(int argc, char** argv) {
                                   "Grava os valores lidos num arquivo de valores (como "
                                   "\"Salvar como...\"), antes do cálculo.",
                                   "file");
+    // "Efeitos de 2ª ordem": these override the optional lines of the file.
+    const QCommandLineOption le(
+        "le", "Comprimento de flambagem le (cm) no plano de flexão; vazio: o Comprimento.", "cm");
+    const QCommandLineOption leBase("le-base", "le na direção da base (cm); vazio: o le.", "cm");
+    const QCommandLineOption m1dA(
+        "m1d-a", "Momento de 1ª ordem M1d,A, na unidade do Md do arquivo; vazio: o Md.", "valor");
+    const QCommandLineOption m1dB("m1d-b",
+                                  "Momento de 1ª ordem M1d,B, na unidade do Md do arquivo, "
+                                  "positivo quando traciona a mesma face que M1d,A; vazio: M1d,A.",
+                                  "valor");
+    const QCommandLineOption transverse("transverse-load", "Pilar com carga transversal (αb = 1).");
+    const QCommandLineOption kappa(
+        "kappa", "Método da rigidez κ aproximada em vez da curvatura aproximada.");
+    const QCommandLineOption secondOrder(
+        "second-order", "Verifica o momento mínimo e os efeitos de 2ª ordem (nós fixos).");
     const QCommandLineOption progress(
         "progress", "Mostra o andamento da busca (a cada 10 000 arranjos) na saída de erros; "
                     "padrão quando ela é um terminal.");
-    p.addOptions(
-        {decimal, cover, stirrup, json, fixedMetrics, search, svg, png, pdf, save, progress});
-    p.addPositionalArgument("arquivo", "Arquivo de valores (39 linhas).", "[arquivo]");
+    p.addOptions({decimal, cover, stirrup, json, fixedMetrics, search, svg, png, pdf, save, progress,
+                  le, leBase, m1dA, m1dB, transverse, kappa, secondOrder});
+    p.addPositionalArgument("arquivo", "Arquivo de valores (39 linhas e as opcionais).",
+                            "[arquivo]");
     if (!p.parse(QCoreApplication::arguments())) {
         // Qt's own parser texts are English; the tool speaks Portuguese.
         if (!p.unknownOptionNames().isEmpty())
@@ -142,7 +159,27 @@ int runBatch(int argc, char** argv) {
         const FileResult l = loadInputFile(r);
         if (!l.ok) return fail(QString::fromStdString(l.message));
     }
-    // The inputs as read, all 39 lines, under the name given as it is.
+    // The options of "Efeitos de 2ª ordem" over the file's lines; a value
+    // that is no number is refused here rather than reported by the run.
+    const std::pair<const QCommandLineOption*, TextBox*> texts[] = {
+        {&le, &form.secondOrder.le},
+        {&leBase, &form.secondOrder.leBase},
+        {&m1dA, &form.secondOrder.m1dA},
+        {&m1dB, &form.secondOrder.m1dB},
+    };
+    for (const auto& [option, box] : texts) {
+        if (!p.isSet(*option)) continue;
+        const std::string value = p.value(*option).trimmed().toStdString();
+        if (!value.empty() && !readExactNumber(value))
+            return fail("--" + option->names().first() +
+                        " aceita apenas um número, com ponto decimal, ou vazio.");
+        box->text = value;
+    }
+    if (p.isSet(transverse)) form.secondOrder.transverseLoad.value = 1;
+    if (p.isSet(kappa)) form.secondOrder.setStiffness(true);
+    if (p.isSet(secondOrder)) form.secondOrder.verify.value = 1;
+    // The inputs as the run takes them, the 39 lines and the optional ones,
+    // under the name given as it is.
     if (p.isSet(save)) {
         state.InputFileName = p.value(save).toStdString();
         const FileResult s = saveInputFile(r);
@@ -166,6 +203,7 @@ int runBatch(int argc, char** argv) {
     reportDetailing(o, r);
     reportSketch(o, r);
     reportSearch(o, r);
+    reportSecondOrder(o, r);
     if (p.isSet(json))
         std::printf("%s\n", QJsonDocument(o).toJson(QJsonDocument::Indented).constData());
     else

@@ -40,3 +40,8 @@ bool ScriptedDialogs::searchProgress(int done, int total) {
     }
     return true;
 }
+
+bool ScriptedDialogs::askUseRequiredMoment(const std::string& text) {
+    log.push_back({"Efeitos de 2ª ordem", text, "", {"Usar este Md", "Manter"}, {}, "Manter"});
+    return false;
+}

@@ -7,7 +7,8 @@
 
 // Answers every dialog of a run without blocking and records it, in order.
 struct RecordedDialog {
-    std::string dialog; // "Mensagem de erro", "Cobrimento", "Escolha dos estribos"
+    // "Mensagem de erro", "Cobrimento", "Escolha dos estribos", "Efeitos de 2ª ordem"
+    std::string dialog;
     std::string text;
     std::string item;
     std::vector<std::string> captions; // of the questions
@@ -25,6 +26,8 @@ class ScriptedDialogs : public Dialogs {
     void showMessage(const std::string& text, const std::string& item) override;
     CoverAnswer askCover(const CoverQuestion& q) override;
     int askStirrup(const StirrupQuestion& q) override;
+    // Answered "Manter": the batch tool reports the moment, never changes it.
+    bool askUseRequiredMoment(const std::string& text) override;
     void beep() override { ++beeps; }
 
     // With progress on, a line on standard error at every 10 000 candidates

@@ -223,3 +223,16 @@ TEST(ArrangementSearch, NoDialogFromInsideTheEnumeration) {
         1);
     EXPECT_FALSE(reached);
 }
+
+// The second-order advisory is never computed for a candidate: the question
+// comes once, after the lightest arrangement is applied by a normal run.
+TEST(Command8, SecondOrderQuestionOnlyAfterTheLightestIsApplied) {
+    SearchFixture x;
+    x.f.Text17.text = "0"; // the minimum moment is asked for
+    x.f.secondOrder.verify.value = 1;
+    const auto summary = x.search();
+    EXPECT_EQ(summary.candidates, 96);
+    EXPECT_EQ(x.d.requiredMomentInSearchMode, std::vector<bool>{false});
+    EXPECT_TRUE(x.s.secondOrder.result.enabled);
+    EXPECT_EQ(x.f.Text17.text, "0");
+}

@@ -58,3 +58,14 @@ TEST(FormState, ClickOnlyWhenTheStateChanges) {
     f.setCheck2(0);
     EXPECT_TRUE(f.Text6.enabled);
 }
+
+TEST(FormState, SecondOrderMethodsExcludeEachOther) {
+    SecondOrderForm g;
+    EXPECT_TRUE(g.curvature.value);
+    EXPECT_FALSE(g.stiffness.value);
+    EXPECT_EQ(g.verify.value, 0) << "off until the engineer turns it on";
+    g.setStiffness(true);
+    EXPECT_FALSE(g.curvature.value);
+    g.setCurvature(true);
+    EXPECT_FALSE(g.stiffness.value);
+}

@@ -91,3 +91,28 @@ TEST(ReadNumber, OutOfRangeEnds) {
     EXPECT_EQ(readNumber("+2.5"), 2.5);
     EXPECT_EQ(readNumber("-.5"), -0.5);
 }
+
+TEST(ReadExactNumber, TheWholeTextOrNothing) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"290", 290},
+        {" 290.5 ", 290.5},
+        {"-500", -500},
+        {"+4", 4},
+        {".5", 0.5},
+        {"7.", 7},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"22,5", std::nullopt},
+        {"12a", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"12e3", std::nullopt},
+        {"-", std::nullopt},
+        {".", std::nullopt},
+        {"1 2", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(readExactNumber(c.text), c.value) << '"' << c.text << '"';
+}

@@ -228,3 +228,46 @@ TEST(InputReading, InfiniteFckNamesTheBoxInsteadOfShowingInf) {
     ASSERT_EQ(x.d.messages.size(), 1u);
     EXPECT_EQ(x.d.messages[0].text, "O valor de Fck é grande demais.");
 }
+
+TEST(readSecondOrderInputs, EmptyBoxesAreEmptyAndMomentsTakeTheUnitOfMd) {
+    Fixture x;
+    x.f.Combo5 = "KN.m";
+    readInputs(x.r);
+    const SecondOrderInputs& empty = x.s.in.SecondOrder;
+    EXPECT_FALSE(empty.Enabled);
+    EXPECT_FALSE(empty.Le || empty.LeBase || empty.M1dA || empty.M1dB);
+    EXPECT_EQ(empty.Method, SecondOrderMethod::ApproximateCurvature);
+    EXPECT_EQ(empty.MomentUnitFactor, 10000);
+
+    SecondOrderForm& g = x.f.secondOrder;
+    g.verify.value = 1;
+    g.le.text = "290";
+    g.leBase.text = " 308.5 ";
+    g.m1dA.text = "-12.5";
+    g.m1dB.text = "7";
+    g.transverseLoad.value = 1;
+    g.setStiffness(true);
+    readInputs(x.r);
+    const SecondOrderInputs& in = x.s.in.SecondOrder;
+    EXPECT_TRUE(in.Enabled);
+    EXPECT_EQ(in.Le, 290);
+    EXPECT_EQ(in.LeBase, 308.5);
+    EXPECT_EQ(in.M1dA, -125000);
+    EXPECT_EQ(in.M1dB, 70000);
+    EXPECT_TRUE(in.TransverseLoad);
+    EXPECT_EQ(in.Method, SecondOrderMethod::ApproximateStiffness);
+    EXPECT_TRUE(in.Unreadable.empty());
+}
+
+TEST(readSecondOrderInputs, TextThatIsNoNumberIsNamedNotReadAsItsLeadingNumber) {
+    FormState f;
+    f.secondOrder.le.text = "290cm";
+    f.secondOrder.m1dB.text = "22,5";
+    const SecondOrderInputs in = readSecondOrderInputs(f, 100);
+    EXPECT_FALSE(in.Le);
+    EXPECT_FALSE(in.M1dB);
+    ASSERT_EQ(in.Unreadable.size(), 2u);
+    EXPECT_EQ(in.Unreadable[0], "le = \"290cm\" não é um número (o separador decimal é o ponto): "
+                                "os efeitos de 2ª ordem não foram verificados.");
+    EXPECT_EQ(in.Unreadable[1].rfind("M1d,B = \"22,5\" não é um número", 0), 0u);
+}

@@ -78,6 +78,17 @@ struct TestDialogs : Dialogs {
         return !cancelOnProgress;
     }
 
+    // "Efeitos de 2ª ordem": every question asked, with Check3 of `watch`,
+    // answered with useRequired.
+    std::vector<std::string> requiredMomentQuestions;
+    std::vector<bool> requiredMomentInSearchMode;
+    bool useRequired = false;
+    bool askUseRequiredMoment(const std::string& text) override {
+        requiredMomentQuestions.push_back(text);
+        requiredMomentInSearchMode.push_back(watch && watch->searchMode());
+        return useRequired;
+    }
+
     int count(const std::string& dialog) const {
         int n = 0;
         for (const auto& c : calls) n += c.dialog == dialog;

@@ -8,6 +8,8 @@
 #include "ui/MessageDialog.h"
 #include "ui/OtherValuesDialog.h"
 #include "ui/ProgressDialog.h"
+#include "ui/RequiredMomentDialog.h"
+#include "ui/SecondOrderDialog.h"
 #include "ui/StirrupChoiceDialog.h"
 
 #include <QAbstractButton>
@@ -64,6 +66,8 @@ TEST(Accessibility, EveryControlOfEveryWindowIsNamed) {
     expectNamed(w.dialogs().stirrupDialog());
     expectNamed(w.dialogs().alternativesDialog());
     expectNamed(w.dialogs().progress());
+    expectNamed(w.secondOrderDialog());
+    expectNamed(w.dialogs().requiredMomentDialog());
 }
 
 TEST(Accessibility, NamesFollowTheLabels) {

@@ -5,6 +5,7 @@
 #include "ui/MessageDialog.h"
 #include "ui/ProgressDialog.h"
 #include "ui/QtDialogs.h"
+#include "ui/RequiredMomentDialog.h"
 #include "ui/StirrupChoiceDialog.h"
 
 #include <QAbstractButton>
@@ -156,3 +157,24 @@ TEST_F(DialogWindows, SearchProgressReportsCancel) {
 }
 
 } // namespace
+
+TEST_F(DialogWindows, RequiredMomentQuestionUseKeepAndCloseBox) {
+    DialogAnswerer answers;
+    int refreshed = 0;
+    dialogs.beforeModal = [&] { ++refreshed; };
+    const std::string text = "O momento de cálculo exigido pela norma é Md = 1282,87 KN.cm "
+                             "(curvatura aproximada, item 15.8.3.3.2), maior que o Md informado "
+                             "= 0,00 KN.cm.";
+    answers.then(DialogAnswerer::click("Command2"));
+    EXPECT_TRUE(dialogs.askUseRequiredMoment(text));
+    answers.then(DialogAnswerer::click("Command1"));
+    EXPECT_FALSE(dialogs.askUseRequiredMoment(text));
+    answers.then([](QDialog* d) { d->reject(); });
+    EXPECT_FALSE(dialogs.askUseRequiredMoment(text)) << "the close box keeps the moment";
+    ASSERT_EQ(answers.seen().size(), 3u);
+    EXPECT_EQ(answers.seen()[0].title, QString::fromUtf8("Efeitos de 2ª ordem"));
+    EXPECT_EQ(answers.seen()[0].label1, QString::fromStdString(text));
+    EXPECT_EQ(refreshed, 3);
+    auto* use = dialogs.requiredMomentDialog()->findChild<QAbstractButton*>("Command2");
+    EXPECT_EQ(use->text(), "&Usar este Md");
+}

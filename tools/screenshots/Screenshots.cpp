@@ -6,6 +6,7 @@
 
 #include "ui/MainWindow.h"
 #include "ui/ProgressDialog.h"
+#include "ui/SecondOrderDialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -112,6 +113,41 @@ TEST(Screenshot, WindowAndDialogs) {
     w.refresh();
     w.findChild<QAbstractButton*>("Command1")->click();
     save(&w, "12-main-erro");
+}
+
+// "Efeitos de 2ª ordem" with a slender column (Base 30, Altura 12, Nd 280 kN,
+// le 290 cm), after "&Calcula", and its question.
+TEST(Screenshot, SecondOrder) {
+    if (shotDir().isEmpty()) GTEST_SKIP() << "ZUREVA_SCREENSHOT_DIR not set";
+    uiApp();
+    ScratchDir scratch;
+    MainWindow w;
+    w.loadDefaultFile();
+    FormState& f = w.form();
+    f.Text1.text = "30";
+    f.Text2.text = "12";
+    f.Text16.text = "280";
+    f.Text17.text = "0";
+    f.secondOrder.le.text = "290";
+    f.secondOrder.leBase.text = "308";
+    f.secondOrder.verify.value = 1;
+    w.show();
+    w.refresh();
+    w.findChild<QAction*>("mnuItemSegundaOrdem")->trigger();
+    SecondOrderDialog* d = w.secondOrderDialog();
+    save(d, "13-efeitos-de-2a-ordem");
+    // The messages of the run are acknowledged; the question is shot and kept.
+    DialogAnswerer answers;
+    for (int i = 0; i < 5; ++i)
+        answers.then([](QDialog* q) {
+            if (q->windowTitle() == QString::fromUtf8("Efeitos de 2ª ordem"))
+                shootAndClick("14-usar-este-md")(q);
+            else
+                q->findChild<QAbstractButton*>("Command1")->click();
+        });
+    d->findChild<QAbstractButton*>("Command1")->click();
+    save(d, "15-efeitos-de-2a-ordem-resultados");
+    save(&w, "16-main-segunda-ordem");
 }
 
 } // namespace

@@ -1,0 +1,149 @@
+// The batch tool's second-order options and the "second_order" object of its
+// report.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+struct Result {
+    int exitCode = -1;
+    QByteArray out, err;
+};
+
+Result runBatch(const QStringList& args, const QString& dir) {
+    QProcess p;
+    p.setWorkingDirectory(dir);
+    p.start(QString(ZUREVA_BINARY_DIR) + "/zureva-batch", args);
+    p.waitForFinished(120000);
+    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+QJsonObject json(const Result& r) {
+    return QJsonDocument::fromJson(r.out).object();
+}
+
+// A slender column: Comprimento 290, Base 30, Altura 12, Nd 280 kN, Md 0 KN.cm,
+// C20; γn 1,35.
+const std::string kSlender =
+    "290\r\n30\r\n12\r\n1\r\n1\r\n2\r\n4\r\n3\r\nFalse\r\nFalse\r\n 1 \r\n280\r\n0\r\n"
+    "20\r\n21000\r\n1.5\r\n1.15\r\nKN\r\nKN.cm\r\nMPa\r\nA\xE7o CA-50A\r\nKN/cm2\r\nFalse\r\n"
+    " 0 \r\nTrue\r\nFalse\r\n5 mm\r\nFalse\r\nTrue\r\nII\r\nTrue\r\nFalse\r\n1\r\n0.0001\r\n"
+    "5\r\nFalse\r\n 1 \r\n10 mm (3/8'')\r\n40 mm\r\n";
+
+class SecondOrderBatch : public ::testing::Test {
+  protected:
+    QTemporaryDir dir;
+    QString file(const std::string& bytes, const char* name = "pilar.txt") {
+        const QString path = dir.filePath(name);
+        std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+        return path;
+    }
+    QJsonObject run(QStringList args, const std::string& bytes) {
+        args.prepend("--json");
+        args << file(bytes);
+        const Result r = runBatch(args, dir.path());
+        EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 1) << r.err.toStdString();
+        return json(r);
+    }
+};
+
+QJsonArray questions(const QJsonObject& o) {
+    QJsonArray q;
+    for (const auto& m : o["messages"].toArray())
+        if (m.toObject()["dialog"] == QString::fromUtf8("Efeitos de 2ª ordem")) q.append(m);
+    return q;
+}
+} // namespace
+
+TEST_F(SecondOrderBatch, NullWhileTheCheckBoxIsOffWhateverTheOtherKeys) {
+    const QJsonObject o = run({}, kSlender + "le=100\r\nm1da=50\r\nmetodo=kappa\r\n");
+    ASSERT_TRUE(o.contains("second_order"));
+    EXPECT_TRUE(o["second_order"].isNull());
+    EXPECT_TRUE(questions(o).isEmpty());
+}
+
+TEST_F(SecondOrderBatch, OptionsOverrideTheKeysOfTheFile) {
+    const std::string keyed = kSlender + "le=100\r\nm1da=50\r\nverificar_2a_ordem=1\r\n";
+    struct Case {
+        QStringList args;
+        const char* field;
+        double value;
+    };
+    const Case cases[] = {
+        {{}, "le_cm", 100},
+        {{"--le", "250"}, "le_cm", 250},
+        {{"--le", ""}, "le_cm", 290}, // empty: the column length
+        // e1 = |M1d,A| / Nd, the larger end moment after the swap.
+        {{"--m1d-a", "0", "--m1d-b=-560"}, "e1_cm", 2},
+        {{"--m1d-a", "1000", "--m1d-b", "-1000"}, "alpha_b", 0.4},
+        {{"--m1d-a", "1000", "--m1d-b", "-1000", "--transverse-load"}, "alpha_b", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const QJsonObject o = run(c.args, keyed);
+        const QJsonObject so = o["second_order"].toObject();
+        EXPECT_TRUE(so["enabled"].toBool());
+        EXPECT_NEAR(so[c.field].toDouble(), c.value, 1e-9);
+    }
+    const QJsonObject kappa = run({"--kappa", "--le", "290"}, keyed)["second_order"].toObject();
+    EXPECT_EQ(kappa["md_required_kgfcm"], kappa["md_tot_kappa_kgfcm"]);
+    EXPECT_NE(kappa["md_required_kgfcm"], kappa["md_tot_curvature_kgfcm"]);
+}
+
+TEST_F(SecondOrderBatch, CheckTurnedOnByTheOptionLeavesTheRunAsItWas) {
+    const QJsonObject off = run({}, kSlender);
+    const QJsonObject on = run({"--second-order", "--decimal", "."}, kSlender);
+    EXPECT_TRUE(off["second_order"].isNull());
+    const QJsonObject so = on["second_order"].toObject();
+    EXPECT_NEAR(so["lambda"].toDouble(), 83.7157890325, 1e-9);
+    EXPECT_EQ(so["lambda_1"].toDouble(), 35);
+    EXPECT_EQ(so["le_cm"].toDouble(), 290);
+    EXPECT_NEAR(so["m1d_min_kgfcm"].toDouble(), 70308, 1e-9);
+    EXPECT_NEAR(so["md_required_kgfcm"].toDouble(), 173187.61165, 1e-4);
+    EXPECT_TRUE(so["needs_second_order"].toBool());
+    EXPECT_TRUE(so["method_applies"].toBool());
+    EXPECT_FALSE(so["other_direction"].toObject()["needs_second_order"].toBool());
+    EXPECT_TRUE(so["other_direction"].toObject()["lambda"].isDouble());
+    EXPECT_FALSE(so["notices"].toArray().isEmpty());
+
+    // Asked, answered "Manter": the moment, the status and the boxes as before.
+    const QJsonArray q = questions(on);
+    ASSERT_EQ(q.size(), 1);
+    EXPECT_EQ(q[0].toObject()["text"].toString(),
+              QString::fromUtf8("O momento de cálculo exigido pela norma é Md = 1282.87 KN.cm "
+                                "(curvatura aproximada, item 15.8.3.3.2), maior que o Md "
+                                "informado = 0.00 KN.cm."));
+    EXPECT_EQ(q[0].toObject()["answer"].toString(), "Manter");
+    QJsonArray messages = on["messages"].toArray();
+    messages.removeLast();
+    EXPECT_EQ(messages, off["messages"].toArray());
+    for (const char* key : {"status", "boxes", "md_kgfcm", "as_effective_cm2", "zone"})
+        EXPECT_EQ(on[key], off[key]) << key;
+}
+
+TEST_F(SecondOrderBatch, NoNumberIsAUsageErrorAndTheSaveKeepsTheOptions) {
+    for (const QStringList& args : {QStringList{"--le", "abc"}, QStringList{"--m1d-a", "1,5"},
+                                    QStringList{"--le-base", "3e2"}}) {
+        const Result r = runBatch(QStringList(args) << file(kSlender), dir.path());
+        EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains("aceita apenas um número")) << r.err.toStdString();
+    }
+    const Result r = runBatch({"--second-order", "--le", "290", "--kappa", "--save", "saida",
+                               file(kSlender + "obra=Edif\xED"
+                                               "cio\r\n")},
+                              dir.path());
+    ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 1) << r.err.toStdString();
+    std::ifstream in(dir.filePath("saida").toStdString(), std::ios::binary);
+    std::stringstream saved;
+    saved << in.rdbuf();
+    EXPECT_EQ(saved.str(), kSlender +
+                               "le=290\r\nverificar_2a_ordem=1\r\nmetodo=kappa\r\nobra=Edif\xED"
+                               "cio\r\n");
+}

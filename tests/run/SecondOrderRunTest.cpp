@@ -1,0 +1,355 @@
+// The second-order advisory inside the calculation run: asked after a normal
+// run only, only above 0,5 %, never changing what the run shows, and "Usar
+// este Md" written back once.
+#include "RunFixture.h"
+#include "run/SecondOrder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+// A slender column: 30 × 12 cm (bending in the 12 cm direction, γn 1,35),
+// 290 cm long, C20, Nd 280 kN, Md 0; λ = 83,72 > λ1 = 35. The approximate
+// curvature asks for γn·Md = 173187,61 kgf·cm, 1282,87 KN.cm in the box.
+void slenderColumn(FormState& f) {
+    f.Text23.text = "290";
+    f.Text1.text = "30";
+    f.Text2.text = "12";
+    f.Text16.text = "280";
+    f.Text17.text = "0";
+    f.Text18.text = "20";
+    f.secondOrder.verify.value = 1;
+}
+constexpr double kRequired_kgfcm = 173187.61165048543;
+
+// Everything a run shows the engineer, but the advisory.
+struct Shown {
+    std::vector<std::string> boxes;
+    long status;
+    std::vector<std::string> messages;
+    bool operator==(const Shown&) const = default;
+};
+Shown shown(const RunFixture& x) {
+    Shown s;
+    const FormState& f = x.f;
+    for (const TextBox* b : {&f.Text9, &f.Text10, &f.Text11, &f.Text12, &f.Text13, &f.Text14,
+                             &f.Text19, &f.Text25, &f.Text26, &f.Text27, &f.Text28, &f.Text29,
+                             &f.Text30, &f.Text3, &f.Text4, &f.Text5, &f.Text6, &f.Text17})
+        s.boxes.push_back(b->text);
+    s.status = f.Text30BackColour;
+    for (const auto& m : x.d.messages) s.messages.push_back(m.text + " | " + m.item);
+    return s;
+}
+
+// The same inputs with the check box off.
+Shown shownWithoutTheCheck(const std::function<void(FormState&)>& inputs) {
+    RunFixture x;
+    inputs(x.f);
+    x.f.secondOrder.verify.value = 0;
+    calculate(x.r);
+    return shown(x);
+}
+
+bool allFinite(const SlendernessResult& r) {
+    for (const auto* v :
+         {&r.le_cm, &r.lambda, &r.lambda_1, &r.alpha_b, &r.e1_cm, &r.m1d_a_kgfcm, &r.m1d_b_kgfcm,
+          &r.m1d_min_kgfcm, &r.nu, &r.inverse_radius_per_cm, &r.e2_cm, &r.md_tot_curvature_kgfcm,
+          &r.md_tot_kappa_kgfcm, &r.md_required_kgfcm, &r.other_direction.le_cm,
+          &r.other_direction.lambda, &r.other_direction.lambda_1})
+        if (*v && !std::isfinite(**v)) return false;
+    return true;
+}
+
+bool hasNotice(const SlendernessResult& r, const std::string& start) {
+    for (const auto& n : r.notices)
+        if (n.text.rfind(start, 0) == 0) return true;
+    return false;
+}
+
+} // namespace
+
+TEST(SecondOrderRun, QuestionInTheUnitOfMdAfterARunItLeavesAsItWas) {
+    struct Case {
+        const char* unit;
+        const char* md;
+        const char* question;
+        double offered;
+    };
+    const Case cases[] = {
+        {"KN.cm", "0",
+         "O momento de cálculo exigido pela norma é Md = 1282,87 KN.cm (curvatura aproximada, "
+         "item 15.8.3.3.2), maior que o Md informado = 0,00 KN.cm.",
+         kRequired_kgfcm / 1.35 / 100},
+        {"KN.m", "5.5",
+         "O momento de cálculo exigido pela norma é Md = 12,83 KN.m (curvatura aproximada, "
+         "item 15.8.3.3.2), maior que o Md informado = 5,50 KN.m.",
+         kRequired_kgfcm / 1.35 / 10000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit);
+        const auto inputs = [&c](FormState& f) {
+            slenderColumn(f);
+            f.Combo5 = c.unit;
+            f.Text17.text = c.md;
+            f.secondOrder.m1dA.text = "0"; // the minimum moment stands for it
+        };
+        RunFixture x;
+        inputs(x.f);
+        calculate(x.r);
+        ASSERT_EQ(x.d.requiredMomentQuestions.size(), 1u);
+        EXPECT_EQ(x.d.requiredMomentQuestions[0], c.question);
+        EXPECT_NEAR(*x.s.secondOrder.result.md_required_kgfcm, kRequired_kgfcm, 1e-6);
+        EXPECT_NEAR(*x.s.secondOrder.offeredMoment, c.offered, 1e-9);
+        EXPECT_FALSE(x.s.secondOrder.useOffered) << "answered \"Manter\"";
+        EXPECT_EQ(shown(x), shownWithoutTheCheck(inputs)) << "the status and every box as before";
+    }
+}
+
+TEST(SecondOrderRun, AskedOnlyWhenTheRequiredMomentPassesTheTypedOneByMoreThanHalfAPercent) {
+    // With M1d,A given, the required moment is 1282,8712 KN.cm whatever Md is;
+    // 1,005 × 1276,48 is below it, 1,005 × 1276,49 above.
+    struct Case {
+        const char* md;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"0", true},        {"1276.48", true},  {"1276.49", false},
+        {"1282.87", false}, {"1282.88", false}, {"5000", false},
+    };
+    for (const Case& c : cases) {
+        RunFixture x;
+        slenderColumn(x.f);
+        x.f.secondOrder.m1dA.text = "0";
+        x.f.Text17.text = c.md;
+        calculate(x.r);
+        EXPECT_EQ(x.d.requiredMomentQuestions.size(), c.asked ? 1u : 0u) << c.md;
+        EXPECT_EQ(x.s.secondOrder.offeredMoment.has_value(), c.asked) << c.md;
+        EXPECT_TRUE(x.s.secondOrder.result.enabled) << c.md;
+    }
+}
+
+TEST(SecondOrderRun, NothingInSearchModeNorWithTheCheckOff) {
+    RunFixture x;
+    slenderColumn(x.f);
+    calculate(x.r);
+    ASSERT_EQ(x.d.requiredMomentQuestions.size(), 1u);
+    x.f.setCheck3(1); // a candidate of the search
+    runCalculation(x.r);
+    EXPECT_EQ(x.d.requiredMomentQuestions.size(), 1u);
+    EXPECT_FALSE(x.s.secondOrder.result.enabled);
+    EXPECT_FALSE(x.s.secondOrder.offeredMoment);
+
+    x.f.setCheck3(0);
+    x.f.secondOrder.verify.value = 0;
+    calculate(x.r);
+    EXPECT_EQ(x.d.requiredMomentQuestions.size(), 1u);
+    EXPECT_FALSE(x.s.secondOrder.result.enabled);
+}
+
+TEST(SecondOrderRun, UseThisMdWritesTheFirstOrderMomentOnceAndTheRerunAsksNothing) {
+    RunFixture x;
+    slenderColumn(x.f);
+    x.f.Text17.text = "900";
+    x.d.useRequired = true;
+    calculate(x.r);
+    ASSERT_TRUE(x.s.secondOrder.useOffered);
+    const double required = *x.s.secondOrder.result.md_required_kgfcm;
+
+    ASSERT_TRUE(useRequiredMoment(x.s, x.f));
+    EXPECT_EQ(x.f.secondOrder.m1dA.text, "900") << "the first-order moment kept";
+    const std::string md = x.f.Text17.text;
+    // Pressed twice: the same boxes, no second-order moment added again.
+    ASSERT_TRUE(useRequiredMoment(x.s, x.f));
+    EXPECT_EQ(x.f.secondOrder.m1dA.text, "900");
+    EXPECT_EQ(x.f.Text17.text, md);
+
+    calculate(x.r);
+    EXPECT_EQ(x.d.requiredMomentQuestions.size(), 1u) << "the moment now passes";
+    EXPECT_NEAR(*x.s.secondOrder.result.md_tot_curvature_kgfcm, required, 1e-6)
+        << "the same first-order moment, the same second-order moment";
+    EXPECT_EQ(x.s.secondOrder.result.required_source, RequiredMomentSource::TypedMoment);
+    EXPECT_GE(x.s.der.GammaN * x.s.in.Md, required) << "never below the required moment";
+    EXPECT_FALSE(useRequiredMoment(x.s, x.f)) << "nothing offered by the rerun";
+    EXPECT_EQ(x.f.Text17.text, md);
+}
+
+TEST(SecondOrderRun, UseThisMdKeepsATypedEndMoment) {
+    RunFixture x;
+    slenderColumn(x.f);
+    x.f.secondOrder.m1dA.text = "-300";
+    x.f.secondOrder.m1dB.text = "150";
+    calculate(x.r);
+    ASSERT_TRUE(useRequiredMoment(x.s, x.f));
+    EXPECT_EQ(x.f.secondOrder.m1dA.text, "-300");
+    EXPECT_EQ(x.f.secondOrder.m1dB.text, "150");
+    EXPECT_EQ(x.f.Text17.text, offeredMomentText(*x.s.secondOrder.offeredMoment));
+}
+
+TEST(SecondOrderRun, BadInputsGiveTheirSentenceNeverNaNAndLeaveTheRunAlone) {
+    struct Case {
+        const char* what;
+        std::function<void(FormState&)> set;
+        const char* notice; // start of a notice of the result
+        bool asked;
+    };
+    const Case cases[] = {
+        {"le zero", [](FormState& f) { f.secondOrder.le.text = "0"; },
+         "O comprimento de flambagem le deve ser um número maior que zero", false},
+        {"le negative", [](FormState& f) { f.secondOrder.le.text = "-290"; },
+         "O comprimento de flambagem le deve ser um número maior que zero", false},
+        {"le no number", [](FormState& f) { f.secondOrder.le.text = "2,9m"; },
+         "le = \"2,9m\" não é um número (o separador decimal é o ponto)", false},
+        {"M1d,A no number", [](FormState& f) { f.secondOrder.m1dA.text = "1.5.0"; },
+         "M1d,A = \"1.5.0\" não é um número", false},
+        {"base length zero", [](FormState& f) { f.secondOrder.leBase.text = "0"; },
+         "O comprimento de flambagem na direção da Base deve ser", true},
+        {"no force", [](FormState& f) { f.Text16.text = "0"; },
+         "Nd ≤ 0 (tração ou força nula): não há efeitos de 2ª ordem", false},
+        {"tension", [](FormState& f) { f.Text16.text = "-280"; },
+         "Nd ≤ 0 (tração ou força nula): não há efeitos de 2ª ordem", false},
+        // A zero M1d,A with a non-zero M1d,B: swapped, the larger is A.
+        {"M1d,A zero, M1d,B not",
+         [](FormState& f) {
+             f.secondOrder.m1dA.text = "0";
+             f.secondOrder.m1dB.text = "2000";
+         },
+         "|M1d,B| maior que |M1d,A|: os dois momentos foram trocados", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto inputs = [&c](FormState& f) {
+            slenderColumn(f);
+            c.set(f);
+        };
+        RunFixture x;
+        inputs(x.f);
+        calculate(x.r);
+        const SlendernessResult& res = x.s.secondOrder.result;
+        EXPECT_TRUE(res.enabled);
+        EXPECT_TRUE(hasNotice(res, c.notice));
+        EXPECT_TRUE(allFinite(res));
+        EXPECT_EQ(x.d.requiredMomentQuestions.size(), c.asked ? 1u : 0u);
+        EXPECT_EQ(shown(x), shownWithoutTheCheck(inputs));
+    }
+}
+
+TEST(SecondOrderRun, EmptyLengthsTakeTheColumnLengthThenLe) {
+    struct Case {
+        const char *le, *leBase;
+        double bending_cm, base_cm;
+    };
+    const Case cases[] = {
+        {"", "", 290, 290},
+        {"250", "", 250, 250},
+        {"", "400", 290, 400},
+    };
+    for (const Case& c : cases) {
+        RunFixture x;
+        slenderColumn(x.f);
+        x.f.secondOrder.le.text = c.le;
+        x.f.secondOrder.leBase.text = c.leBase;
+        calculate(x.r);
+        EXPECT_EQ(x.s.secondOrder.result.le_cm, c.bending_cm) << c.le << "/" << c.leBase;
+        EXPECT_EQ(x.s.secondOrder.result.other_direction.le_cm, c.base_cm)
+            << c.le << "/" << c.leBase;
+    }
+}
+
+TEST(SecondOrderRun, SwappedEndMomentsMakeTheLargerOneA) {
+    RunFixture x;
+    slenderColumn(x.f);
+    x.f.secondOrder.m1dA.text = "0";
+    x.f.secondOrder.m1dB.text = "2000";
+    calculate(x.r);
+    EXPECT_NEAR(*x.s.secondOrder.result.m1d_a_kgfcm, 1.35 * 2000 * 100, 1e-9);
+    EXPECT_EQ(*x.s.secondOrder.result.m1d_b_kgfcm, 0);
+}
+
+TEST(OfferedMomentText, RoundedUpInTheSixthSignificantDigit) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1282.8712, "1282.88"},
+        {1234.57, "1234.57"},
+        {177560.123, "177561"},
+        {0.1234561, "0.123457"},
+        {-1282.8712, "-1282.88"},
+        {999999.5, "1000000"},
+        {12, "12"},
+        {0, "0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(offeredMomentText(c.value), c.text) << c.value;
+}
+
+TEST(SecondOrderDisplay, EveryValueWithItsUnitSeparatorAndItem) {
+    struct Case {
+        NumberStyle num;
+        std::vector<SecondOrderLine> some;
+        const char* heading;
+    };
+    const Case cases[] = {
+        {kComma,
+         {{"λ", "83,72", "15.8.2"},
+          {"M1d,min", "703,08 KN.cm", "11.3.3.4.3"},
+          {"1/r", "0,000324 1/cm", "15.8.3.3.2"},
+          {"Md exigido", "1731,88 KN.cm", "15.8.3.3.2"},
+          {"Md exigido / γn (na caixa Md)", "1282,87 KN.cm", ""},
+          {"Efeitos locais de 2ª ordem", "necessários (λ > λ1)", "15.8.2"},
+          {"Direção da Base: λ", "33,49", "15.8.2"}},
+         "Valores de cálculo do último cálculo, com γn = 1,35 como na análise da seção; "
+         "momentos em KN.cm."},
+        {kPoint,
+         {{"le", "290.00 cm", ""},
+          {"αb", "1.00", "15.8.2"},
+          {"ν = Nd / (Ac fcd)", "0.788", "15.8.3.3.2"}},
+         "Valores de cálculo do último cálculo, com γn = 1.35 como na análise da seção; "
+         "momentos em KN.cm."},
+    };
+    for (const Case& c : cases) {
+        RunFixture x;
+        x.r.num = c.num;
+        slenderColumn(x.f);
+        calculate(x.r);
+        const SecondOrderDisplay d = secondOrderDisplay(x.s, x.f, c.num);
+        EXPECT_EQ(d.heading, c.heading);
+        for (const SecondOrderLine& want : c.some) {
+            bool found = false;
+            for (const SecondOrderLine& l : d.lines)
+                if (l.quantity == want.quantity) {
+                    found = true;
+                    EXPECT_EQ(l.value, want.value) << want.quantity;
+                    EXPECT_EQ(l.item, want.item) << want.quantity;
+                }
+            EXPECT_TRUE(found) << want.quantity;
+        }
+        ASSERT_FALSE(d.notices.empty());
+        EXPECT_EQ(d.notices.back(), "O momento mínimo e os efeitos de 2ª ordem em torno do outro "
+                                    "eixo (direção da Base) não são verificados: o programa "
+                                    "dimensiona um só plano de flexão. (Itens 11.3.3.4.3 e 15.8 "
+                                    "da NBR 6118:2003)");
+    }
+}
+
+TEST(SecondOrderDisplay, NoValuesWhenOffNotYetCheckedOrNotANumber) {
+    RunFixture x;
+    slenderColumn(x.f);
+    x.f.secondOrder.verify.value = 0;
+    calculate(x.r);
+    EXPECT_EQ(secondOrderDisplay(x.s, x.f, kComma).heading.rfind("A verificação está desligada", 0),
+              0u);
+    x.f.secondOrder.verify.value = 1; // ticked, not yet calculated
+    EXPECT_EQ(secondOrderDisplay(x.s, x.f, kComma).heading.rfind("Sem resultados", 0), 0u);
+    EXPECT_TRUE(secondOrderDisplay(x.s, x.f, kComma).lines.empty());
+
+    x.f.secondOrder.m1dA.text = "abc";
+    calculate(x.r);
+    const SecondOrderDisplay d = secondOrderDisplay(x.s, x.f, kComma);
+    for (const SecondOrderLine& l : d.lines) EXPECT_EQ(l.value, "—") << l.quantity;
+    ASSERT_EQ(d.notices.size(), 1u);
+    EXPECT_EQ(d.notices[0].rfind("M1d,A = \"abc\" não é um número", 0), 0u);
+}
