@@ -27,7 +27,8 @@ struct Found {
 
 // A worker's own copy of the state and what a run needs beside it.
 struct Worker {
-    explicit Worker(CoverAnswer aggregate) : ui(aggregate) {}
+    Worker(const DesignState& s0, const FormState& f0, CoverAnswer aggregate)
+        : s(s0), f(f0), ui(aggregate) {}
     DesignState s;
     FormState f;
     SilentDialogs ui;
@@ -37,17 +38,19 @@ struct Worker {
 };
 
 void evaluate(Worker& w, const DesignState& s0, const FormState& f0, NumberStyle num,
-              const CandidateGrid& grid, long long index, const CandidateRun& run) {
-    w.s = s0;
-    w.f = f0;
+              const CandidateGrid& grid, long long index, long long total,
+              const CandidateRun& run) {
     const Arrangement a = grid.at(index);
-    w.s.in.BarsOnHeight = a.BarsOnHeight;
-    w.s.in.BarsOnBase = a.BarsOnBase;
-    w.s.srch.SearchStirrupIndex = a.stirrupIndex;
-    w.s.det.StirrupDiameter = w.s.det.CatalogDiameter[a.stirrupIndex];
-    w.s.det.StirrupMass = w.s.det.CatalogMass[a.stirrupIndex];
-    w.s.srch.Solutions.clear();
-    w.s.srch.SolutionCount = 0;
+    if (index == total - 1) {
+        // The state the last candidate leaves is the one the search goes on
+        // from: a whole copy, so that no field of it depends on which
+        // candidates this worker ran before.
+        w.s = s0;
+        w.f = f0;
+        setCandidate(w.s, a);
+    } else {
+        resetForCandidate(w.s, w.f, s0, f0, a);
+    }
     RunContext r{w.s, w.f, w.ui, w.text, num};
     run(r);
     if (!w.s.srch.Solutions.empty()) w.found.push_back({index, w.s.srch.Solutions.back()});
@@ -106,6 +109,41 @@ Arrangement CandidateGrid::at(long long index) const {
     return a;
 }
 
+void setCandidate(DesignState& s, const Arrangement& a) {
+    s.in.BarsOnHeight = a.BarsOnHeight;
+    s.in.BarsOnBase = a.BarsOnBase;
+    s.srch.SearchStirrupIndex = a.stirrupIndex;
+    s.det.StirrupDiameter = s.det.CatalogDiameter[a.stirrupIndex];
+    s.det.StirrupMass = s.det.CatalogMass[a.stirrupIndex];
+    s.srch.Solutions.clear();
+    s.srch.SolutionCount = 0;
+}
+
+void resetForCandidate(DesignState& s, FormState& f, const DesignState& s0, const FormState& f0,
+                       const Arrangement& a) {
+    // Every member is named: one added later does not compile here until it
+    // is settled whether a run reads it.
+    [[maybe_unused]] auto& [in, der, lay, an, anOutcome, res, run, det, drw, srch, inputFileName,
+                            dPrimeEstimate] = s;
+    [[maybe_unused]] auto& [totalBars, barCount, depth, depthRatio, strainArg, stressRes] = lay;
+    [[maybe_unused]] auto& [stirrupIndex, solutions, sortedSolutions, solutionCount,
+                            currentSolution, browseRecalc] = srch;
+    in = s0.in;
+    der = s0.der;
+    totalBars = s0.lay.TotalBars;
+    an = s0.an;
+    anOutcome = s0.anOutcome;
+    res = s0.res;
+    run = s0.run;
+    det = s0.det;
+    currentSolution = s0.srch.CurrentSolution;
+    browseRecalc = s0.srch.BrowseRecalc;
+    inputFileName = s0.InputFileName;
+    dPrimeEstimate = s0.DPrimeEstimate;
+    f.Text3 = f0.Text3;
+    setCandidate(s, a);
+}
+
 Enumeration enumerateCandidates(const DesignState& s0, const FormState& f0, NumberStyle num,
                                 const CandidateGrid& grid, const EnumerationSettings& settings,
                                 Dialogs& progress) {
@@ -118,14 +156,14 @@ Enumeration enumerateCandidates(const DesignState& s0, const FormState& f0, Numb
     }
     ProgressClock clock(progress, total);
     const int threads = int(std::clamp<long long>(settings.threads, 1, total));
-    std::vector<std::unique_ptr<Worker>> workers;
-    for (int t = 0; t < threads; ++t)
-        workers.push_back(std::make_unique<Worker>(settings.aggregateAnswer));
+    std::vector<std::unique_ptr<Worker>> workers(static_cast<size_t>(threads));
+    auto newWorker = [&] { return std::make_unique<Worker>(s0, f0, settings.aggregateAnswer); };
 
     if (threads == 1) {
+        workers.front() = newWorker();
         Worker& w = *workers.front();
         for (long long i = 0; i < total; ++i) {
-            evaluate(w, s0, f0, num, grid, i, settings.evaluate);
+            evaluate(w, s0, f0, num, grid, i, total, settings.evaluate);
             if (!clock.tick(i + 1)) {
                 e.cancelled = true;
                 return e;
@@ -139,12 +177,15 @@ Enumeration enumerateCandidates(const DesignState& s0, const FormState& f0, Numb
         int running = threads;
         std::vector<std::thread> pool;
         for (auto& wp : workers)
-            pool.emplace_back([&, w = wp.get()] {
+            pool.emplace_back([&, &wp = wp] {
+                // Each thread copies the snapshot for itself.
+                wp = newWorker();
+                Worker* w = wp.get();
                 for (;;) {
                     if (stop.load(std::memory_order_relaxed)) break;
                     const long long i = next.fetch_add(1);
                     if (i >= total) break;
-                    evaluate(*w, s0, f0, num, grid, i, settings.evaluate);
+                    evaluate(*w, s0, f0, num, grid, i, total, settings.evaluate);
                     done.fetch_add(1, std::memory_order_relaxed);
                 }
                 std::lock_guard<std::mutex> lk(m);
