@@ -156,58 +156,60 @@ Enumeration enumerateCandidates(const DesignState& s0, const FormState& f0, Numb
     }
     ProgressClock clock(progress, total);
     const int threads = int(std::clamp<long long>(settings.threads, 1, total));
+    // The calling thread runs candidates too, as worker 0, and reports the
+    // progress between them; the other workers have threads of their own.
     std::vector<std::unique_ptr<Worker>> workers(static_cast<size_t>(threads));
     auto newWorker = [&] { return std::make_unique<Worker>(s0, f0, settings.aggregateAnswer); };
-
-    if (threads == 1) {
-        workers.front() = newWorker();
-        Worker& w = *workers.front();
-        for (long long i = 0; i < total; ++i) {
+    std::atomic<long long> next{0}, done{0};
+    std::atomic<bool> stop{false};
+    auto runCandidates = [&](Worker& w, auto&& afterEach) {
+        while (!stop.load(std::memory_order_relaxed)) {
+            const long long i = next.fetch_add(1, std::memory_order_relaxed);
+            if (i >= total) break;
             evaluate(w, s0, f0, num, grid, i, total, settings.evaluate);
-            if (!clock.tick(i + 1)) {
-                e.cancelled = true;
-                return e;
-            }
+            afterEach(done.fetch_add(1, std::memory_order_relaxed) + 1);
         }
-    } else {
-        std::atomic<long long> next{0}, done{0};
-        std::atomic<bool> stop{false};
-        std::mutex m;
-        std::condition_variable cv;
-        int running = threads;
-        std::vector<std::thread> pool;
-        for (auto& wp : workers)
-            pool.emplace_back([&, &wp = wp] {
-                // Each thread copies the snapshot for itself.
-                wp = newWorker();
-                Worker* w = wp.get();
-                for (;;) {
-                    if (stop.load(std::memory_order_relaxed)) break;
-                    const long long i = next.fetch_add(1);
-                    if (i >= total) break;
-                    evaluate(*w, s0, f0, num, grid, i, total, settings.evaluate);
-                    done.fetch_add(1, std::memory_order_relaxed);
-                }
-                std::lock_guard<std::mutex> lk(m);
-                --running;
-                cv.notify_one();
-            });
-        {
-            std::unique_lock<std::mutex> lk(m);
-            while (running > 0) {
-                cv.wait_for(lk, kProgressEvery / 2);
-                if (running == 0 || stop) continue;
-                lk.unlock();
-                const bool goOn = clock.tick(done.load());
-                lk.lock();
-                if (!goOn) stop = true;
-            }
+    };
+
+    std::mutex m;
+    std::condition_variable cv;
+    int running = threads - 1;
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < workers.size(); ++t)
+        helpers.emplace_back([&, &wp = workers[t]] {
+            wp = newWorker(); // each thread copies the snapshot for itself
+            runCandidates(*wp, [](long long) {});
+            std::lock_guard<std::mutex> lk(m);
+            --running;
+            cv.notify_one();
+        });
+    try {
+        workers.front() = newWorker();
+        runCandidates(*workers.front(), [&](long long finished) {
+            if (!clock.tick(finished)) stop = true;
+        });
+    } catch (...) {
+        // The other threads stop before the error leaves the search.
+        stop = true;
+        for (auto& t : helpers) t.join();
+        throw;
+    }
+    {
+        // The other threads' last candidates.
+        std::unique_lock<std::mutex> lk(m);
+        while (running > 0) {
+            cv.wait_for(lk, kProgressEvery / 2);
+            if (running == 0 || stop) continue;
+            lk.unlock();
+            const bool goOn = clock.tick(done.load());
+            lk.lock();
+            if (!goOn) stop = true;
         }
-        for (auto& t : pool) t.join();
-        if (stop) {
-            e.cancelled = true;
-            return e;
-        }
+    }
+    for (auto& t : helpers) t.join();
+    if (stop) {
+        e.cancelled = true;
+        return e;
     }
     clock.finish();
 

@@ -67,9 +67,10 @@ struct Enumeration {
     DesignState last;             // the state the last candidate left
 };
 
-// Runs every candidate of `grid` from `s0` and `f0`. Progress goes to
-// `progress` from the calling thread only, once the search has taken half a
-// second; a false answer ("Cancelar") ends it with `cancelled` set.
+// Runs every candidate of `grid` from `s0` and `f0`, on the calling thread and
+// on `settings.threads` - 1 threads more. Progress goes to `progress` from the
+// calling thread only, between its candidates, once the search has taken half
+// a second; a false answer ("Cancelar") ends it with `cancelled` set.
 Enumeration enumerateCandidates(const DesignState& s0, const FormState& f0, NumberStyle num,
                                 const CandidateGrid& grid, const EnumerationSettings& settings,
                                 Dialogs& progress);
