@@ -9,6 +9,7 @@
 #include "search/Preflight.h"
 #include "search/SolutionSort.h"
 #include "search/StirrupTexts.h"
+#include "search/platform/UsableCpus.h"
 
 #include "detailing/AdditionalLoadFactor.h"
 #include "detailing/Catalogue.h"
@@ -21,7 +22,6 @@
 #include "state/ResultsDisplay.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace {
 const std::string kNoArrangement =
@@ -58,14 +58,16 @@ void readInputsForSearch(RunContext& r) {
     checkInputs(r);
 }
 
-// A thread costs about as much to start as a few candidates take to run;
-// below this many candidates for each one, fewer threads finish sooner.
+// Above the single-thread bound, one thread more for every this many
+// candidates: on eight cores the 96 candidates of the initial inputs finish
+// soonest on three threads.
 constexpr long long kCandidatesPerThread = 32;
 
 int threadCount(const SearchOptions& o, long long candidates) {
     if (o.threads > 0) return o.threads;
-    const long long hardware = std::max(1u, std::thread::hardware_concurrency());
-    return int(std::clamp(candidates / kCandidatesPerThread, 1LL, hardware));
+    if (candidates < kSingleThreadBelow) return 1;
+    const long long cpus = usableCpuCount();
+    return int(std::min(cpus, std::max(2LL, candidates / kCandidatesPerThread)));
 }
 
 // Row 1 to the main window, recalculated as a normal run.

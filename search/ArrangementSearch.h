@@ -5,8 +5,15 @@
 #include "search/Candidates.h"
 #include "state/RunContext.h"
 
+// With the program's choice of threads, a search of fewer candidates than
+// this runs on the calling thread alone: on two cores, starting a second
+// thread and giving it its copy of the state costs more than sharing so few
+// candidates saves (bench_search, BM_SearchByCount under taskset -c 0,1).
+constexpr long long kSingleThreadBelow = 36;
+
 struct SearchOptions {
-    int threads = 0;       // 0: one per hardware thread
+    int threads = 0;       // 0: the calling thread below kSingleThreadBelow candidates, else
+                           // up to one per CPU the process may use
     CandidateRun evaluate; // empty: the calculation run runCalculation
 };
 

@@ -26,7 +26,8 @@ struct Found {
 
 // A worker's own copy of the state and what a run needs beside it.
 struct Worker {
-    explicit Worker(CoverAnswer aggregate) : ui(aggregate) {}
+    Worker(const DesignState& s0, const FormState& f0, CoverAnswer aggregate)
+        : s(s0), f(f0), ui(aggregate) {}
     DesignState s;
     FormState f;
     SilentDialogs ui;
@@ -36,17 +37,19 @@ struct Worker {
 };
 
 void evaluate(Worker& w, const DesignState& s0, const FormState& f0, NumberStyle num,
-              const CandidateGrid& grid, long long index, const CandidateRun& run) {
-    w.s = s0;
-    w.f = f0;
+              const CandidateGrid& grid, long long index, long long total,
+              const CandidateRun& run) {
     const Arrangement a = grid.at(index);
-    w.s.in.BarsOnHeight = a.BarsOnHeight;
-    w.s.in.BarsOnBase = a.BarsOnBase;
-    w.s.srch.SearchStirrupIndex = a.stirrupIndex;
-    w.s.det.StirrupDiameter = w.s.det.CatalogDiameter[a.stirrupIndex];
-    w.s.det.StirrupMass = w.s.det.CatalogMass[a.stirrupIndex];
-    w.s.srch.Solutions.clear();
-    w.s.srch.SolutionCount = 0;
+    if (index == total - 1) {
+        // The state the last candidate leaves is the one the search goes on
+        // from: a whole copy, so that no field of it depends on which
+        // candidates this worker ran before.
+        w.s = s0;
+        w.f = f0;
+        setCandidate(w.s, a);
+    } else {
+        resetForCandidate(w.s, w.f, s0, f0, a);
+    }
     RunContext r{w.s, w.f, w.ui, w.text, num};
     run(r);
     if (!w.s.srch.Solutions.empty()) w.found.push_back({index, w.s.srch.Solutions.back()});
@@ -105,6 +108,43 @@ Arrangement CandidateGrid::at(long long index) const {
     return a;
 }
 
+void setCandidate(DesignState& s, const Arrangement& a) {
+    s.in.BarsOnHeight = a.BarsOnHeight;
+    s.in.BarsOnBase = a.BarsOnBase;
+    s.srch.SearchStirrupIndex = a.stirrupIndex;
+    s.det.StirrupDiameter = s.det.CatalogDiameter[a.stirrupIndex];
+    s.det.StirrupMass = s.det.CatalogMass[a.stirrupIndex];
+    s.srch.Solutions.clear();
+    s.srch.SolutionCount = 0;
+}
+
+void resetForCandidate(DesignState& s, FormState& f, const DesignState& s0, const FormState& f0,
+                       const Arrangement& a) {
+    // Every member is named: one added later does not compile here until it
+    // is settled whether a run reads it.
+    [[maybe_unused]] auto& [in, der, lay, an, anOutcome, res, run, det, drw, srch, secondOrder,
+                            inputFileName, dPrimeEstimate] = s;
+    [[maybe_unused]] auto& [totalBars, barCount, depth, depthRatio, strainArg, stressRes] = lay;
+    [[maybe_unused]] auto& [stirrupIndex, solutions, sortedSolutions, solutionCount,
+                            currentSolution, browseRecalc] = srch;
+    in = s0.in;
+    der = s0.der;
+    totalBars = s0.lay.TotalBars;
+    an = s0.an;
+    anOutcome = s0.anOutcome;
+    res = s0.res;
+    run = s0.run;
+    det = s0.det;
+    currentSolution = s0.srch.CurrentSolution;
+    browseRecalc = s0.srch.BrowseRecalc;
+    // The second-order advisory runs after a normal run only: a candidate
+    // neither reads nor writes it.
+    inputFileName = s0.InputFileName;
+    dPrimeEstimate = s0.DPrimeEstimate;
+    f.Text3 = f0.Text3;
+    setCandidate(s, a);
+}
+
 Enumeration enumerateCandidates(const DesignState& s0, const FormState& f0, NumberStyle num,
                                 const CandidateGrid& grid, const EnumerationSettings& settings,
                                 Dialogs& progress) {
@@ -117,55 +157,60 @@ Enumeration enumerateCandidates(const DesignState& s0, const FormState& f0, Numb
     }
     ProgressClock clock(progress, total);
     const int threads = int(std::clamp<long long>(settings.threads, 1, total));
-    std::vector<std::unique_ptr<Worker>> workers;
-    for (int t = 0; t < threads; ++t)
-        workers.push_back(std::make_unique<Worker>(settings.aggregateAnswer));
+    // The calling thread runs candidates too, as worker 0, and reports the
+    // progress between them; the other workers have threads of their own.
+    std::vector<std::unique_ptr<Worker>> workers(static_cast<size_t>(threads));
+    auto newWorker = [&] { return std::make_unique<Worker>(s0, f0, settings.aggregateAnswer); };
+    std::atomic<long long> next{0}, done{0};
+    std::atomic<bool> stop{false};
+    auto runCandidates = [&](Worker& w, auto&& afterEach) {
+        while (!stop.load(std::memory_order_relaxed)) {
+            const long long i = next.fetch_add(1, std::memory_order_relaxed);
+            if (i >= total) break;
+            evaluate(w, s0, f0, num, grid, i, total, settings.evaluate);
+            afterEach(done.fetch_add(1, std::memory_order_relaxed) + 1);
+        }
+    };
 
-    if (threads == 1) {
-        Worker& w = *workers.front();
-        for (long long i = 0; i < total; ++i) {
-            evaluate(w, s0, f0, num, grid, i, settings.evaluate);
-            if (!clock.tick(i + 1)) {
-                e.cancelled = true;
-                return e;
-            }
+    std::mutex m;
+    std::condition_variable cv;
+    int running = threads - 1;
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < workers.size(); ++t)
+        helpers.emplace_back([&, &wp = workers[t]] {
+            wp = newWorker(); // each thread copies the snapshot for itself
+            runCandidates(*wp, [](long long) {});
+            std::lock_guard<std::mutex> lk(m);
+            --running;
+            cv.notify_one();
+        });
+    try {
+        workers.front() = newWorker();
+        runCandidates(*workers.front(), [&](long long finished) {
+            if (!clock.tick(finished)) stop = true;
+        });
+    } catch (...) {
+        // The other threads stop before the error leaves the search.
+        stop = true;
+        for (auto& t : helpers) t.join();
+        throw;
+    }
+    {
+        // The other threads' last candidates.
+        std::unique_lock<std::mutex> lk(m);
+        while (running > 0) {
+            cv.wait_for(lk, kProgressEvery / 2);
+            if (running == 0 || stop) continue;
+            lk.unlock();
+            const bool goOn = clock.tick(done.load());
+            lk.lock();
+            if (!goOn) stop = true;
         }
-    } else {
-        std::atomic<long long> next{0}, done{0};
-        std::atomic<bool> stop{false};
-        std::mutex m;
-        std::condition_variable cv;
-        int running = threads;
-        std::vector<std::thread> pool;
-        for (auto& wp : workers)
-            pool.emplace_back([&, w = wp.get()] {
-                for (;;) {
-                    if (stop.load(std::memory_order_relaxed)) break;
-                    const long long i = next.fetch_add(1);
-                    if (i >= total) break;
-                    evaluate(*w, s0, f0, num, grid, i, settings.evaluate);
-                    done.fetch_add(1, std::memory_order_relaxed);
-                }
-                std::lock_guard<std::mutex> lk(m);
-                --running;
-                cv.notify_one();
-            });
-        {
-            std::unique_lock<std::mutex> lk(m);
-            while (running > 0) {
-                cv.wait_for(lk, kProgressEvery / 2);
-                if (running == 0 || stop) continue;
-                lk.unlock();
-                const bool goOn = clock.tick(done.load());
-                lk.lock();
-                if (!goOn) stop = true;
-            }
-        }
-        for (auto& t : pool) t.join();
-        if (stop) {
-            e.cancelled = true;
-            return e;
-        }
+    }
+    for (auto& t : helpers) t.join();
+    if (stop) {
+        e.cancelled = true;
+        return e;
     }
     clock.finish();
 

@@ -1,9 +1,10 @@
 #pragma once
 // The enumeration of the search: every arrangement (bars on the height faces,
-// bars on the base faces, stirrup) evaluated by its own calculation run on a
-// copy of the state taken before the enumeration, so that no candidate sees
-// what an earlier one left behind (a d' moved by a cover fix, above all) and
-// candidates can run side by side.
+// bars on the base faces, stirrup) evaluated by its own calculation run from
+// the state taken before the enumeration, so that no candidate sees what an
+// earlier one left behind (a d' moved by a cover fix, above all) and
+// candidates can run side by side. Each worker copies that state once and
+// puts back, before every candidate, what a run reads.
 #include "state/RunContext.h"
 #include "state/fields/SearchState.h"
 
@@ -32,6 +33,20 @@ struct CandidateGrid {
     Arrangement at(long long index) const;
 };
 
+// Sets arrangement `a` on `s` and empties its list of solutions, so that the
+// run of `s` stores at most the one arrangement.
+void setCandidate(DesignState& s, const Arrangement& a);
+
+// Readies `s` and `f`, which started as copies of the snapshot `s0`, `f0` and
+// may hold what earlier candidate runs left, for the run of arrangement `a`:
+// the run then reads exactly what it reads on fresh copies of the snapshot.
+// Only what a run reads is put back. The bar-layer tables, which every pass
+// fills for layers 1..BarsOnHeight before the analysis reads them, and the
+// drawing, which candidates only clear, are left alone; of the controls, a
+// run reads back only the d' box, which a cover fix rewrites.
+void resetForCandidate(DesignState& s, FormState& f, const DesignState& s0, const FormState& f0,
+                       const Arrangement& a);
+
 struct EnumerationSettings {
     CandidateRun evaluate;
     int threads = 1;
@@ -45,9 +60,10 @@ struct Enumeration {
     DesignState last;             // the state the last candidate left
 };
 
-// Runs every candidate of `grid` from `s0` and `f0`. Progress goes to
-// `progress` from the calling thread only, once the search has taken half a
-// second; a false answer ("Cancelar") ends it with `cancelled` set.
+// Runs every candidate of `grid` from `s0` and `f0`, on the calling thread and
+// on `settings.threads` - 1 threads more. Progress goes to `progress` from the
+// calling thread only, between its candidates, once the search has taken half
+// a second; a false answer ("Cancelar") ends it with `cancelled` set.
 Enumeration enumerateCandidates(const DesignState& s0, const FormState& f0, NumberStyle num,
                                 const CandidateGrid& grid, const EnumerationSettings& settings,
                                 Dialogs& progress);

@@ -3,7 +3,7 @@
 // (i, j), column i along the base from the left face, row j along the height
 // from the top face, both 1-based up to 500. Storage grows to the largest
 // counts drawn so far and keeps positions beyond the current counts, so the
-// state stays small for the search, which copies it per candidate.
+// state stays small for the search, which copies it for every worker.
 #include "state/Vocabulary.h"
 
 #include <algorithm>

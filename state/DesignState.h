@@ -3,7 +3,7 @@
 // analysis, results, detailing, drawing and search fields. Units: cm, kgf,
 // kgf·cm, kgf/cm², strains in per mille (compression positive), cm², kg.
 // Every procedure reads and writes these fields; the main window owns one
-// instance for the life of the program and the search copies it per candidate.
+// instance for the life of the program and each search worker copies it.
 #include "state/Flags.h"
 #include "state/fields/AnalysisState.h"
 #include "state/fields/DetailingState.h"

@@ -32,6 +32,11 @@ constexpr long kRed = 255;
 struct AlternativeRow {
     std::string weight, nX, nY, stirrup, bar;
     bool radioVisible = false;
+
+    bool blank() const {
+        return !radioVisible &&
+               (weight.size() | nX.size() | nY.size() | stirrup.size() | bar.size()) == 0;
+    }
 };
 
 constexpr int kAlternativeRows = 40;
@@ -40,8 +45,11 @@ struct AlternativesTable {
     std::array<AlternativeRow, kAlternativeRows> rows{};
     int selected = 0; // 1..40, 0 when no radio button is selected
 
+    // Every pass of every search candidate clears the table; rows already
+    // blank are left alone.
     void clear() {
-        for (auto& r : rows) r = AlternativeRow{};
+        for (auto& r : rows)
+            if (!r.blank()) r = AlternativeRow{};
     }
 };
 

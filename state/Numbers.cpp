@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 
 double readNumber(std::string_view text) {
@@ -144,7 +145,14 @@ double Int(double x) {
 }
 
 double roundK(double x, int k) {
-    const double p = std::pow(10.0, k);
+    // The rules round at a few decimals many times per candidate of a search:
+    // the powers of ten that a double holds exactly (up to 10^22) come from a
+    // table, the same values std::pow gives.
+    static constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double p =
+        k >= 0 && k < int(std::size(kExactPowers)) ? kExactPowers[k] : std::pow(10.0, k);
     return std::floor(p * x + 0.5) / p;
 }
 

@@ -1,5 +1,6 @@
 #include "SearchFixture.h"
 #include "search/SilentDialogs.h"
+#include "search/SolutionStore.h"
 
 #include "detailing/AdditionalLoadFactor.h"
 #include "detailing/Catalogue.h"

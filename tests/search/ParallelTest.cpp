@@ -1,7 +1,10 @@
 #include "SearchFixture.h"
+#include "search/platform/UsableCpus.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <stdexcept>
 
 namespace {
 struct Inputs {
@@ -137,5 +140,88 @@ TEST(ParallelSearch, CancelChangesNothing) {
         EXPECT_EQ(x.s.srch.SolutionCount, countBefore);
         EXPECT_EQ(x.s.srch.Solutions.size(), solutionsBefore.size());
         EXPECT_EQ(x.s.srch.CurrentSolution, 2);
+    }
+}
+
+// An error in a candidate run of the calling thread leaves the search once
+// the other threads, still busy, have stopped, instead of ending the program.
+TEST(ParallelSearch, ErrorOnTheCallingThreadStopsTheOthersFirst) {
+    SearchFixture x;
+    x.f.Text1.text = x.f.Text2.text = "100"; // 1368 candidates
+    const auto caller = std::this_thread::get_id();
+    const CandidateRun failing = [&](::RunContext& r) {
+        if (std::this_thread::get_id() == caller) throw std::runtime_error("candidate");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        storeWith([](const Arrangement&) { return 1.0; })(r);
+    };
+    EXPECT_THROW(x.search(failing, 3), std::runtime_error);
+}
+
+namespace {
+// Runs `body` on a thread of its own that may use only the first `cpus` CPUs
+// the process may use, as under taskset; false when there are not so many.
+bool onCpus(int cpus, const std::function<void()>& body) {
+    cpu_set_t mask;
+    if (sched_getaffinity(0, sizeof mask, &mask) != 0 || CPU_COUNT(&mask) < cpus) return false;
+    cpu_set_t few;
+    CPU_ZERO(&few);
+    for (int cpu = 0, kept = 0; cpu < CPU_SETSIZE && kept < cpus; ++cpu)
+        if (CPU_ISSET(cpu, &mask)) {
+            CPU_SET(cpu, &few);
+            ++kept;
+        }
+    bool pinned = false;
+    std::thread t([&] {
+        pinned = sched_setaffinity(0, sizeof few, &few) == 0;
+        if (pinned) body();
+    });
+    t.join();
+    return pinned;
+}
+} // namespace
+
+TEST(UsableCpus, CountsTheCpusTheThreadMayRunOn) {
+    for (int cpus : {1, 2, 3}) {
+        int counted = 0;
+        if (!onCpus(cpus, [&] { counted = usableCpuCount(); })) continue;
+        EXPECT_EQ(counted, cpus);
+    }
+}
+
+// Left to choose, the search runs a small enumeration on the calling thread
+// alone and a large one on no more threads than the CPUs it may use.
+TEST(ParallelSearch, ThreadsFromTheCpusTheProcessMayUse) {
+    struct Case {
+        const char *base, *height;
+        int cpus;
+    } cases[] = {
+        {"20", "20", 2},   {"20", "20", 4},                      // 24 candidates
+        {"20", "50", 1},   {"20", "50", 2},   {"20", "50", 4},   // the initial inputs, 96
+        {"250", "250", 1}, {"250", "250", 2}, {"250", "250", 3}, // 9408
+    };
+    for (const auto& c : cases) {
+        std::mutex m;
+        std::set<std::thread::id> ran;
+        const CandidateRun recordThread = [&](::RunContext& r) {
+            {
+                std::lock_guard<std::mutex> lk(m);
+                ran.insert(std::this_thread::get_id());
+            }
+            storeWith([](const Arrangement& a) { return 100.0 - a.BarsOnHeight; })(r);
+        };
+        std::thread::id caller;
+        long long candidates = 0;
+        const bool pinned = onCpus(c.cpus, [&] {
+            SearchFixture x;
+            x.f.Text1.text = c.base;
+            x.f.Text2.text = c.height;
+            caller = std::this_thread::get_id();
+            candidates = x.search(recordThread).candidates;
+        });
+        if (!pinned) continue;
+        if (candidates < kSingleThreadBelow || c.cpus == 1)
+            EXPECT_EQ(ran, std::set<std::thread::id>{caller}) << c.base << " on " << c.cpus;
+        else
+            EXPECT_LE(ran.size(), size_t(c.cpus)) << c.base << " on " << c.cpus << " CPUs";
     }
 }

@@ -1,4 +1,5 @@
 #include "SearchFixture.h"
+#include "search/SolutionStore.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

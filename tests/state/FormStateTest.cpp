@@ -69,3 +69,29 @@ TEST(FormState, SecondOrderMethodsExcludeEachOther) {
     g.setCurvature(true);
     EXPECT_FALSE(g.stiffness.value);
 }
+
+// Clearing leaves blank rows alone: a row with any one cell or its radio
+// button set must still be found and cleared.
+TEST(FormState, ClearingTheAlternativesReachesEveryCell) {
+    using Cell = void (*)(AlternativeRow&);
+    const Cell cells[] = {
+        [](AlternativeRow& r) { r.weight = "12,50"; },
+        [](AlternativeRow& r) { r.nX = "3"; },
+        [](AlternativeRow& r) { r.nY = "4"; },
+        [](AlternativeRow& r) { r.stirrup = "6.3"; },
+        [](AlternativeRow& r) { r.bar = "12,5"; },
+        [](AlternativeRow& r) { r.radioVisible = true; },
+    };
+    for (int row : {0, 17, kAlternativeRows - 1})
+        for (size_t c = 0; c < std::size(cells); ++c) {
+            AlternativesTable t;
+            t.selected = 3;
+            cells[c](t.rows[row]);
+            t.clear();
+            const AlternativeRow& r = t.rows[row];
+            EXPECT_TRUE(r.weight.empty() && r.nX.empty() && r.nY.empty() && r.stirrup.empty() &&
+                        r.bar.empty() && !r.radioVisible)
+                << "row " << row << " cell " << c;
+            EXPECT_EQ(t.selected, 3);
+        }
+}

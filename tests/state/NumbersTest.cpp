@@ -116,3 +116,15 @@ TEST(ReadExactNumber, TheWholeTextOrNothing) {
     };
     for (const auto& c : cases) EXPECT_EQ(readExactNumber(c.text), c.value) << '"' << c.text << '"';
 }
+
+// Rounding at k decimals is floor(10^k x + 0.5) / 10^k for every k a rule may
+// ask, with 10^k as the C library's power gives it.
+TEST(Numbers, RoundingAtKDecimalsForEveryK) {
+    const double values[] = {3.59999999,        0.05, 2.675, -1.23456789, 123456.789, 1e-7,
+                             10.000000000000002};
+    for (int k = -3; k <= 25; ++k)
+        for (double x : values) {
+            const double p = std::pow(10.0, k);
+            EXPECT_EQ(roundK(x, k), std::floor(p * x + 0.5) / p) << x << " at " << k;
+        }
+}
