@@ -1,7 +1,9 @@
-// Time of one whole calculation run, and the heap allocations of the section
-// analysis inside it.
+// Time of one whole calculation run (its capacity check included), the heap
+// allocations of the section analysis inside it, and the capacity check with
+// its curves alone.
 #include "analysis/Analysis.h"
 #include "run/CalculationRun.h"
+#include "run/CapacityCheck.h"
 #include "state/Dialogs.h"
 #include "state/TextMeasure.h"
 #include "support/AllocationCounter.h"
@@ -107,11 +109,54 @@ void BM_Analysis_Initial(benchmark::State& state) {
 void BM_Analysis_100x100_20PerFace(benchmark::State& state) {
     analysisOnly(state, largeForm);
 }
+
+// The capacity check that ends every normal-mode run, alone on the state of
+// a finished run, and the two curves that are computed on demand.
+void capacityCheck(benchmark::State& state, FormState (*inputs)()) {
+    Bench b;
+    *b.form = inputs();
+    runCalculation(b.r);
+    for (auto _ : state) {
+        runCapacityCheck(b.r);
+        benchmark::DoNotOptimize(b.s->check.eta);
+    }
+    state.counters["eta"] = b.s->check.eta;
+}
+
+void curvesOnDemand(benchmark::State& state, FormState (*inputs)()) {
+    Bench b;
+    *b.form = inputs();
+    runCalculation(b.r);
+    std::size_t points = 0;
+    for (auto _ : state) {
+        points = interactionCurvePoints(capacitySectionOf(*b.s)).size() +
+                 interactionCurvePoints(theoreticalSectionOf(*b.s)).size();
+        benchmark::DoNotOptimize(points);
+    }
+    state.counters["points"] = double(points);
+}
+
+void BM_CapacityCheck_Initial(benchmark::State& state) {
+    capacityCheck(state, initialForm);
+}
+void BM_CapacityCheck_100x100_20PerFace(benchmark::State& state) {
+    capacityCheck(state, largeForm);
+}
+void BM_CheckCurves_Initial(benchmark::State& state) {
+    curvesOnDemand(state, initialForm);
+}
+void BM_CheckCurves_100x100_20PerFace(benchmark::State& state) {
+    curvesOnDemand(state, largeForm);
+}
 } // namespace
 
 BENCHMARK(BM_CalculationRun_Initial)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CalculationRun_100x100_20PerFace)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Analysis_Initial)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Analysis_100x100_20PerFace)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CapacityCheck_Initial)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CapacityCheck_100x100_20PerFace)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckCurves_Initial)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckCurves_100x100_20PerFace)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 #include "analysis/Analysis.h"
 #include "detailing/Detailing.h"
 #include "drawing/Drawing.h"
+#include "run/CapacityCheck.h"
 #include "state/Flags.h"
 #include "state/InputChecks.h"
 #include "state/Messages.h"
@@ -113,6 +114,9 @@ RunEnd runCalculation(RunContext& r) {
                 setStatusOk(f);
             else
                 stopErro(r);
+            // The arrangement is settled: its independent check, which
+            // changes nothing of the run.
+            runCapacityCheck(r);
             return RunEnd::Completed;
         }
 

@@ -7,7 +7,8 @@
 enum class RunEnd { Stopped, Completed };
 
 // The calculation run: reads the inputs (normal mode), then one or more
-// passes of analysis and detailing, drawing and display, and the status box.
+// passes of analysis and detailing, drawing and display, the status box and,
+// in normal mode once a bar was chosen, the capacity check of the arrangement.
 RunEnd runCalculation(RunContext& r);
 
 // "&Calcula": a run started by the user is always in normal mode.

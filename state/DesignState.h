@@ -6,6 +6,7 @@
 // instance for the life of the program and the search copies it per candidate.
 #include "state/Flags.h"
 #include "state/fields/AnalysisState.h"
+#include "state/fields/CheckState.h"
 #include "state/fields/DetailingState.h"
 #include "state/fields/DrawingState.h"
 #include "state/fields/SearchState.h"
@@ -124,6 +125,7 @@ struct DesignState {
     DetailingState det;
     DrawingState drw;
     SearchState srch;
+    CheckState check;
     std::string InputFileName;
     double DPrimeEstimate = 0;
 };

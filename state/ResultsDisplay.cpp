@@ -17,6 +17,8 @@ void clearResults(RunContext& r) {
         f.Text8.visible = false;
     }
     r.s.det.SteelWeight = 0;
+    // The capacity check belongs to the arrangement these results showed.
+    r.s.check = CheckState{};
 }
 
 void showResults(RunContext& r) {

@@ -1,9 +1,9 @@
 #pragma once
 #include "state/RunContext.h"
 
-// Empties the result boxes, the status box, the diameter highlight and the
-// drawing labels; outside a browsing recalculation also the alternatives
-// table and the browsing controls.
+// Empties the result boxes, the status box, the diameter highlight, the
+// drawing labels and the capacity check; outside a browsing recalculation
+// also the alternatives table and the browsing controls.
 void clearResults(RunContext& r);
 
 // Writes the result boxes after a run in normal mode and highlights the

@@ -25,11 +25,15 @@ class QtDialogs : public Dialogs {
     void beep() override;
     bool chooseSolution(AlternativesTable& table) override;
     bool searchProgress(int done, int total) override;
+    // The "Mensagem de erro" dialog under the title "Verificação independente":
+    // the notice is no message of a rule.
+    void showNotice(const std::string& text) override;
 
     std::function<void()> beforeModal;
     int beeps() const { return beeps_; }
 
     MessageDialog* messageDialog();
+    MessageDialog* noticeDialog();
     CoverDialog* coverDialog();
     StirrupChoiceDialog* stirrupDialog();
     AlternativesDialog* alternativesDialog();
@@ -39,6 +43,7 @@ class QtDialogs : public Dialogs {
     void refreshOwner();
     QWidget* owner_;
     MessageDialog* messageDialog_ = nullptr;
+    MessageDialog* noticeDialog_ = nullptr;
     CoverDialog* coverDialog_ = nullptr;
     StirrupChoiceDialog* stirrupDialog_ = nullptr;
     AlternativesDialog* alternativesDialog_ = nullptr;

@@ -24,6 +24,8 @@ struct RunDialogs : Dialogs {
         return -1;
     }
     void beep() override {}
+    std::vector<std::string> notices;
+    void showNotice(const std::string& t) override { notices.push_back(t); }
 };
 
 struct RunFixture {

@@ -46,6 +46,8 @@ struct SearchDialogs : Dialogs {
         return -1;
     }
     void beep() override {}
+    std::vector<std::string> notices;
+    void showNotice(const std::string& t) override { notices.push_back(t); }
     bool chooseSolution(AlternativesTable& t) override {
         ++chooseCalls;
         return choose ? choose(t) : false;

@@ -64,6 +64,7 @@ TEST(Accessibility, EveryControlOfEveryWindowIsNamed) {
     expectNamed(w.dialogs().stirrupDialog());
     expectNamed(w.dialogs().alternativesDialog());
     expectNamed(w.dialogs().progress());
+    expectNamed(w.dialogs().noticeDialog());
 }
 
 TEST(Accessibility, NamesFollowTheLabels) {
