@@ -1,9 +1,10 @@
 // Time of one whole calculation run (its capacity check included), the heap
 // allocations of the section analysis inside it, and the capacity check with
-// its curves alone.
+// its curves and diagram model alone.
 #include "analysis/Analysis.h"
 #include "run/CalculationRun.h"
 #include "run/CapacityCheck.h"
+#include "run/InteractionDiagram.h"
 #include "state/Dialogs.h"
 #include "state/TextMeasure.h"
 #include "support/AllocationCounter.h"
@@ -111,7 +112,8 @@ void BM_Analysis_100x100_20PerFace(benchmark::State& state) {
 }
 
 // The capacity check that ends every normal-mode run, alone on the state of
-// a finished run, and the two curves that are computed on demand.
+// a finished run, and what the diagram and the report compute on demand: the
+// two curves (the JSON's) and the diagram model.
 void capacityCheck(benchmark::State& state, FormState (*inputs)()) {
     Bench b;
     *b.form = inputs();
@@ -136,6 +138,16 @@ void curvesOnDemand(benchmark::State& state, FormState (*inputs)()) {
     state.counters["points"] = double(points);
 }
 
+void diagramModel(benchmark::State& state, FormState (*inputs)()) {
+    Bench b;
+    *b.form = inputs();
+    runCalculation(b.r);
+    for (auto _ : state) {
+        InteractionDiagram d = interactionDiagramOf(*b.s, kComma);
+        benchmark::DoNotOptimize(d.curves.data());
+    }
+}
+
 void BM_CapacityCheck_Initial(benchmark::State& state) {
     capacityCheck(state, initialForm);
 }
@@ -148,6 +160,9 @@ void BM_CheckCurves_Initial(benchmark::State& state) {
 void BM_CheckCurves_100x100_20PerFace(benchmark::State& state) {
     curvesOnDemand(state, largeForm);
 }
+void BM_DiagramModel_Initial(benchmark::State& state) {
+    diagramModel(state, initialForm);
+}
 } // namespace
 
 BENCHMARK(BM_CalculationRun_Initial)->Repetitions(15)->ReportAggregatesOnly(true);
@@ -158,5 +173,6 @@ BENCHMARK(BM_CapacityCheck_Initial)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CapacityCheck_100x100_20PerFace)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CheckCurves_Initial)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CheckCurves_100x100_20PerFace)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DiagramModel_Initial)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

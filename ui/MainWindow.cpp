@@ -9,6 +9,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/ColumnPicture.h"
 #include "ui/DPrimeEstimateDialog.h"
+#include "ui/InteractionDiagramDialog.h"
 #include "ui/KeyFilter.h"
 #include "ui/OtherValuesDialog.h"
 #include "ui/SketchView.h"
@@ -165,7 +166,10 @@ QLineEdit* MainWindow::textBox(const QString& name, const QString& accessible, T
     nameControl(e, name, accessible);
     e->installEventFilter(new KeyFilter(
         filter, [this] { dialogs_.beep(); }, e));
-    connect(e, &QLineEdit::textEdited, this, [box](const QString& s) { box->text = us(s); });
+    connect(e, &QLineEdit::textEdited, this, [this, box](const QString& s) {
+        box->text = us(s);
+        noteInputsChanged();
+    });
     texts_.push_back({e, box});
     return e;
 }
@@ -269,6 +273,12 @@ void MainWindow::buildMenus() {
     QMenu* valores = menuBar()->addMenu(QStringLiteral("&Valores"));
     valores->setObjectName(QStringLiteral("mnuValores"));
     item(valores, "mnuItemPrecisao", QStringLiteral("Outros"), &MainWindow::showOtherValues);
+    // Alt+R belongs to "controle &rígido".
+    QMenu* resultados = menuBar()->addMenu(QStringLiteral("Resul&tados"));
+    resultados->setObjectName(QStringLiteral("mnuResultados"));
+    diagramAction_ =
+        item(resultados, "mnuItemDiagrama", QStringLiteral("&Diagrama de interação..."),
+             &MainWindow::showInteractionDiagram);
 }
 
 void MainWindow::buildInputs() {
@@ -465,10 +475,14 @@ void MainWindow::buildResults() {
 
 void MainWindow::buildCommands() {
     button("Command8", QStringLiteral("Calcula &melhor solução"),
-           QStringLiteral("Calcula melhor solução"), 9240, 120, 1695, 615,
-           [this] { searchBestArrangement(run_); });
+           QStringLiteral("Calcula melhor solução"), 9240, 120, 1695, 615, [this] {
+               if (!searchBestArrangement(run_).cancelled) finishRun();
+           });
     button("Command1", QStringLiteral("&Calcula"), QStringLiteral("Calcula"), 9240, 720, 1695, 660,
-           [this] { calculate(run_); });
+           [this] {
+               calculate(run_);
+               finishRun();
+           });
     button("Command6", QStringLiteral("&Sai"), QStringLiteral("Sai"), 11040, 120, 735, 615,
            [this] { close(); });
     button("Command7", QStringLiteral("Valores &padrão"), QStringLiteral("Valores padrão"), 11040,
@@ -478,13 +492,21 @@ void MainWindow::buildCommands() {
     QLineEdit* t8 =
         resultBox("Text8", QStringLiteral("Solução em uso"), &form_.Text8, 7320, 480, 615, 285);
     t8->setAlignment(Qt::AlignCenter);
-    command10_ = button("Command10", "-", QStringLiteral("Solução anterior"), 8040, 480, 435, 285,
-                        [this] { showPreviousAlternative(run_); });
-    command9_ = button("Command9", "+", QStringLiteral("Próxima solução"), 8580, 480, 435, 285,
-                       [this] { showNextAlternative(run_); });
-    command11_ =
-        button("Command11", QStringLiteral("&Outras soluções"), QStringLiteral("Outras soluções"),
-               7320, 960, 1695, 375, [this] { chooseAmongAlternatives(run_); });
+    command10_ =
+        button("Command10", "-", QStringLiteral("Solução anterior"), 8040, 480, 435, 285, [this] {
+            showPreviousAlternative(run_);
+            finishRun();
+        });
+    command9_ =
+        button("Command9", "+", QStringLiteral("Próxima solução"), 8580, 480, 435, 285, [this] {
+            showNextAlternative(run_);
+            finishRun();
+        });
+    command11_ = button("Command11", QStringLiteral("&Outras soluções"),
+                        QStringLiteral("Outras soluções"), 7320, 960, 1695, 375, [this] {
+                            chooseAmongAlternatives(run_);
+                            finishRun();
+                        });
 }
 
 void MainWindow::buildDrawing() {
@@ -553,19 +575,42 @@ void MainWindow::refresh() {
     image1_->setVisible(form_.Image1Visible);
     sketch_->update();
     if (otherValuesDialog_) otherValuesDialog_->refresh();
+    // Every item of "Resultados" shows the arrangement of a run.
+    diagramAction_->setEnabled(state_.check.done);
+    if (interactionDiagramDialog_) interactionDiagramDialog_->setOutOfDate(inputsChangedSinceRun_);
     refreshing_ = false;
 }
 
 // ---------------------------------------------------------------- handlers
 
+// A handler that changed an input without a run (a combo, a check or option
+// box, a file loaded, a dialog) leaves the results out of date.
 void MainWindow::handle(const std::function<void()>& f) {
     if (refreshing_) return;
+    const std::string inputsBefore = inputFileLines(form_);
+    const long runsBefore = runsEnded_;
     f();
+    if (runsEnded_ == runsBefore && inputFileLines(form_) != inputsBefore) noteInputsChanged();
     refresh();
 }
 
 void MainWindow::run() {
     runCalculation(run_);
+    finishRun();
+}
+
+void MainWindow::finishRun() {
+    ++runsEnded_;
+    inputsChangedSinceRun_ = false;
+    if (interactionDiagramDialog_) {
+        interactionDiagramDialog_->showRun();
+        interactionDiagramDialog_->setOutOfDate(false);
+    }
+}
+
+void MainWindow::noteInputsChanged() {
+    inputsChangedSinceRun_ = true;
+    if (interactionDiagramDialog_) interactionDiagramDialog_->setOutOfDate(true);
 }
 
 // Bar counts: "-" stops at 2, without a run.
@@ -659,6 +704,16 @@ void MainWindow::showDPrimeEstimate() {
     dPrimeEstimateDialog()->exec();
 }
 
+void MainWindow::showInteractionDiagram() {
+    if (!state_.check.done) return;
+    InteractionDiagramDialog* d = interactionDiagramDialog();
+    d->showRun();
+    d->setOutOfDate(inputsChangedSinceRun_);
+    d->show();
+    d->raise();
+    d->activateWindow();
+}
+
 DPrimeEstimateDialog* MainWindow::dPrimeEstimateDialog() {
     if (!dPrimeEstimateDialog_)
         dPrimeEstimateDialog_ = new DPrimeEstimateDialog(state_, form_, num_, this);
@@ -668,6 +723,12 @@ DPrimeEstimateDialog* MainWindow::dPrimeEstimateDialog() {
 AboutDialog* MainWindow::aboutDialog() {
     if (!aboutDialog_) aboutDialog_ = new AboutDialog(this);
     return aboutDialog_;
+}
+
+InteractionDiagramDialog* MainWindow::interactionDiagramDialog() {
+    if (!interactionDiagramDialog_)
+        interactionDiagramDialog_ = new InteractionDiagramDialog(state_, num_, this);
+    return interactionDiagramDialog_;
 }
 
 OtherValuesDialog* MainWindow::otherValuesDialog() {

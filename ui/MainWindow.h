@@ -22,6 +22,8 @@ class SketchView;
 class DPrimeEstimateDialog;
 class AboutDialog;
 class OtherValuesDialog;
+class InteractionDiagramDialog;
+class QAction;
 enum class KeyFilterKind;
 
 // The decimal separator of shown numbers, from the system locale.
@@ -46,6 +48,11 @@ class MainWindow : public QMainWindow {
     DPrimeEstimateDialog* dPrimeEstimateDialog();
     AboutDialog* aboutDialog();
     OtherValuesDialog* otherValuesDialog();
+    InteractionDiagramDialog* interactionDiagramDialog();
+
+    // True from the first edit of an input after a run until the next run
+    // ends: the results on show are no longer those of the inputs.
+    bool inputsChangedSinceRun() const { return inputsChangedSinceRun_; }
 
     // The file dialog of "&Abrir arquivo..." and "&Salvar como...": the chosen
     // name, or empty when cancelled. Replaceable, so the menus can be driven
@@ -99,6 +106,9 @@ class MainWindow : public QMainWindow {
     // Runs a handler to completion, then shows its outcome.
     void handle(const std::function<void()>& f);
     void run();
+    // After every calculation run or search that ended (not a cancelled one).
+    void finishRun();
+    void noteInputsChanged();
     void stepCount(TextBox& box, int delta);
     void stepDimension(TextBox& box, const TextBox& step, int sign);
     void loadFile(const std::string& name, bool reportMissing);
@@ -112,6 +122,7 @@ class MainWindow : public QMainWindow {
     void showAbout();
     void showOtherValues();
     void showDPrimeEstimate();
+    void showInteractionDiagram();
 
     DesignState state_;
     FormState form_;
@@ -136,5 +147,9 @@ class MainWindow : public QMainWindow {
     DPrimeEstimateDialog* dPrimeEstimateDialog_ = nullptr;
     AboutDialog* aboutDialog_ = nullptr;
     OtherValuesDialog* otherValuesDialog_ = nullptr;
+    InteractionDiagramDialog* interactionDiagramDialog_ = nullptr;
+    QAction* diagramAction_ = nullptr;
+    bool inputsChangedSinceRun_ = false;
+    long runsEnded_ = 0;
     bool refreshing_ = false;
 };
