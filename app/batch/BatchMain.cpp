@@ -79,7 +79,13 @@ int runBatch(int argc, char** argv) {
                                   "Grava os valores lidos num arquivo de valores (como "
                                   "\"Salvar como...\"), antes do cálculo.",
                                   "file");
-    p.addOptions({decimal, cover, stirrup, json, fixedMetrics, search, svg, png, pdf, save});
+    const QCommandLineOption diagram(
+        "diagram",
+        "Grava o diagrama de interação do arranjo adotado (SVG, PNG ou PDF, pela "
+        "extensão).",
+        "file");
+    p.addOptions(
+        {decimal, cover, stirrup, json, fixedMetrics, search, svg, png, pdf, save, diagram});
     p.addPositionalArgument("arquivo", "Arquivo de valores (39 linhas).", "[arquivo]");
     if (!p.parse(QCoreApplication::arguments())) {
         // Qt's own parser texts are English; the tool speaks Portuguese.
@@ -92,6 +98,10 @@ int runBatch(int argc, char** argv) {
         return 0;
     }
     if (p.positionalArguments().size() > 1) return fail("apenas um arquivo pode ser dado.");
+
+    DiagramFormat diagramFormat;
+    if (p.isSet(diagram) && !diagramFormatOf(p.value(diagram).toStdString(), diagramFormat))
+        return fail("--diagram grava apenas arquivos .svg, .png ou .pdf.");
 
     NumberStyle style;
     const QString sep = p.value(decimal);
@@ -152,12 +162,15 @@ int runBatch(int argc, char** argv) {
         return fail(QString::fromStdString(error));
     if (p.isSet(pdf) && !writeSketchPdf(r, p.value(pdf).toStdString(), error))
         return fail(QString::fromStdString(error));
+    if (p.isSet(diagram) && !writeInteractionDiagram(r, p.value(diagram).toStdString(), error))
+        return fail(QString::fromStdString(error));
 
     QJsonObject o;
     reportRun(o, r, dialogs);
     reportDetailing(o, r);
     reportSketch(o, r);
     reportSearch(o, r);
+    reportCheck(o, r);
     if (p.isSet(json))
         std::printf("%s\n", QJsonDocument(o).toJson(QJsonDocument::Indented).constData());
     else

@@ -25,4 +25,7 @@ class ScriptedDialogs : public Dialogs {
     CoverAnswer askCover(const CoverQuestion& q) override;
     int askStirrup(const StirrupQuestion& q) override;
     void beep() override { ++beeps; }
+    // The capacity check's notices, apart from the messages of the run.
+    std::vector<std::string> notices;
+    void showNotice(const std::string& text) override { notices.push_back(text); }
 };
