@@ -1,5 +1,6 @@
-// Time of one whole calculation run, and the heap allocations of the section
-// analysis inside it.
+// Time of one whole calculation run (its capacity check included), the heap
+// allocations of the section analysis inside it, and the capacity check with
+// its curves and diagram model alone.
 #include "analysis/BarLayers.h"
 #include "analysis/ConcreteOnlyMoment.h"
 #include "analysis/ConcreteResultant.h"
@@ -12,6 +13,8 @@
 #include "analysis/ZoneSearches.h"
 #include "analysis/Zones.h"
 #include "run/CalculationRun.h"
+#include "run/CapacityCheck.h"
+#include "run/InteractionDiagram.h"
 #include "state/Dialogs.h"
 #include "state/TextMeasure.h"
 #include "support/AllocationCounter.h"
@@ -119,6 +122,59 @@ void BM_Analysis_Initial(benchmark::State& state) {
 void BM_Analysis_100x100_20PerFace(benchmark::State& state) {
     analysisOnly(state, largeForm);
 }
+
+// The capacity check that ends every normal-mode run, alone on the state of
+// a finished run, and what the diagram and the report compute on demand: the
+// two curves (the JSON's) and the diagram model.
+void capacityCheck(benchmark::State& state, FormState (*inputs)()) {
+    Bench b;
+    *b.form = inputs();
+    runCalculation(b.r);
+    for (auto _ : state) {
+        runCapacityCheck(b.r);
+        benchmark::DoNotOptimize(b.s->check.eta);
+    }
+    state.counters["eta"] = b.s->check.eta;
+}
+
+void curvesOnDemand(benchmark::State& state, FormState (*inputs)()) {
+    Bench b;
+    *b.form = inputs();
+    runCalculation(b.r);
+    std::size_t points = 0;
+    for (auto _ : state) {
+        points = interactionCurvePoints(capacitySectionOf(*b.s)).size() +
+                 interactionCurvePoints(theoreticalSectionOf(*b.s)).size();
+        benchmark::DoNotOptimize(points);
+    }
+    state.counters["points"] = double(points);
+}
+
+void diagramModel(benchmark::State& state, FormState (*inputs)()) {
+    Bench b;
+    *b.form = inputs();
+    runCalculation(b.r);
+    for (auto _ : state) {
+        InteractionDiagram d = interactionDiagramOf(*b.s, kComma);
+        benchmark::DoNotOptimize(d.curves.data());
+    }
+}
+
+void BM_CapacityCheck_Initial(benchmark::State& state) {
+    capacityCheck(state, initialForm);
+}
+void BM_CapacityCheck_100x100_20PerFace(benchmark::State& state) {
+    capacityCheck(state, largeForm);
+}
+void BM_CheckCurves_Initial(benchmark::State& state) {
+    curvesOnDemand(state, initialForm);
+}
+void BM_CheckCurves_100x100_20PerFace(benchmark::State& state) {
+    curvesOnDemand(state, largeForm);
+}
+void BM_DiagramModel_Initial(benchmark::State& state) {
+    diagramModel(state, initialForm);
+}
 } // namespace
 
 BENCHMARK(BM_CalculationRun_Initial)->Repetitions(15)->ReportAggregatesOnly(true);
@@ -126,5 +182,10 @@ BENCHMARK(BM_CalculationRun_Initial_SecondOrder)->Repetitions(15)->ReportAggrega
 BENCHMARK(BM_CalculationRun_100x100_20PerFace)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Analysis_Initial)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Analysis_100x100_20PerFace)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CapacityCheck_Initial)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CapacityCheck_100x100_20PerFace)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckCurves_Initial)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckCurves_100x100_20PerFace)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DiagramModel_Initial)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

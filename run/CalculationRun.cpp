@@ -16,6 +16,7 @@
 #include "detailing/DetailPasses.h"
 #include "drawing/SectionSketch.h"
 #include "drawing/TieSketch.h"
+#include "run/CapacityCheck.h"
 #include "run/FiniteResults.h"
 #include "run/SecondOrder.h"
 #include "state/Flags.h"
@@ -137,6 +138,9 @@ RunEnd runCalculation(RunContext& r) {
                 setStatusOk(f);
             else
                 stopErro(r);
+            // The arrangement is settled: its independent check, which
+            // changes nothing of the run.
+            runCapacityCheck(r);
             // Last: the advisory may ask a question, after everything the run shows.
             adviseSecondOrder(r);
             return RunEnd::Completed;

@@ -7,8 +7,9 @@
 enum class RunEnd { Stopped, Completed };
 
 // The calculation run: reads the inputs (normal mode), then one or more
-// passes of analysis and detailing, drawing and display, and the status box;
-// in normal mode, once the section analysis went through, the second-order
+// passes of analysis and detailing, drawing and display, the status box and,
+// in normal mode once a bar was chosen, the capacity check of the
+// arrangement; once the section analysis went through, the second-order
 // advisory last (adviseSecondOrder).
 RunEnd runCalculation(RunContext& r);
 

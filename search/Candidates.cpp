@@ -123,7 +123,7 @@ void resetForCandidate(DesignState& s, FormState& f, const DesignState& s0, cons
     // Every member is named: one added later does not compile here until it
     // is settled whether a run reads it.
     [[maybe_unused]] auto& [in, der, lay, an, anOutcome, res, run, det, drw, srch, secondOrder,
-                            inputFileName, dPrimeEstimate] = s;
+                            check, inputFileName, dPrimeEstimate] = s;
     [[maybe_unused]] auto& [totalBars, barCount, depth, depthRatio, strainArg, stressRes] = lay;
     [[maybe_unused]] auto& [stirrupIndex, solutions, sortedSolutions, solutionCount,
                             currentSolution, browseRecalc] = srch;
@@ -137,8 +137,8 @@ void resetForCandidate(DesignState& s, FormState& f, const DesignState& s0, cons
     det = s0.det;
     currentSolution = s0.srch.CurrentSolution;
     browseRecalc = s0.srch.BrowseRecalc;
-    // The second-order advisory runs after a normal run only: a candidate
-    // neither reads nor writes it.
+    // The second-order advisory and the capacity check run after a normal
+    // run only: a candidate neither reads nor writes them.
     inputFileName = s0.InputFileName;
     dPrimeEstimate = s0.DPrimeEstimate;
     f.Text3 = f0.Text3;

@@ -31,6 +31,7 @@ class AggregateAnswered : public Dialogs {
     CoverAnswer askCover(const CoverQuestion& q) override;
     int askStirrup(const StirrupQuestion& q) override { return ui_.askStirrup(q); }
     void beep() override { ui_.beep(); }
+    void showNotice(const std::string& t) override { ui_.showNotice(t); }
     bool chooseSolution(AlternativesTable& t) override { return ui_.chooseSolution(t); }
     bool searchProgress(int done, int total) override { return ui_.searchProgress(done, total); }
     bool askUseRequiredMoment(const std::string& t) override { return ui_.askUseRequiredMoment(t); }

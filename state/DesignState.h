@@ -6,6 +6,7 @@
 // instance for the life of the program and each search worker copies it.
 #include "state/Flags.h"
 #include "state/fields/AnalysisState.h"
+#include "state/fields/CheckState.h"
 #include "state/fields/DetailingState.h"
 #include "state/fields/DrawingState.h"
 #include "state/fields/SearchState.h"
@@ -127,6 +128,7 @@ struct DesignState {
     DrawingState drw;
     SearchState srch;
     SecondOrderState secondOrder;
+    CheckState check;
     std::string InputFileName;
     double DPrimeEstimate = 0;
 };

@@ -56,6 +56,10 @@ class Dialogs {
         (void)text;
         return false;
     }
+    // "Verificação independente": the notice of the capacity check at the end
+    // of an "Ok" run whose arrangement does not resist. Its own call, apart
+    // from the messages of the rules; by default nobody is told.
+    virtual void showNotice(const std::string& text) { (void)text; }
 
     // Progress of a long search; false when the user pressed "Cancelar".
     virtual bool searchProgress(int done, int total) {

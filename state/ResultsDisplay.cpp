@@ -18,6 +18,8 @@ void clearResults(RunContext& r) {
     }
     r.s.det.SteelWeight = 0;
     r.s.secondOrder = SecondOrderState{};
+    // The capacity check belongs to the arrangement these results showed.
+    r.s.check = CheckState{};
 }
 
 void showResults(RunContext& r) {

@@ -1,12 +1,12 @@
 #include "ui/MainWindow.h"
 
 #include "run/CalculationRun.h"
+#include "run/SecondOrder.h"
 #include "search/AlternativeSelection.h"
 #include "search/AlternativesTable.h"
 #include "search/ArrangementSearch.h"
 #include "search/Browsing.h"
 #include "search/SolutionSort.h"
-#include "run/SecondOrder.h"
 #include "state/InputFile.h"
 #include "state/ResultsDisplay.h"
 #include "state/Vocabulary.h"
@@ -14,6 +14,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/ColumnPicture.h"
 #include "ui/DPrimeEstimateDialog.h"
+#include "ui/InteractionDiagramDialog.h"
 #include "ui/KeyFilter.h"
 #include "ui/OtherValuesDialog.h"
 #include "ui/SecondOrderDialog.h"
@@ -172,7 +173,10 @@ QLineEdit* MainWindow::textBox(const QString& name, const QString& accessible, T
     nameControl(e, name, accessible);
     e->installEventFilter(new KeyFilter(
         filter, [this] { dialogs_.beep(); }, e));
-    connect(e, &QLineEdit::textEdited, this, [box](const QString& s) { box->text = us(s); });
+    connect(e, &QLineEdit::textEdited, this, [this, box](const QString& s) {
+        box->text = us(s);
+        noteInputsChanged();
+    });
     texts_.push_back({e, box});
     return e;
 }
@@ -278,6 +282,12 @@ void MainWindow::buildMenus() {
     item(valores, "mnuItemPrecisao", QStringLiteral("Outros"), &MainWindow::showOtherValues);
     item(valores, "mnuItemSegundaOrdem", QStringLiteral("Efeitos de &2ª ordem..."),
          &MainWindow::showSecondOrder);
+    // Alt+R belongs to "controle &rígido".
+    QMenu* resultados = menuBar()->addMenu(QStringLiteral("Resul&tados"));
+    resultados->setObjectName(QStringLiteral("mnuResultados"));
+    diagramAction_ =
+        item(resultados, "mnuItemDiagrama", QStringLiteral("&Diagrama de interação..."),
+             &MainWindow::showInteractionDiagram);
 }
 
 void MainWindow::buildInputs() {
@@ -474,10 +484,14 @@ void MainWindow::buildResults() {
 
 void MainWindow::buildCommands() {
     button("Command8", QStringLiteral("Calcula &melhor solução"),
-           QStringLiteral("Calcula melhor solução"), 9240, 120, 1695, 615,
-           [this] { searchBestArrangement(run_); });
+           QStringLiteral("Calcula melhor solução"), 9240, 120, 1695, 615, [this] {
+               if (!searchBestArrangement(run_).cancelled) finishRun();
+           });
     button("Command1", QStringLiteral("&Calcula"), QStringLiteral("Calcula"), 9240, 720, 1695, 660,
-           [this] { calculate(run_); });
+           [this] {
+               calculate(run_);
+               finishRun();
+           });
     button("Command6", QStringLiteral("&Sai"), QStringLiteral("Sai"), 11040, 120, 735, 615,
            [this] { close(); });
     button("Command7", QStringLiteral("Valores &padrão"), QStringLiteral("Valores padrão"), 11040,
@@ -487,13 +501,21 @@ void MainWindow::buildCommands() {
     QLineEdit* t8 =
         resultBox("Text8", QStringLiteral("Solução em uso"), &form_.Text8, 7320, 480, 615, 285);
     t8->setAlignment(Qt::AlignCenter);
-    command10_ = button("Command10", "-", QStringLiteral("Solução anterior"), 8040, 480, 435, 285,
-                        [this] { showPreviousAlternative(run_); });
-    command9_ = button("Command9", "+", QStringLiteral("Próxima solução"), 8580, 480, 435, 285,
-                       [this] { showNextAlternative(run_); });
-    command11_ =
-        button("Command11", QStringLiteral("&Outras soluções"), QStringLiteral("Outras soluções"),
-               7320, 960, 1695, 375, [this] { chooseAmongAlternatives(run_); });
+    command10_ =
+        button("Command10", "-", QStringLiteral("Solução anterior"), 8040, 480, 435, 285, [this] {
+            showPreviousAlternative(run_);
+            finishRun();
+        });
+    command9_ =
+        button("Command9", "+", QStringLiteral("Próxima solução"), 8580, 480, 435, 285, [this] {
+            showNextAlternative(run_);
+            finishRun();
+        });
+    command11_ = button("Command11", QStringLiteral("&Outras soluções"),
+                        QStringLiteral("Outras soluções"), 7320, 960, 1695, 375, [this] {
+                            chooseAmongAlternatives(run_);
+                            finishRun();
+                        });
 }
 
 void MainWindow::buildDrawing() {
@@ -563,22 +585,45 @@ void MainWindow::refresh() {
     sketch_->update();
     if (otherValuesDialog_) otherValuesDialog_->refresh();
     if (secondOrderDialog_) secondOrderDialog_->refresh();
+    // Every item of "Resultados" shows the arrangement of a run.
+    diagramAction_->setEnabled(state_.check.done);
+    if (interactionDiagramDialog_) interactionDiagramDialog_->setOutOfDate(inputsChangedSinceRun_);
     refreshing_ = false;
 }
 
 // ---------------------------------------------------------------- handlers
 
+// A handler that changed an input without a run (a combo, a check or option
+// box, a file loaded, a dialog) leaves the results out of date.
 void MainWindow::handle(const std::function<void()>& f) {
     if (refreshing_) return;
+    const std::string inputsBefore = inputFileLines(form_);
+    const long runsBefore = runsEnded_;
     f();
     // "Usar este Md" answered after a run: the moment into the Md box and
     // "&Calcula" again, which asks nothing more once the moment passes.
     while (state_.secondOrder.useOffered && useRequiredMoment(state_, form_)) calculate(run_);
+    if (runsEnded_ == runsBefore && inputFileLines(form_) != inputsBefore) noteInputsChanged();
     refresh();
 }
 
 void MainWindow::run() {
     runCalculation(run_);
+    finishRun();
+}
+
+void MainWindow::finishRun() {
+    ++runsEnded_;
+    inputsChangedSinceRun_ = false;
+    if (interactionDiagramDialog_) {
+        interactionDiagramDialog_->showRun();
+        interactionDiagramDialog_->setOutOfDate(false);
+    }
+}
+
+void MainWindow::noteInputsChanged() {
+    inputsChangedSinceRun_ = true;
+    if (interactionDiagramDialog_) interactionDiagramDialog_->setOutOfDate(true);
 }
 
 // Bar counts: "-" stops at 2, without a run.
@@ -681,6 +726,16 @@ void MainWindow::showDPrimeEstimate() {
     dPrimeEstimateDialog()->exec();
 }
 
+void MainWindow::showInteractionDiagram() {
+    if (!state_.check.done) return;
+    InteractionDiagramDialog* d = interactionDiagramDialog();
+    d->showRun();
+    d->setOutOfDate(inputsChangedSinceRun_);
+    d->show();
+    d->raise();
+    d->activateWindow();
+}
+
 DPrimeEstimateDialog* MainWindow::dPrimeEstimateDialog() {
     if (!dPrimeEstimateDialog_)
         dPrimeEstimateDialog_ = new DPrimeEstimateDialog(state_, form_, num_, this);
@@ -699,6 +754,12 @@ SecondOrderDialog* MainWindow::secondOrderDialog() {
         secondOrderDialog_->calculate = [this] { handle([this] { calculate(run_); }); };
     }
     return secondOrderDialog_;
+}
+
+InteractionDiagramDialog* MainWindow::interactionDiagramDialog() {
+    if (!interactionDiagramDialog_)
+        interactionDiagramDialog_ = new InteractionDiagramDialog(state_, num_, this);
+    return interactionDiagramDialog_;
 }
 
 OtherValuesDialog* MainWindow::otherValuesDialog() {

@@ -23,6 +23,8 @@ class DPrimeEstimateDialog;
 class AboutDialog;
 class OtherValuesDialog;
 class SecondOrderDialog;
+class InteractionDiagramDialog;
+class QAction;
 enum class KeyFilterKind;
 
 // The decimal separator of shown numbers, from the system locale.
@@ -48,6 +50,11 @@ class MainWindow : public QMainWindow {
     AboutDialog* aboutDialog();
     OtherValuesDialog* otherValuesDialog();
     SecondOrderDialog* secondOrderDialog();
+    InteractionDiagramDialog* interactionDiagramDialog();
+
+    // True from the first edit of an input after a run until the next run
+    // ends: the results on show are no longer those of the inputs.
+    bool inputsChangedSinceRun() const { return inputsChangedSinceRun_; }
 
     // The file dialog of "&Abrir arquivo..." and "&Salvar como...": the chosen
     // name, or empty when cancelled. Replaceable, so the menus can be driven
@@ -101,6 +108,9 @@ class MainWindow : public QMainWindow {
     // Runs a handler to completion, then shows its outcome.
     void handle(const std::function<void()>& f);
     void run();
+    // After every calculation run or search that ended (not a cancelled one).
+    void finishRun();
+    void noteInputsChanged();
     void stepCount(TextBox& box, int delta);
     void stepDimension(TextBox& box, const TextBox& step, int sign);
     void loadFile(const std::string& name, bool reportMissing);
@@ -115,6 +125,7 @@ class MainWindow : public QMainWindow {
     void showOtherValues();
     void showSecondOrder();
     void showDPrimeEstimate();
+    void showInteractionDiagram();
 
     DesignState state_;
     FormState form_;
@@ -140,5 +151,9 @@ class MainWindow : public QMainWindow {
     AboutDialog* aboutDialog_ = nullptr;
     OtherValuesDialog* otherValuesDialog_ = nullptr;
     SecondOrderDialog* secondOrderDialog_ = nullptr;
+    InteractionDiagramDialog* interactionDiagramDialog_ = nullptr;
+    QAction* diagramAction_ = nullptr;
+    bool inputsChangedSinceRun_ = false;
+    long runsEnded_ = 0;
     bool refreshing_ = false;
 };

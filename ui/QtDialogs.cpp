@@ -9,6 +9,7 @@
 #include "ui/Twips.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 
 QtDialogs::QtDialogs(QWidget* owner) : owner_(owner) {}
 
@@ -22,6 +23,13 @@ void QtDialogs::refreshOwner() {
 MessageDialog* QtDialogs::messageDialog() {
     if (!messageDialog_) messageDialog_ = new MessageDialog(owner_);
     return messageDialog_;
+}
+MessageDialog* QtDialogs::noticeDialog() {
+    if (!noticeDialog_) {
+        noticeDialog_ = new MessageDialog(owner_);
+        noticeDialog_->setWindowTitle(QStringLiteral("Verificação independente"));
+    }
+    return noticeDialog_;
 }
 CoverDialog* QtDialogs::coverDialog() {
     if (!coverDialog_) coverDialog_ = new CoverDialog(owner_);
@@ -47,6 +55,21 @@ RequiredMomentDialog* QtDialogs::requiredMomentDialog() {
 void QtDialogs::showMessage(const std::string& text, const std::string& item) {
     refreshOwner();
     messageDialog()->showMessage(qs(text), qs(item));
+}
+
+namespace {
+// A wrapped notice keeps each "symbol = value unit" on one line.
+QString withUnbreakableValues(QString text) {
+    text.replace(QStringLiteral(" = "), QStringLiteral("\u00A0=\u00A0"));
+    static const QRegularExpression numberThenUnit(QStringLiteral("(\\d) (?=[A-Za-z])"));
+    text.replace(numberThenUnit, QStringLiteral("\\1\u00A0"));
+    return text;
+}
+} // namespace
+
+void QtDialogs::showNotice(const std::string& text) {
+    refreshOwner();
+    noticeDialog()->showMessage(withUnbreakableValues(qs(text)), QString());
 }
 
 CoverAnswer QtDialogs::askCover(const CoverQuestion& q) {

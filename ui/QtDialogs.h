@@ -27,11 +27,15 @@ class QtDialogs : public Dialogs {
     bool chooseSolution(AlternativesTable& table) override;
     bool searchProgress(int done, int total) override;
     bool askUseRequiredMoment(const std::string& text) override;
+    // The "Mensagem de erro" dialog under the title "Verificação independente":
+    // the notice is no message of a rule.
+    void showNotice(const std::string& text) override;
 
     std::function<void()> beforeModal;
     int beeps() const { return beeps_; }
 
     MessageDialog* messageDialog();
+    MessageDialog* noticeDialog();
     CoverDialog* coverDialog();
     StirrupChoiceDialog* stirrupDialog();
     AlternativesDialog* alternativesDialog();
@@ -42,6 +46,7 @@ class QtDialogs : public Dialogs {
     void refreshOwner();
     QWidget* owner_;
     MessageDialog* messageDialog_ = nullptr;
+    MessageDialog* noticeDialog_ = nullptr;
     CoverDialog* coverDialog_ = nullptr;
     StirrupChoiceDialog* stirrupDialog_ = nullptr;
     AlternativesDialog* alternativesDialog_ = nullptr;

@@ -82,6 +82,11 @@ int runBatch(int argc, char** argv) {
                                   "Grava os valores lidos num arquivo de valores (como "
                                   "\"Salvar como...\"), antes do cálculo.",
                                   "file");
+    const QCommandLineOption diagram(
+        "diagram",
+        "Grava o diagrama de interação do arranjo adotado (SVG, PNG ou PDF, pela "
+        "extensão).",
+        "file");
     // "Efeitos de 2ª ordem": these override the optional lines of the file.
     const QCommandLineOption le(
         "le", "Comprimento de flambagem le (cm) no plano de flexão; vazio: o Comprimento.", "cm");
@@ -100,8 +105,8 @@ int runBatch(int argc, char** argv) {
     const QCommandLineOption progress(
         "progress", "Mostra o andamento da busca (a cada 10 000 arranjos) na saída de erros; "
                     "padrão quando ela é um terminal.");
-    p.addOptions({decimal, cover, stirrup, json, fixedMetrics, search, svg, png, pdf, save, progress,
-                  le, leBase, m1dA, m1dB, transverse, kappa, secondOrder});
+    p.addOptions({decimal, cover, stirrup, json, fixedMetrics, search, svg, png, pdf, save,
+                  progress, diagram, le, leBase, m1dA, m1dB, transverse, kappa, secondOrder});
     p.addPositionalArgument("arquivo", "Arquivo de valores (39 linhas e as opcionais).",
                             "[arquivo]");
     if (!p.parse(QCoreApplication::arguments())) {
@@ -115,6 +120,10 @@ int runBatch(int argc, char** argv) {
         return 0;
     }
     if (p.positionalArguments().size() > 1) return fail("apenas um arquivo pode ser dado.");
+
+    DiagramFormat diagramFormat;
+    if (p.isSet(diagram) && !diagramFormatOf(p.value(diagram).toStdString(), diagramFormat))
+        return fail("--diagram grava apenas arquivos .svg, .png ou .pdf.");
 
     NumberStyle style;
     const QString sep = p.value(decimal);
@@ -197,12 +206,15 @@ int runBatch(int argc, char** argv) {
         return fail(QString::fromStdString(error));
     if (p.isSet(pdf) && !writeSketchPdf(r, p.value(pdf).toStdString(), error))
         return fail(QString::fromStdString(error));
+    if (p.isSet(diagram) && !writeInteractionDiagram(r, p.value(diagram).toStdString(), error))
+        return fail(QString::fromStdString(error));
 
     QJsonObject o;
     reportRun(o, r, dialogs);
     reportDetailing(o, r);
     reportSketch(o, r);
     reportSearch(o, r);
+    reportCheck(o, r);
     reportSecondOrder(o, r);
     if (p.isSet(json))
         std::printf("%s\n", QJsonDocument(o).toJson(QJsonDocument::Indented).constData());

@@ -11,3 +11,11 @@ void batchSearch(RunContext& r);
 bool writeSketchSvg(const RunContext& r, const std::string& path, std::string& error);
 bool writeSketchPng(const RunContext& r, const std::string& path, std::string& error);
 bool writeSketchPdf(const RunContext& r, const std::string& path, std::string& error);
+
+// "--diagram": the interaction diagram of the adopted arrangement, in SVG,
+// PNG or PDF by the extension of the name (in any case).
+enum class DiagramFormat { Svg, Png, Pdf };
+bool diagramFormatOf(const std::string& path, DiagramFormat& format);
+// False with a message for another extension, a run that adopted no
+// arrangement or a file that cannot be written.
+bool writeInteractionDiagram(const RunContext& r, const std::string& path, std::string& error);

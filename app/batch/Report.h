@@ -11,3 +11,4 @@ void reportDetailing(QJsonObject& o, const RunContext& r);
 void reportSketch(QJsonObject& o, const RunContext& r);
 void reportSearch(QJsonObject& o, const RunContext& r);
 void reportSecondOrder(QJsonObject& o, const RunContext& r);
+void reportCheck(QJsonObject& o, const RunContext& r);

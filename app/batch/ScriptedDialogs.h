@@ -29,6 +29,9 @@ class ScriptedDialogs : public Dialogs {
     // Answered "Manter": the batch tool reports the moment, never changes it.
     bool askUseRequiredMoment(const std::string& text) override;
     void beep() override { ++beeps; }
+    // The capacity check's notices, apart from the messages of the run.
+    std::vector<std::string> notices;
+    void showNotice(const std::string& text) override { notices.push_back(text); }
 
     // With progress on, a line on standard error at every 10 000 candidates
     // of a search: a long search in a script is seen to be alive.

@@ -1,7 +1,7 @@
 #pragma once
-#include "support/TestDialogs.h"
 #include "run/CalculationRun.h"
 #include "state/Dialogs.h"
+#include "support/TestDialogs.h"
 
 #include <string>
 #include <vector>

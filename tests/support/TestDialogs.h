@@ -89,6 +89,10 @@ struct TestDialogs : Dialogs {
         return useRequired;
     }
 
+    // The capacity check's notices, apart from the messages of the rules.
+    std::vector<std::string> notices;
+    void showNotice(const std::string& t) override { notices.push_back(t); }
+
     int count(const std::string& dialog) const {
         int n = 0;
         for (const auto& c : calls) n += c.dialog == dialog;

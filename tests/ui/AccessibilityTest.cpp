@@ -4,6 +4,7 @@
 #include "ui/AlternativesDialog.h"
 #include "ui/CoverDialog.h"
 #include "ui/DPrimeEstimateDialog.h"
+#include "ui/InteractionDiagramDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageDialog.h"
 #include "ui/OtherValuesDialog.h"
@@ -68,6 +69,8 @@ TEST(Accessibility, EveryControlOfEveryWindowIsNamed) {
     expectNamed(w.dialogs().progress());
     expectNamed(w.secondOrderDialog());
     expectNamed(w.dialogs().requiredMomentDialog());
+    expectNamed(w.dialogs().noticeDialog());
+    expectNamed(w.interactionDiagramDialog());
 }
 
 TEST(Accessibility, NamesFollowTheLabels) {

@@ -4,6 +4,7 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/tools/screenshots/zureva-screenshots
 #include "UiSupport.h"
 
+#include "ui/InteractionDiagramDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgressDialog.h"
 #include "ui/SecondOrderDialog.h"
@@ -148,6 +149,36 @@ TEST(Screenshot, SecondOrder) {
     d->findChild<QAbstractButton*>("Command1")->click();
     save(d, "15-efeitos-de-2a-ordem-resultados");
     save(&w, "16-main-segunda-ordem");
+}
+
+// "Diagrama de interação" of the initial column, out of date after an edit,
+// and of a column that does not resist, with the notice before it.
+TEST(Screenshot, InteractionDiagram) {
+    if (shotDir().isEmpty()) GTEST_SKIP() << "ZUREVA_SCREENSHOT_DIR not set";
+    uiApp();
+    ScratchDir scratch;
+    MainWindow w;
+    w.loadDefaultFile();
+    w.show();
+    DialogAnswerer answers;
+    w.findChild<QAbstractButton*>("Command1")->click();
+    w.findChild<QAction*>("mnuItemDiagrama")->trigger();
+    InteractionDiagramDialog* d = w.interactionDiagramDialog();
+    save(d, "13-diagrama-de-interacao");
+    save(&w, "14-main-com-diagrama");
+
+    auto* md = w.findChild<QLineEdit*>("Text17");
+    md->end(false);
+    typeText(md, "5");
+    save(d, "15-diagrama-desatualizado");
+
+    w.form().Text16.text = "1393";
+    w.form().Text17.text = "275";
+    w.refresh();
+    answers.then(shootAndClick("16-verificacao-independente"));
+    w.findChild<QAbstractButton*>("Command1")->click();
+    d->resize(1100, 820);
+    save(d, "17-diagrama-nao-resiste");
 }
 
 } // namespace

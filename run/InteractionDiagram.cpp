@@ -1,0 +1,158 @@
+#include "run/InteractionDiagram.h"
+
+#include "capacity/Capacity.h"
+#include "capacity/Materials.h"
+#include "run/CapacityCheck.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Room around the data, as a share of its span, so that the labels of the
+// end points stay inside the frame.
+constexpr double kForcePadding = 0.1;
+constexpr double kMomentPadding = 0.12;
+
+int decimalsOfStep(double step) {
+    for (int d = 0; d < 6; ++d) {
+        const double scaled = step * std::pow(10.0, d);
+        if (std::fabs(scaled - std::round(scaled)) < 1e-9 * std::max(1.0, scaled)) return d;
+    }
+    return 6;
+}
+
+std::string bars(const DesignState& s, NumberStyle num) {
+    return std::to_string(s.lay.TotalBars) + " barras de " +
+           formatGeneral(s.det.BarDiameter * 10, num) + " mm";
+}
+} // namespace
+
+DiagramAxis niceAxis(const std::string& title, double low, double high, NumberStyle num) {
+    DiagramAxis a;
+    a.title = title;
+    if (!std::isfinite(low) || !std::isfinite(high)) low = 0, high = 1;
+    if (low > high) std::swap(low, high);
+    if (!(high > low)) {
+        const double pad = std::max(1.0, std::fabs(low) * 0.1);
+        low -= pad;
+        high += pad;
+    }
+    // The smallest step of the series that gives at most 8 intervals.
+    const double raw = (high - low) / 8;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = 10 * magnitude;
+    for (double f : {1.0, 2.0, 2.5, 5.0, 10.0})
+        if (f * magnitude >= raw * (1 - 1e-12)) {
+            step = f * magnitude;
+            break;
+        }
+    // An end that falls on a grid line within rounding stays on it.
+    const double first = std::floor(low / step + 1e-9);
+    const double last = std::ceil(high / step - 1e-9);
+    a.min = first * step;
+    a.max = last * step;
+    const int decimals = decimalsOfStep(step);
+    for (double k = first; k <= last; ++k) {
+        const double v = k * step;
+        a.ticks.push_back({v, formatFixed(v == 0 ? 0.0 : v, decimals, num)});
+    }
+    return a;
+}
+
+InteractionDiagram interactionDiagramOf(const DesignState& s, NumberStyle num) {
+    InteractionDiagram d;
+    d.title = "Diagrama de interação N–M";
+    const CheckState& c = s.check;
+    const capacity::CapacitySection adopted = capacitySectionOf(s);
+    const std::vector<capacity::CurvePoint> adoptedCurve =
+        c.done ? interactionCurvePoints(adopted) : std::vector<capacity::CurvePoint>{};
+    if (adoptedCurve.empty()) {
+        d.message = "O último cálculo não adotou um arranjo de armaduras: não há diagrama de "
+                    "interação a mostrar.";
+        return d;
+    }
+    d.available = true;
+    const auto force = [&](double kgf) { return inUnit(kgf, c.forceUnit); };
+    const auto moment = [&](double kgfcm) { return inUnit(kgfcm, c.momentUnit); };
+    const auto forceText = [&](double kgf) {
+        return formatFixed(force(kgf), 2, num) + " " + c.forceUnit;
+    };
+    const auto momentText = [&](double kgfcm) {
+        return formatFixed(moment(kgfcm), 2, num) + " " + c.momentUnit;
+    };
+    const auto toDiagram = [&](const std::vector<capacity::CurvePoint>& curve) {
+        std::vector<DiagramPoint> points;
+        points.reserve(curve.size());
+        for (const auto& p : curve) points.push_back({moment(p.m_kgfcm), force(p.n_kgf)});
+        return points;
+    };
+
+    d.subtitle = "Seção " + formatGeneral(s.in.Base, num) + " x " +
+                 formatGeneral(s.in.Height, num) + " cm, d' = " + formatGeneral(s.in.DPrime, num) +
+                 " cm, " + (s.in.choices.Steel ? s.in.choices.Steel->label : "") +
+                 ", γn = " + formatFixed(s.der.GammaN, 2, num);
+
+    const std::vector<capacity::CurvePoint> theoreticalCurve =
+        interactionCurvePoints(theoreticalSectionOf(s));
+    if (!theoreticalCurve.empty())
+        d.curves.push_back(
+            {DiagramCurveKind::Theoretical,
+             "Área teórica: As = " + formatFixed(s.res.AsTheoretical, 2, num) + " cm²",
+             toDiagram(theoreticalCurve)});
+    d.curves.push_back({DiagramCurveKind::Adopted,
+                        "Arranjo adotado: " + bars(s, num) +
+                            ", As,ef = " + formatFixed(s.res.AsEffective, 2, num) + " cm²",
+                        toDiagram(adoptedCurve)});
+
+    d.markers.push_back({DiagramMarkKind::PureCompression,
+                         {0, force(c.nrdMax_kgf)},
+                         "Compressão pura: NRd,máx = " + forceText(c.nrdMax_kgf),
+                         ""});
+    d.markers.push_back({DiagramMarkKind::PureTension,
+                         {0, force(c.nrdMin_kgf)},
+                         "Tração pura: NRd,mín = " + forceText(c.nrdMin_kgf),
+                         ""});
+    // Balanced failure: the concrete crushes (3.5 per mille at the top) as the
+    // deepest layer reaches the yield strain of its steel.
+    const capacity::SteelStressLaw law(adopted.law, adopted.fyd_kgfcm2, adopted.es_kgfcm2);
+    const double depth_cm = std::max(adopted.h_cm - adopted.dPrime_cm, adopted.dPrime_cm);
+    const capacity::Resultant balanced =
+        capacity::sectionResultant(adopted, {3.5, (3.5 + law.yieldStrain_permille()) / depth_cm});
+    if (std::isfinite(balanced.n_kgf) && std::isfinite(balanced.m_kgfcm))
+        d.markers.push_back({DiagramMarkKind::Balanced,
+                             {moment(balanced.m_kgfcm), force(balanced.n_kgf)},
+                             "Ponto balanceado",
+                             ""});
+    const DesignForces f = designForcesOf(s);
+    if (!c.axialCase)
+        d.markers.push_back({DiagramMarkKind::CapacityPoint,
+                             {moment(c.mrd_kgfcm), force(f.nd_kgf)},
+                             "",
+                             "Capacidade em γn·Nd: MRd = " + momentText(c.mrd_kgfcm)});
+    d.markers.push_back(
+        {DiagramMarkKind::DesignPoint,
+         {moment(f.md_kgfcm), force(f.nd_kgf)},
+         "",
+         "Solicitação: γn·Nd = " + forceText(f.nd_kgf) + ", γn·Md = " + momentText(f.md_kgfcm)});
+
+    d.resists = !exceedsCapacity(c.eta);
+    d.verdict = "η = " + utilizationText(c.eta, num) +
+                (d.resists ? " — a seção resiste" : " — a seção não resiste");
+
+    // Both axes take in every curve and marker, with room for the labels;
+    // the moment axis is symmetric, as the curves are.
+    double nLow = 0, nHigh = 0, mExtent = 0;
+    const auto take = [&](const DiagramPoint& p) {
+        nLow = std::min(nLow, p.n);
+        nHigh = std::max(nHigh, p.n);
+        mExtent = std::max(mExtent, std::fabs(p.m));
+    };
+    for (const auto& curve : d.curves)
+        for (const auto& p : curve.points) take(p);
+    for (const auto& mk : d.markers) take(mk.at);
+    const double nPad = (nHigh - nLow) * kForcePadding;
+    d.n = niceAxis("N (" + c.forceUnit + "), compressão positiva", nLow - nPad, nHigh + nPad, num);
+    const double mHalf = mExtent * (1 + kMomentPadding);
+    d.m = niceAxis("M (" + c.momentUnit + ")", -mHalf, mHalf, num);
+    return d;
+}

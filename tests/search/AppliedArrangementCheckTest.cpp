@@ -1,0 +1,66 @@
+// The capacity check in a search: the candidates never run it, the
+// arrangement the search applies does, and its notice reaches the engineer.
+#include "SearchFixture.h"
+
+#include "state/ResultsDisplay.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(AppliedArrangementCheck, IsTheCheckOfAPlainRunOfIt) {
+    SearchFixture x;
+    x.search();
+    ASSERT_EQ(x.f.Text30.text, "Ok");
+    ASSERT_TRUE(x.s.check.done);
+    EXPECT_TRUE(x.d.notices.empty());
+
+    SearchFixture plain;
+    plain.f = x.f;
+    calculate(plain.r);
+    EXPECT_EQ(plain.s.check.eta, x.s.check.eta);
+    EXPECT_EQ(plain.s.check.mrd_kgfcm, x.s.check.mrd_kgfcm);
+    EXPECT_EQ(plain.s.check.nrdMax_kgf, x.s.check.nrdMax_kgf);
+}
+
+// 1326 kN with 275 kN·cm: the lightest arrangement, 2 x 3 bars, is designed
+// as uniform compression and carries 255 kN·cm. One notice, from the run that
+// applies it, none from the candidates.
+TEST(AppliedArrangementCheck, NoticeOfTheAppliedArrangementReachesTheEngineer) {
+    SearchFixture x;
+    x.f.Text16.text = "1326";
+    x.f.Text17.text = "275";
+    x.search();
+    ASSERT_EQ(x.f.Text30.text, "Ok");
+    ASSERT_EQ(x.f.Text5.text, "3");
+    ASSERT_EQ(x.d.notices.size(), 1u);
+    EXPECT_EQ(x.d.notices[0],
+              "Verificação independente: a seção adotada resiste a MRd = 255,29 KN.cm para "
+              "γn·Nd = 1326,00 KN, menor que γn·Md = 275,00 KN.cm (η = 1,08).");
+    EXPECT_EQ(x.s.check.notice, x.d.notices[0]);
+    for (const auto& m : x.d.messages) EXPECT_NE(m.text, x.d.notices[0]);
+}
+
+// A search that applies nothing leaves no check of an earlier run behind.
+TEST(AppliedArrangementCheck, SearchThatFindsNothingClearsTheCheck) {
+    struct Case {
+        const char* name;
+        void (*edit)(FormState&);
+    };
+    const Case cases[] = {
+        {"input error", [](FormState& f) { f.Text18.text = ""; }},
+        {"wall column", [](FormState& f) { f.Text2.text = "120"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SearchFixture x;
+        calculate(x.r);
+        ASSERT_TRUE(x.s.check.done);
+        c.edit(x.f);
+        x.search();
+        EXPECT_EQ(x.f.Text30.text, "erro");
+        EXPECT_FALSE(x.s.check.done);
+    }
+}
+
+} // namespace

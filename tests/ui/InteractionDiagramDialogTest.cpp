@@ -1,0 +1,183 @@
+// "Resultados" and "Diagrama de interação" in the window: the menu follows
+// the arrangement of the last run, the modeless dialog follows the runs and
+// says when the inputs changed since the one it shows, and the notice of the
+// capacity check reaches the engineer in its own dialog.
+#include "UiSupport.h"
+
+#include "ui/InteractionDiagramDialog.h"
+#include "ui/MainWindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class InteractionDiagramDialogTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { uiApp(); }
+    void SetUp() override {
+        scratch = std::make_unique<ScratchDir>();
+        w = std::make_unique<MainWindow>(kComma);
+        w->loadDefaultFile();
+    }
+    void TearDown() override {
+        w.reset();
+        scratch.reset();
+    }
+    QAction* diagramItem() { return w->findChild<QAction*>("mnuItemDiagrama"); }
+    void click(const char* name) { child<QAbstractButton>(w.get(), name)->click(); }
+    InteractionDiagramDialog* openDiagram() {
+        diagramItem()->trigger();
+        return w->findChild<InteractionDiagramDialog*>();
+    }
+    bool outOfDateShown(InteractionDiagramDialog* d) { return d->outOfDateLabel()->isVisibleTo(d); }
+
+    std::unique_ptr<ScratchDir> scratch;
+    std::unique_ptr<MainWindow> w;
+    // Every modal dialog a run opens is answered at once.
+    DialogAnswerer answers;
+};
+
+TEST_F(InteractionDiagramDialogTest, MenuItemFollowsTheArrangementOfTheLastRun) {
+    auto* menu = w->findChild<QMenu*>("mnuResultados");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), "Resul&tados");
+    const auto menus = w->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 3);
+    EXPECT_EQ(menus.back(), menu->menuAction());
+    ASSERT_NE(diagramItem(), nullptr);
+    EXPECT_EQ(diagramItem()->text(), "&Diagrama de interação...");
+    EXPECT_FALSE(diagramItem()->isEnabled());
+    // A disabled item opens nothing.
+    diagramItem()->trigger();
+    EXPECT_EQ(w->findChild<InteractionDiagramDialog*>(), nullptr);
+
+    click("Command1");
+    EXPECT_TRUE(diagramItem()->isEnabled());
+
+    // A run that stops before the bar choice takes the arrangement away.
+    w->form().Text18.text = "";
+    w->refresh();
+    click("Command1");
+    EXPECT_EQ(w->form().Text30.text, "erro");
+    EXPECT_FALSE(diagramItem()->isEnabled());
+}
+
+TEST_F(InteractionDiagramDialogTest, OpensModelessResizableOnTheLastRun) {
+    click("Command1");
+    InteractionDiagramDialog* d = openDiagram();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_FALSE(d->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(d->windowTitle(), "Diagrama de interação");
+    EXPECT_EQ(d->diagram().verdict, "η = 0,84 — a seção resiste");
+    EXPECT_EQ(d->view()->accessibleName(), "Diagrama de interação: η = 0,84 — a seção resiste");
+    EXPECT_FALSE(outOfDateShown(d));
+    auto* close = d->findChild<QAbstractButton*>("Command1");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->text(), "Fechar");
+
+    const QSize before = d->view()->size();
+    d->resize(d->width() + 300, d->height() + 200);
+    QApplication::processEvents();
+    EXPECT_EQ(d->view()->width(), before.width() + 300);
+    EXPECT_EQ(d->view()->height(), before.height() + 200);
+
+    close->click();
+    EXPECT_FALSE(d->isVisible());
+}
+
+TEST_F(InteractionDiagramDialogTest, OutOfDateAfterAnEditUntilTheNextRunRedrawsIt) {
+    click("Command1");
+    InteractionDiagramDialog* d = openDiagram();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(w->inputsChangedSinceRun());
+
+    QLineEdit* md = child<QLineEdit>(w.get(), "Text17");
+    md->end(false);
+    typeText(md, "\b\b\b\b\b15000");
+    EXPECT_TRUE(w->inputsChangedSinceRun());
+    EXPECT_TRUE(outOfDateShown(d));
+    // The picture still shows the run it is about.
+    EXPECT_EQ(d->diagram().verdict, "η = 0,84 — a seção resiste");
+
+    click("Command1");
+    EXPECT_FALSE(w->inputsChangedSinceRun());
+    EXPECT_FALSE(outOfDateShown(d));
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_NE(d->diagram().verdict, "η = 0,84 — a seção resiste");
+    EXPECT_EQ(d->diagram().verdict.rfind("η = ", 0), 0u);
+
+    // A run with no arrangement leaves the open dialog without a diagram.
+    w->form().Text18.text = "";
+    w->refresh();
+    click("Command1");
+    EXPECT_FALSE(d->diagram().available);
+}
+
+TEST_F(InteractionDiagramDialogTest, EveryKindOfInputEditMakesTheResultsOutOfDate) {
+    struct Edit {
+        const char* name;
+        std::function<void(MainWindow&)> act;
+        bool changes;
+    };
+    const Edit edits[] = {
+        {"combo to another unit",
+         [](MainWindow& m) {
+             auto* c = m.findChild<QComboBox*>("Combo4");
+             c->setCurrentIndex(c->findText("Tf"));
+             emit c->activated(c->currentIndex());
+         },
+         true},
+        {"combo to the same steel",
+         [](MainWindow& m) {
+             auto* c = m.findChild<QComboBox*>("Combo1");
+             emit c->activated(c->currentIndex());
+         },
+         false},
+        {"option button", [](MainWindow& m) { m.findChild<QRadioButton*>("Option2")->click(); },
+         true},
+        {"check box", [](MainWindow& m) { m.findChild<QAbstractButton*>("Check5")->click(); },
+         true},
+        {"\"-\" of a bar count, which runs",
+         [](MainWindow& m) { m.findChild<QAbstractButton*>("Command5")->click(); }, false},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.name);
+        click("Command1");
+        ASSERT_FALSE(w->inputsChangedSinceRun());
+        e.act(*w);
+        EXPECT_EQ(w->inputsChangedSinceRun(), e.changes);
+    }
+}
+
+// 1393 kN with 275 kN·cm: the run ends "Ok", the check says the bars carry
+// 267.95 kN·cm, in a dialog of its own after the run.
+TEST_F(InteractionDiagramDialogTest, NoticeOfTheCheckComesInItsOwnDialog) {
+    w->form().Text16.text = "1393";
+    w->form().Text17.text = "275";
+    w->refresh();
+    click("Command1");
+    EXPECT_EQ(w->form().Text30.text, "Ok");
+    ASSERT_EQ(answers.seen().size(), 1u);
+    EXPECT_EQ(answers.seen()[0].title, "Verificação independente");
+    // Shown with no-break spaces that keep each value with its symbol and unit.
+    EXPECT_EQ(QString(answers.seen()[0].label1).replace(QChar(0x00A0), ' '),
+              "Verificação independente: a seção adotada resiste a MRd = 267,95 KN.cm para "
+              "γn·Nd = 1393,00 KN, menor que γn·Md = 275,00 KN.cm (η = 1,03).");
+    EXPECT_TRUE(answers.seen()[0].label1.contains(QString::fromUtf8("(η\u00A0=\u00A01,03).")));
+    EXPECT_EQ(answers.seen()[0].label2, "");
+    EXPECT_TRUE(diagramItem()->isEnabled());
+    InteractionDiagramDialog* d = openDiagram();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->diagram().verdict, "η = 1,03 — a seção não resiste");
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+#pragma once
+#include "run/InteractionDiagram.h"
+
+#include <QDialog>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+// The picture of the dialog: paints its diagram model to its whole size.
+class InteractionDiagramView : public QWidget {
+    Q_OBJECT
+  public:
+    explicit InteractionDiagramView(QWidget* parent = nullptr);
+    void setDiagram(const InteractionDiagram* diagram);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+
+  private:
+    const InteractionDiagram* diagram_ = nullptr;
+};
+
+// "Diagrama de interação": modeless and resizable, the N-M diagram of the
+// arrangement of the last run, drawn by the one painter of the diagram files.
+// The window asks it to show a run when one ends and tells it when the
+// inputs changed since, which it says above the picture.
+class InteractionDiagramDialog : public QDialog {
+    Q_OBJECT
+  public:
+    InteractionDiagramDialog(const DesignState& s, NumberStyle num, QWidget* parent);
+
+    // Builds the diagram of the state's last run again and repaints it.
+    void showRun();
+    void setOutOfDate(bool outOfDate);
+
+    const InteractionDiagram& diagram() const { return diagram_; }
+    QLabel* outOfDateLabel() const { return outOfDate_; }
+    InteractionDiagramView* view() const { return view_; }
+
+  private:
+    const DesignState& s_;
+    NumberStyle num_;
+    InteractionDiagram diagram_;
+    QLabel* outOfDate_;
+    InteractionDiagramView* view_;
+    QPushButton* close_;
+};
