@@ -148,10 +148,9 @@ TEST_F(MainWindowTest, InputMethodCommitsAreFiltered) {
         const char* expected;
         int beeps;
     };
-    const Case cases[] = {{"Text1", "\u00e1", "20", 1},
-                          {"Text1", "7", "207", 0},
-                          {"Text21", "5,", "1.5", 1},
-                          {"Text16", "-", "400-", 0}};
+    const Case cases[] = {{"Text1", "\u00e1", "20", 1}, {"Text1", "7", "207", 0},
+                          {"Text21", "5,", "1.5", 1},   {"Text16", "-", "400-", 0},
+                          {"Text23", ",5", "300.5", 0}, {"Text23", "5,", "300.5", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " <- " + c.commit);
         QLineEdit* e = box(c.box);

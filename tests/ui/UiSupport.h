@@ -61,3 +61,6 @@ class DialogAnswerer {
     std::vector<SeenDialog> seen_;
     bool busy_ = false;
 };
+
+// Sends a key with modifiers and the text X11 gives it (Ctrl+V is "\x16").
+void sendKey(QWidget* w, int key, Qt::KeyboardModifiers mods, const QString& text = {});
