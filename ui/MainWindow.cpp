@@ -165,7 +165,10 @@ QLineEdit* MainWindow::textBox(const QString& name, const QString& accessible, T
     nameControl(e, name, accessible);
     e->installEventFilter(new KeyFilter(
         filter, [this] { dialogs_.beep(); }, e));
-    connect(e, &QLineEdit::textEdited, this, [box](const QString& s) { box->text = us(s); });
+    connect(e, &QLineEdit::textEdited, this, [this, box](const QString& s) {
+        box->text = us(s);
+        noteChanges(state_.run.normalRuns);
+    });
     texts_.push_back({e, box});
     return e;
 }
@@ -175,6 +178,7 @@ QLineEdit* MainWindow::resultBox(const QString& name, const QString& accessible,
     QLineEdit* e = textBox(name, accessible, box, KeyFilterKind::ReadOnly, l, t, w, h);
     e->setReadOnly(true);
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    resultBoxes_.push_back(e);
     return e;
 }
 
@@ -542,25 +546,75 @@ void MainWindow::refresh() {
     command9_->setVisible(form_.Command9Visible);
     command10_->setVisible(form_.Command10Visible);
     command11_->setVisible(form_.Command11Visible);
-    setBase(text30_, colourFromValue(form_.Text30BackColour), Qt::black);
     const QColor normalText = palette().color(QPalette::Disabled, QPalette::WindowText);
-    for (int i = 0; i < 8; ++i) {
-        if (form_.Text7Highlighted[i])
-            setBase(text7_[i], QColor(0, 0, 192), Qt::white);
-        else
-            setBase(text7_[i], Qt::white, normalText);
-    }
+    for (int i = 0; i < 8; ++i)
+        if (!form_.Text7Highlighted[i]) setBase(text7_[i], Qt::white, normalText);
     image1_->setVisible(form_.Image1Visible);
     sketch_->update();
+    showStaleness();
     if (otherValuesDialog_) otherValuesDialog_->refresh();
     refreshing_ = false;
+}
+
+// Stale results stay readable and copyable, in grey, and say why.
+void MainWindow::showStaleness() {
+    const QString tip =
+        resultsStale_ ? QStringLiteral("Resultados desatualizados — clique em Calcula") : QString();
+    const QColor normalText = palette().color(QPalette::Active, QPalette::Text);
+    const QColor grey(150, 150, 150);
+    for (QLineEdit* e : resultBoxes_) {
+        QPalette p = e->palette();
+        for (auto g : {QPalette::Active, QPalette::Inactive})
+            p.setColor(g, QPalette::Text, resultsStale_ ? grey : normalText);
+        e->setPalette(p);
+        e->setToolTip(tip);
+    }
+    // The status colour halfway to the grey of a disabled box: "erro" stays
+    // reddish, "Ok" greys.
+    const QColor status = colourFromValue(form_.Text30BackColour);
+    const QColor dimmed((status.red() + 224) / 2, (status.green() + 224) / 2,
+                        (status.blue() + 224) / 2);
+    setBase(text30_, resultsStale_ ? dimmed : status, resultsStale_ ? grey : QColor(Qt::black));
+    for (int i = 0; i < 8; ++i)
+        if (form_.Text7Highlighted[i]) {
+            setBase(text7_[i], resultsStale_ ? QColor(150, 150, 215) : QColor(0, 0, 192),
+                    Qt::white);
+            text7_[i]->setToolTip(tip);
+        } else {
+            text7_[i]->setToolTip(QString());
+        }
+    sketch_->setStale(resultsStale_);
+    sketch_->setToolTip(tip);
+}
+
+void MainWindow::markResultsStale() {
+    if (resultsStale_ || form_.Text30.text.empty()) return;
+    resultsStale_ = true;
+    showStaleness();
+}
+
+std::string MainWindow::inputsFingerprint() const {
+    return inputFileLines(form_);
+}
+
+void MainWindow::noteChanges(unsigned long runsBefore) {
+    if (state_.run.normalRuns != runsBefore) {
+        resultsStale_ = false;
+        runInputs_ = inputsFingerprint();
+    } else if (!resultsStale_ && inputsFingerprint() != runInputs_) {
+        markResultsStale();
+    }
+    // A load empties the results: nothing is left to be stale.
+    if (form_.Text30.text.empty()) resultsStale_ = false;
 }
 
 // ---------------------------------------------------------------- handlers
 
 void MainWindow::handle(const std::function<void()>& f) {
     if (refreshing_) return;
+    const unsigned long runsBefore = state_.run.normalRuns;
     f();
+    noteChanges(runsBefore);
     refresh();
 }
 

@@ -54,6 +54,14 @@ class MainWindow : public QMainWindow {
 
     void refresh();
 
+    // Results are stale once an input changes after the run that showed
+    // them: the result boxes, the status and the sketch are dimmed, with a
+    // tooltip, until the next run; nothing is computed on its own. Every
+    // input of the window and of "Outros valores" is watched; a dialog that
+    // changes other inputs calls markResultsStale.
+    bool resultsStale() const { return resultsStale_; }
+    void markResultsStale();
+
   private:
     struct TextBinding {
         QLineEdit* w;
@@ -98,6 +106,12 @@ class MainWindow : public QMainWindow {
 
     // Runs a handler to completion, then shows its outcome.
     void handle(const std::function<void()>& f);
+    // After a handler or an edit: fresh results after a run, stale ones
+    // after a change of the inputs they were made from.
+    void noteChanges(unsigned long runsBefore);
+    // The inputs as a file holds them: what a run reads and a save writes.
+    std::string inputsFingerprint() const;
+    void showStaleness();
     void run();
     void stepCount(TextBox& box, int delta);
     void stepDimension(TextBox& box, const TextBox& step, int sign);
@@ -137,4 +151,8 @@ class MainWindow : public QMainWindow {
     AboutDialog* aboutDialog_ = nullptr;
     OtherValuesDialog* otherValuesDialog_ = nullptr;
     bool refreshing_ = false;
+
+    std::vector<QLineEdit*> resultBoxes_;
+    std::string runInputs_; // the inputs of the run whose results are shown
+    bool resultsStale_ = false;
 };

@@ -4,12 +4,23 @@
 
 #include <QPainter>
 
+namespace {
+// Two thirds white over the drawing: still legible, plainly not current.
+const QColor kStaleWash(255, 255, 255, 170);
+} // namespace
+
 SketchView::SketchView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void SketchView::setSketch(const Sketch* sketch) {
     sketch_ = sketch;
+    update();
+}
+
+void SketchView::setStale(bool stale) {
+    if (stale_ == stale) return;
+    stale_ = stale;
     update();
 }
 
@@ -21,4 +32,8 @@ void SketchView::paintEvent(QPaintEvent*) {
     p.scale(width() / kFrameWidth_px, height() / kFrameHeight_px);
     static const Sketch empty;
     paintSketch(p, sketch_ ? *sketch_ : empty);
+    if (stale_) {
+        p.resetTransform();
+        p.fillRect(rect(), kStaleWash);
+    }
 }

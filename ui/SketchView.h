@@ -11,10 +11,14 @@ class SketchView : public QWidget {
   public:
     explicit SketchView(QWidget* parent = nullptr);
     void setSketch(const Sketch* sketch);
+    // A sketch of results made stale by an edit is washed out.
+    void setStale(bool stale);
+    bool stale() const { return stale_; }
 
   protected:
     void paintEvent(QPaintEvent*) override;
 
   private:
     const Sketch* sketch_ = nullptr;
+    bool stale_ = false;
 };
