@@ -33,6 +33,10 @@ struct StirrupQuestion {
     std::array<bool, 5> enabled{true, true, true, true, true};
 };
 
+// "Salvar as alterações?": asked before inputs that were changed since they
+// were last saved or loaded are closed or replaced.
+enum class SaveChangesAnswer { Save, Discard, Cancel };
+
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
@@ -47,6 +51,20 @@ class Dialogs {
     // the table; true when closed with "&Ok", false with the close box.
     virtual bool chooseSolution(AlternativesTable& table) {
         (void)table;
+        return false;
+    }
+
+    // The unsaved-changes question; fileName is the name of the inputs'
+    // file, empty when they have none. Whoever cannot ask keeps the inputs.
+    virtual SaveChangesAnswer askSaveChanges(const std::string& fileName) {
+        (void)fileName;
+        return SaveChangesAnswer::Cancel;
+    }
+
+    // "Valores padrão" without "Padrão.txt" in the folder: true to load the
+    // program's own initial values instead.
+    virtual bool askRestoreInitialValues(const std::string& folder) {
+        (void)folder;
         return false;
     }
 

@@ -17,8 +17,10 @@
 #include "ui/paint/QtTextMeasure.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -33,6 +35,7 @@
 
 #include <clocale>
 #include <csignal>
+#include <filesystem>
 
 namespace {
 // The combo lists, from the program's one vocabulary.
@@ -58,7 +61,6 @@ const QStringList kSteelClassLabels = labelsOf(kSteelClasses);
 const QStringList kStirrupNames = textsOf(kStirrupLabels);
 const QStringList kExposureClassLabels = labelsOf(kExposureClasses);
 const char* const kBitolas[8] = {"10", "12,5", "16", "20", "22,5", "25", "32", "40"};
-const QString kFileFilter = QStringLiteral("Text files (*.TXT *.txt)");
 
 // The "+"/"-" buttons read their box with the locale's number conversion.
 // A text that is no number (a file can bring one) reads its leading number
@@ -102,7 +104,9 @@ MainWindow::MainWindow(NumberStyle num, QWidget* parent)
     setWindowIcon(drawWindowIcon());
     dialogs_.beforeModal = [this] { refresh(); };
     chooseFile = [this](bool save) { return platformFileDialog(save); };
+    recent_ = std::make_unique<RecentFiles>();
     build();
+    inputsSaved();
     refresh();
 }
 
@@ -253,6 +257,7 @@ QCheckBox* MainWindow::check(const QString& name, const QString& caption, const 
 void MainWindow::buildMenus() {
     QMenu* arquivo = menuBar()->addMenu(QStringLiteral("&Arquivo"));
     arquivo->setObjectName(QStringLiteral("mnuArquivo"));
+    fileMenu_ = arquivo;
     auto item = [this](QMenu* m, const QString& name, const QString& text,
                        void (MainWindow::*fn)()) {
         QAction* a = m->addAction(text);
@@ -260,12 +265,18 @@ void MainWindow::buildMenus() {
         connect(a, &QAction::triggered, this, [this, fn] { handle([&] { (this->*fn)(); }); });
         return a;
     };
-    item(arquivo, "mnuItemload", QStringLiteral("&Abrir arquivo..."), &MainWindow::openFile);
+    item(arquivo, "mnuItemload", QStringLiteral("&Abrir arquivo..."), &MainWindow::openFile)
+        ->setShortcut(QKeySequence::Open);
     item(arquivo, "mnuItemCarregpadr", QStringLiteral("Carre&gar valores padrões"),
          &MainWindow::loadDefaultValues);
-    item(arquivo, "mnuItemSave", QStringLiteral("&Salvar como..."), &MainWindow::saveAs);
+    item(arquivo, "mnuItemSaveCurrent", QStringLiteral("Sal&var"), &MainWindow::save)
+        ->setShortcut(QKeySequence::Save);
+    item(arquivo, "mnuItemSave", QStringLiteral("&Salvar como..."), &MainWindow::saveAs)
+        ->setShortcut(QKeySequence::SaveAs);
     item(arquivo, "mnuItemSaveDefault", QStringLiteral("Salvar valores como &padrão"),
          &MainWindow::saveAsDefault);
+    arquivo->addSeparator();
+    recentSeparator_ = arquivo->addSeparator();
     item(arquivo, "mnuItemAbout", QStringLiteral("S&obre"), &MainWindow::showAbout);
     QAction* exit = arquivo->addAction(QStringLiteral("Sai&r"));
     exit->setObjectName(QStringLiteral("mnuItemExit"));
@@ -273,6 +284,39 @@ void MainWindow::buildMenus() {
     QMenu* valores = menuBar()->addMenu(QStringLiteral("&Valores"));
     valores->setObjectName(QStringLiteral("mnuValores"));
     item(valores, "mnuItemPrecisao", QStringLiteral("Outros"), &MainWindow::showOtherValues);
+    rebuildRecentMenu();
+}
+
+// The recent files between the two separators, "&1" the newest; the five
+// entries are made once and shown as the list fills.
+void MainWindow::rebuildRecentMenu() {
+    if (recentActions_.empty()) {
+        for (int i = 0; i < RecentFiles::kMax; ++i) {
+            auto* a = new QAction(fileMenu_);
+            a->setObjectName(QStringLiteral("mnuItemRecent%1").arg(i + 1));
+            connect(a, &QAction::triggered, this, [this, a] {
+                const QString file = a->data().toString();
+                handle([&] { openRecentFile(file); });
+            });
+            fileMenu_->insertAction(recentSeparator_, a);
+            recentActions_.push_back(a);
+        }
+    }
+    const QStringList& files = recent_->files();
+    for (int i = 0; i < RecentFiles::kMax; ++i) {
+        QAction* a = recentActions_[i];
+        const bool used = i < files.size();
+        a->setVisible(used);
+        a->setEnabled(used);
+        if (!used) continue;
+        QString shown = QFileInfo(files[i]).fileName();
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        a->setToolTip(files[i]);
+        a->setStatusTip(files[i]);
+        a->setData(files[i]);
+    }
+    recentSeparator_->setVisible(!files.isEmpty());
 }
 
 void MainWindow::buildInputs() {
@@ -476,7 +520,7 @@ void MainWindow::buildCommands() {
     button("Command6", QStringLiteral("&Sai"), QStringLiteral("Sai"), 11040, 120, 735, 615,
            [this] { close(); });
     button("Command7", QStringLiteral("Valores &padrão"), QStringLiteral("Valores padrão"), 11040,
-           720, 735, 660, [this] { loadFile(kDefaultInputFile, true); });
+           720, 735, 660, [this] { loadDefaultValues(); });
 
     frame("Frame10", QStringLiteral("Opções"), 7200, 120, 1935, 1455);
     QLineEdit* t8 =
@@ -593,10 +637,6 @@ void MainWindow::markResultsStale() {
     showStaleness();
 }
 
-std::string MainWindow::inputsFingerprint() const {
-    return inputFileLines(form_);
-}
-
 void MainWindow::noteChanges(unsigned long runsBefore) {
     if (state_.run.normalRuns != runsBefore) {
         resultsStale_ = false;
@@ -606,6 +646,7 @@ void MainWindow::noteChanges(unsigned long runsBefore) {
     }
     // A load empties the results: nothing is left to be stale.
     if (form_.Text30.text.empty()) resultsStale_ = false;
+    updateTitle();
 }
 
 // ---------------------------------------------------------------- handlers
@@ -636,65 +677,192 @@ void MainWindow::stepDimension(TextBox& box, const TextBox& step, int sign) {
     run();
 }
 
-void MainWindow::loadFile(const std::string& name, bool reportMissing) {
-    state_.InputFileName = name;
+void MainWindow::loadDefaultFile() {
+    state_.InputFileName = kDefaultInputFile;
     const FileResult res = loadInputFile(run_);
-    if (res.ok) return;
-    if (res.missing && !reportMissing) {
+    if (!res.ok) {
         // The window then looks as after a load of the initial values.
-        clearResults(run_);
-        return;
+        if (res.missing)
+            clearResults(run_);
+        else
+            dialogs_.showMessage(res.message, "");
     }
-    dialogs_.showMessage(res.message, "");
+    currentFile_.clear();
+    inputsSaved();
+    noteChanges(state_.run.normalRuns);
+    refresh();
 }
 
-void MainWindow::saveFile(const std::string& name) {
+// A locked box that the run writes itself (the scale when automatic, d'
+// when it follows the cover) holds a result, not an input: a run alone
+// changes no input.
+std::string MainWindow::inputsFingerprint() const {
+    if (form_.Check2.value != 1 && form_.Check1.value != 1) return inputFileLines(form_);
+    FormState f = form_;
+    if (f.Check2.value == 1) f.Text6.text.clear();
+    if (f.Check1.value == 1) f.Text3.text.clear();
+    return inputFileLines(f);
+}
+
+bool MainWindow::inputsModified() const {
+    return inputsFingerprint() != savedInputs_;
+}
+
+void MainWindow::inputsSaved() {
+    savedInputs_ = inputsFingerprint();
+    updateTitle();
+}
+
+// "Ortelan Zureva — pilar P1.txt *": the inputs' file, and a star while the
+// inputs are not saved.
+void MainWindow::updateTitle() {
+    QString title = QStringLiteral("Ortelan Zureva");
+    if (!currentFile_.isEmpty())
+        title += QStringLiteral(" — ") + QFileInfo(currentFile_).fileName();
+    if (inputsModified()) title += QStringLiteral(" *");
+    if (windowTitle() != title) setWindowTitle(title);
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    if (settleUnsavedInputs())
+        e->accept();
+    else
+        e->ignore();
+}
+
+bool MainWindow::settleUnsavedInputs() {
+    if (!inputsModified()) return true;
+    const std::string file =
+        currentFile_.isEmpty() ? std::string() : us(QFileInfo(currentFile_).fileName());
+    switch (dialogs_.askSaveChanges(file)) {
+    case SaveChangesAnswer::Save:
+        return saveInputs();
+    case SaveChangesAnswer::Discard:
+        return true;
+    case SaveChangesAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool MainWindow::writeInputs(const std::string& name) {
     state_.InputFileName = name;
     const FileResult res = saveInputFile(run_);
     if (!res.ok) dialogs_.showMessage(res.message, "");
+    return res.ok;
 }
 
-void MainWindow::loadDefaultFile() {
-    loadFile(kDefaultInputFile, false);
+void MainWindow::rememberFile(const QString& name) {
+    currentFile_ = QFileInfo(name).absoluteFilePath();
+    recent_->add(currentFile_);
+    rebuildRecentMenu();
+}
+
+bool MainWindow::saveInputs() {
+    if (currentFile_.isEmpty()) return saveInputsAs();
+    if (!writeInputs(us(currentFile_))) return false;
+    inputsSaved();
+    return true;
+}
+
+// A name without extension gets ".txt", or the file dialog, which shows
+// "*.txt", would hide the file it just saved.
+bool MainWindow::saveInputsAs() {
     refresh();
+    QString name = chooseFile ? chooseFile(true) : QString();
+    if (name.isEmpty()) return false;
+    if (QFileInfo(name).suffix().isEmpty())
+        name += name.endsWith(QLatin1Char('.')) ? QStringLiteral("txt") : QStringLiteral(".txt");
+    if (!writeInputs(us(name))) return false;
+    rememberFile(name);
+    inputsSaved();
+    return true;
+}
+
+bool MainWindow::openInputFile(const QString& name) {
+    InputValues values;
+    const FileResult res = readInputValues(us(name), values);
+    if (!res.ok) {
+        dialogs_.showMessage(res.message, "");
+        if (res.missing && recent_->files().contains(QFileInfo(name).absoluteFilePath())) {
+            recent_->remove(name);
+            rebuildRecentMenu();
+        }
+        return false;
+    }
+    if (!settleUnsavedInputs()) return false;
+    state_.InputFileName = us(name);
+    applyInputValues(run_, values);
+    rememberFile(name);
+    inputsSaved();
+    return true;
 }
 
 QString MainWindow::platformFileDialog(bool save) {
+    QFileDialog d(this, save ? QStringLiteral("Salvar como") : QStringLiteral("Abrir arquivo"));
     // Linux names are case-sensitive: offer *.txt beside *.TXT.
-    if (save)
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Salvar como"), QString(),
-                                            kFileFilter);
-    return QFileDialog::getOpenFileName(this, QStringLiteral("Abrir"), QString(), kFileFilter);
+    d.setNameFilters({QStringLiteral("Arquivos de texto (*.txt *.TXT)"),
+                      QStringLiteral("Todos os arquivos (*)")});
+    d.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save) d.setDefaultSuffix(QStringLiteral("txt"));
+    if (!currentFile_.isEmpty()) {
+        d.setDirectory(QFileInfo(currentFile_).absolutePath());
+        if (save) d.selectFile(QFileInfo(currentFile_).fileName());
+    }
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
+    return d.selectedFiles().first();
 }
 
-// A file that cannot be read is reported and changes nothing; a cancelled
-// dialog still recalculates the current inputs.
+// A file that cannot be read, or is refused, is reported and changes
+// nothing; a cancelled file dialog still recalculates the current inputs.
 void MainWindow::openFile() {
     refresh();
     const QString name = chooseFile ? chooseFile(false) : QString();
-    if (!name.isEmpty()) {
-        state_.InputFileName = us(name);
-        const FileResult res = loadInputFile(run_);
-        if (!res.ok) {
-            dialogs_.showMessage(res.message, "");
-            return;
-        }
-    }
+    if (!name.isEmpty() && !openInputFile(name)) return;
     run();
 }
 
+// As "&Abrir arquivo..." with that file chosen.
+void MainWindow::openRecentFile(const QString& name) {
+    if (openInputFile(name)) run();
+}
+
+// "Padrão.txt" of the current folder, the only place it is read from; when
+// it is missing the program's own initial values are offered instead. The
+// default values belong to no file: "Sal&var" then asks for a name.
 void MainWindow::loadDefaultValues() {
-    loadFile(kDefaultInputFile, true);
+    InputValues values;
+    const FileResult res = readInputValues(kDefaultInputFile, values);
+    if (res.missing) {
+        if (!dialogs_.askRestoreInitialValues(std::filesystem::current_path().string())) return;
+        if (!settleUnsavedInputs()) return;
+        restoreInitialValues(run_);
+    } else if (!res.ok) {
+        dialogs_.showMessage(res.message, "");
+        return;
+    } else {
+        if (!settleUnsavedInputs()) return;
+        state_.InputFileName = kDefaultInputFile;
+        applyInputValues(run_, values);
+    }
+    currentFile_.clear();
+    inputsSaved();
+}
+
+void MainWindow::save() {
+    saveInputs();
 }
 
 void MainWindow::saveAs() {
-    refresh();
-    const QString name = chooseFile ? chooseFile(true) : QString();
-    if (!name.isEmpty()) saveFile(us(name));
+    saveInputsAs();
 }
 
+// The default values are the inputs' home only while they have no file of
+// their own: saved to "Padrão.txt", inputs opened from "pilar.txt" are still
+// unsaved in "pilar.txt".
 void MainWindow::saveAsDefault() {
-    saveFile(kDefaultInputFile);
+    if (writeInputs(kDefaultInputFile) && currentFile_.isEmpty()) inputsSaved();
 }
 
 void MainWindow::showAbout() {

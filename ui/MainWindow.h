@@ -3,6 +3,7 @@
 #include "state/FormState.h"
 #include "state/RunContext.h"
 #include "ui/QtDialogs.h"
+#include "ui/RecentFiles.h"
 
 #include <QMainWindow>
 #include <array>
@@ -17,6 +18,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QMenu;
+class QAction;
+class QCloseEvent;
 class ColumnPicture;
 class SketchView;
 class DPrimeEstimateDialog;
@@ -40,6 +44,14 @@ class MainWindow : public QMainWindow {
     // Loads "Padrão.txt" over the initial states; a missing file is no error.
     void loadDefaultFile();
 
+    // The inputs' file: the last one opened or saved through the file dialog
+    // or opened from the recent files; empty at start and after the default
+    // values, which belong to no file.
+    const QString& currentFile() const { return currentFile_; }
+    // The inputs differ from those last saved or loaded.
+    bool inputsModified() const;
+    const RecentFiles& recentFiles() const { return *recent_; }
+
     FormState& form() { return form_; }
     DesignState& state() { return state_; }
     QtDialogs& dialogs() { return dialogs_; }
@@ -61,6 +73,9 @@ class MainWindow : public QMainWindow {
     // changes other inputs calls markResultsStale.
     bool resultsStale() const { return resultsStale_; }
     void markResultsStale();
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
 
   private:
     struct TextBinding {
@@ -115,12 +130,29 @@ class MainWindow : public QMainWindow {
     void run();
     void stepCount(TextBox& box, int delta);
     void stepDimension(TextBox& box, const TextBox& step, int sign);
-    void loadFile(const std::string& name, bool reportMissing);
-    void saveFile(const std::string& name);
     QString platformFileDialog(bool save);
 
+    // Before inputs changed since they were last saved or loaded are closed
+    // or replaced: "Salvar as alterações?". True when they may go (saved,
+    // discarded or unchanged), false to keep them (cancelled, or the save
+    // did not happen).
+    bool settleUnsavedInputs();
+    // Reads and checks the file, asks about unsaved inputs, then loads it as
+    // the inputs' file; false when nothing was loaded.
+    bool openInputFile(const QString& name);
+    // Writes the inputs to the file, reporting a failure; true when written.
+    bool writeInputs(const std::string& name);
+    bool saveInputs();   // "Sal&var": to the inputs' file, else as "Salvar como"
+    bool saveInputsAs(); // ".txt" is added to a name without extension
+    void inputsSaved();  // the inputs as they are now are the saved ones
+    void rememberFile(const QString& name);
+    void rebuildRecentMenu();
+    void updateTitle();
+
     void openFile();
+    void openRecentFile(const QString& name);
     void loadDefaultValues();
+    void save();
     void saveAs();
     void saveAsDefault();
     void showAbout();
@@ -151,6 +183,13 @@ class MainWindow : public QMainWindow {
     AboutDialog* aboutDialog_ = nullptr;
     OtherValuesDialog* otherValuesDialog_ = nullptr;
     bool refreshing_ = false;
+
+    QString currentFile_;
+    std::string savedInputs_; // the inputs as last saved or loaded
+    std::unique_ptr<RecentFiles> recent_;
+    QMenu* fileMenu_ = nullptr;
+    QAction* recentSeparator_ = nullptr;
+    std::vector<QAction*> recentActions_;
 
     std::vector<QLineEdit*> resultBoxes_;
     std::string runInputs_; // the inputs of the run whose results are shown

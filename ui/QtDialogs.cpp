@@ -4,6 +4,7 @@
 #include "ui/CoverDialog.h"
 #include "ui/MessageDialog.h"
 #include "ui/ProgressDialog.h"
+#include "ui/QuestionDialog.h"
 #include "ui/StirrupChoiceDialog.h"
 #include "ui/Twips.h"
 
@@ -39,6 +40,27 @@ ProgressDialog* QtDialogs::progress() {
     return progress_;
 }
 
+// Visual order Salvar, Descartar, Cancelar; "Salvar" answers Enter.
+QuestionDialog* QtDialogs::saveChangesDialog() {
+    if (!saveChangesDialog_)
+        saveChangesDialog_ =
+            new QuestionDialog(owner_, QStringLiteral("Ortelan Zureva"),
+                               {{QStringLiteral("Command2"), QStringLiteral("&Salvar")},
+                                {QStringLiteral("Command3"), QStringLiteral("&Descartar")},
+                                {QStringLiteral("Command1"), QStringLiteral("Cancelar")}},
+                               0);
+    return saveChangesDialog_;
+}
+QuestionDialog* QtDialogs::restoreDialog() {
+    if (!restoreDialog_)
+        restoreDialog_ =
+            new QuestionDialog(owner_, QStringLiteral("Valores padrão"),
+                               {{QStringLiteral("Command2"), QStringLiteral("&Restaurar")},
+                                {QStringLiteral("Command1"), QStringLiteral("Cancelar")}},
+                               0);
+    return restoreDialog_;
+}
+
 void QtDialogs::showMessage(const std::string& text, const std::string& item) {
     refreshOwner();
     messageDialog()->showMessage(qs(text), qs(item));
@@ -66,4 +88,31 @@ bool QtDialogs::chooseSolution(AlternativesTable& table) {
 
 bool QtDialogs::searchProgress(int done, int total) {
     return progress()->report(done, total);
+}
+
+SaveChangesAnswer QtDialogs::askSaveChanges(const std::string& fileName) {
+    refreshOwner();
+    const QString detail =
+        (fileName.empty()
+             ? QStringLiteral("Os valores foram alterados desde que foram salvos ou carregados.")
+             : QStringLiteral("Os valores de \"%1\" foram alterados desde que foram salvos ou "
+                              "carregados.")
+                   .arg(qs(fileName))) +
+        QStringLiteral(" Se não forem salvos, as alterações serão perdidas.");
+    switch (saveChangesDialog()->ask(QStringLiteral("Salvar as alterações?"), detail)) {
+    case 0:
+        return SaveChangesAnswer::Save;
+    case 1:
+        return SaveChangesAnswer::Discard;
+    default:
+        return SaveChangesAnswer::Cancel;
+    }
+}
+
+bool QtDialogs::askRestoreInitialValues(const std::string& folder) {
+    refreshOwner();
+    return restoreDialog()->ask(
+               QStringLiteral("O arquivo \"Padrão.txt\" não foi encontrado na pasta atual."),
+               QStringLiteral("Pasta atual: %1\n\nRestaurar os valores iniciais do programa?")
+                   .arg(qs(folder))) == 0;
 }

@@ -9,6 +9,7 @@ class CoverDialog;
 class StirrupChoiceDialog;
 class AlternativesDialog;
 class ProgressDialog;
+class QuestionDialog;
 
 // The real modal dialogs of a run. Each dialog is created on first use and
 // hidden, never destroyed, so it keeps its contents until the program ends.
@@ -25,6 +26,8 @@ class QtDialogs : public Dialogs {
     void beep() override;
     bool chooseSolution(AlternativesTable& table) override;
     bool searchProgress(int done, int total) override;
+    SaveChangesAnswer askSaveChanges(const std::string& fileName) override;
+    bool askRestoreInitialValues(const std::string& folder) override;
 
     std::function<void()> beforeModal;
     int beeps() const { return beeps_; }
@@ -34,6 +37,8 @@ class QtDialogs : public Dialogs {
     StirrupChoiceDialog* stirrupDialog();
     AlternativesDialog* alternativesDialog();
     ProgressDialog* progress();
+    QuestionDialog* saveChangesDialog();
+    QuestionDialog* restoreDialog();
 
   private:
     void refreshOwner();
@@ -43,5 +48,7 @@ class QtDialogs : public Dialogs {
     StirrupChoiceDialog* stirrupDialog_ = nullptr;
     AlternativesDialog* alternativesDialog_ = nullptr;
     ProgressDialog* progress_ = nullptr;
+    QuestionDialog* saveChangesDialog_ = nullptr;
+    QuestionDialog* restoreDialog_ = nullptr;
     int beeps_ = 0;
 };

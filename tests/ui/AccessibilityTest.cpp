@@ -8,6 +8,7 @@
 #include "ui/MessageDialog.h"
 #include "ui/OtherValuesDialog.h"
 #include "ui/ProgressDialog.h"
+#include "ui/QuestionDialog.h"
 #include "ui/StirrupChoiceDialog.h"
 
 #include <QAbstractButton>
@@ -64,6 +65,8 @@ TEST(Accessibility, EveryControlOfEveryWindowIsNamed) {
     expectNamed(w.dialogs().stirrupDialog());
     expectNamed(w.dialogs().alternativesDialog());
     expectNamed(w.dialogs().progress());
+    expectNamed(w.dialogs().saveChangesDialog());
+    expectNamed(w.dialogs().restoreDialog());
 }
 
 TEST(Accessibility, NamesFollowTheLabels) {

@@ -126,7 +126,7 @@ TEST_F(StaleResults, LoadingEmptiesTheResultsSoNothingIsStale) {
     box("Text23")->end(false);
     typeText(box("Text23"), "5");
     ASSERT_TRUE(w->resultsStale());
-    answers.then(DialogAnswerer::click("Command2")); // discard the edit
+    answers.then(DialogAnswerer::click("Command3")); // "Descartar"
     button("Command7")->click();
     EXPECT_EQ(box("Text10")->text(), "");
     EXPECT_FALSE(w->resultsStale());

@@ -1,11 +1,18 @@
 #include "UiSupport.h"
 
+#include "ui/RecentFiles.h"
+
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include <cstdlib>
+#include <filesystem>
 #include <random>
+
+#include <unistd.h>
 
 QApplication& uiApp() {
     static int argc = 1;
@@ -16,6 +23,20 @@ QApplication& uiApp() {
         // Shown numbers follow the system locale: the tests read them as an
         // engineer with a Brazilian locale does.
         setenv("LC_ALL", "pt_BR.UTF-8", 1);
+        // The recent files and any other setting go to a scratch location,
+        // never to the user's own; each test program has its own, as ctest
+        // runs them side by side.
+        QStandardPaths::setTestModeEnabled(true);
+        static const std::string settingsDir =
+            (std::filesystem::temp_directory_path() /
+             ("zureva-ui-settings-" + std::to_string(::getpid())))
+                .string();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(settingsDir));
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(settingsDir, ec);
+        });
         return new QApplication(argc, argv);
     }();
     return *app;
@@ -58,8 +79,13 @@ DialogAnswerer::~DialogAnswerer() {
 }
 
 DialogAnswerer::Answer DialogAnswerer::click(const QString& buttonName) {
+    // A dialog without the button (a file dialog) is closed, so that no
+    // test waits on it.
     return [buttonName](QDialog* d) {
-        if (auto* b = d->findChild<QAbstractButton*>(buttonName)) b->click();
+        if (auto* b = d->findChild<QAbstractButton*>(buttonName))
+            b->click();
+        else
+            d->reject();
     };
 }
 
@@ -93,4 +119,10 @@ void sendKey(QWidget* w, int key, Qt::KeyboardModifiers mods, const QString& tex
     QApplication::sendEvent(w, &press);
     QKeyEvent release(QEvent::KeyRelease, key, mods, text);
     QApplication::sendEvent(w, &release);
+}
+
+void clearSettings() {
+    auto s = programSettings();
+    s->clear();
+    s->sync();
 }

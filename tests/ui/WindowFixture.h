@@ -18,11 +18,13 @@ class WindowFixture : public ::testing::Test {
     static void SetUpTestSuite() { uiApp(); }
     void SetUp() override {
         scratch = std::make_unique<ScratchDir>();
+        clearSettings();
         w = std::make_unique<MainWindow>();
         w->loadDefaultFile();
     }
     void TearDown() override {
         w.reset();
+        clearSettings();
         scratch.reset();
     }
     QLineEdit* box(const char* name) { return child<QLineEdit>(w.get(), name); }
