@@ -1,6 +1,7 @@
 #include "UiSupport.h"
 
 #include "ui/RecentFiles.h"
+#include "ui/Translations.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -37,7 +38,10 @@ QApplication& uiApp() {
             std::error_code ec;
             std::filesystem::remove_all(settingsDir, ec);
         });
-        return new QApplication(argc, argv);
+        auto* app = new QApplication(argc, argv);
+        // As the program does: Qt's dialogs and menus in Portuguese.
+        installQtTranslations(*app);
+        return app;
     }();
     return *app;
 }
