@@ -173,6 +173,10 @@ QLineEdit* MainWindow::textBox(const QString& name, const QString& accessible, T
         box->text = us(s);
         noteChanges(state_.run.normalRuns);
     });
+    // Enter in an input box is "&Calcula".
+    if (filter != KeyFilterKind::ReadOnly)
+        connect(e, &QLineEdit::returnPressed, this,
+                [this] { handle([this] { calculate(run_); }); });
     texts_.push_back({e, box});
     return e;
 }
@@ -182,6 +186,8 @@ QLineEdit* MainWindow::resultBox(const QString& name, const QString& accessible,
     QLineEdit* e = textBox(name, accessible, box, KeyFilterKind::ReadOnly, l, t, w, h);
     e->setReadOnly(true);
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Tab goes from input to input; a click still selects a result to copy.
+    e->setFocusPolicy(Qt::ClickFocus);
     resultBoxes_.push_back(e);
     return e;
 }
@@ -277,7 +283,8 @@ void MainWindow::buildMenus() {
          &MainWindow::saveAsDefault);
     arquivo->addSeparator();
     recentSeparator_ = arquivo->addSeparator();
-    item(arquivo, "mnuItemAbout", QStringLiteral("S&obre"), &MainWindow::showAbout);
+    item(arquivo, "mnuItemAbout", QStringLiteral("S&obre"), &MainWindow::showAbout)
+        ->setShortcut(QKeySequence::HelpContents);
     QAction* exit = arquivo->addAction(QStringLiteral("Sai&r"));
     exit->setObjectName(QStringLiteral("mnuItemExit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
@@ -485,6 +492,7 @@ void MainWindow::buildResults() {
         auto* e = new QLineEdit(QString::fromUtf8(kBitolas[i]), central_);
         e->setReadOnly(true);
         e->setAlignment(Qt::AlignCenter);
+        e->setFocusPolicy(Qt::ClickFocus);
         twips::place(e, 3795 + 510 * (i % 4), 4005 + 360 * (i / 4), 465, 285);
         nameControl(e, QStringLiteral("Text7(%1)").arg(i),
                     QStringLiteral("Bitola %1 mm").arg(QString::fromUtf8(kBitolas[i])));
@@ -596,8 +604,27 @@ void MainWindow::refresh() {
     image1_->setVisible(form_.Image1Visible);
     sketch_->update();
     showStaleness();
+    settleAccessKeys();
     if (otherValuesDialog_) otherValuesDialog_->refresh();
     refreshing_ = false;
+}
+
+// Two controls on one access key make the key move the focus between them
+// and run neither. The menus and the command buttons shown win their key
+// and run at once; an option or check button keeps its own key only while
+// no menu or shown button has it ("&Outras soluções" is often hidden, and
+// Alt+O then selects "dc = 10mm (&obras decorrentes)").
+void MainWindow::settleAccessKeys() {
+    QList<QKeySequence> taken;
+    for (QAction* m : menuBar()->actions()) taken << QKeySequence::mnemonic(m->text());
+    for (QPushButton* b : central_->findChildren<QPushButton*>())
+        if (b->isVisibleTo(this) && b->isEnabled()) taken << QKeySequence::mnemonic(b->text());
+    for (QAbstractButton* b : central_->findChildren<QAbstractButton*>()) {
+        if (qobject_cast<QPushButton*>(b)) continue;
+        const QKeySequence own = QKeySequence::mnemonic(b->text());
+        const QKeySequence key = taken.contains(own) ? QKeySequence() : own;
+        if (b->shortcut() != key) b->setShortcut(key);
+    }
 }
 
 // Stale results stay readable and copyable, in grey, and say why.

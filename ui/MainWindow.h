@@ -127,6 +127,7 @@ class MainWindow : public QMainWindow {
     // The inputs as a file holds them: what a run reads and a save writes.
     std::string inputsFingerprint() const;
     void showStaleness();
+    void settleAccessKeys();
     void run();
     void stepCount(TextBox& box, int delta);
     void stepDimension(TextBox& box, const TextBox& step, int sign);
