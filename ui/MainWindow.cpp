@@ -10,6 +10,7 @@
 #include "ui/ColumnPicture.h"
 #include "ui/DPrimeEstimateDialog.h"
 #include "ui/KeyFilter.h"
+#include "ui/LargeSketchWindow.h"
 #include "ui/OtherValuesDialog.h"
 #include "ui/SketchView.h"
 #include "ui/Twips.h"
@@ -291,7 +292,16 @@ void MainWindow::buildMenus() {
     QMenu* valores = menuBar()->addMenu(QStringLiteral("&Valores"));
     valores->setObjectName(QStringLiteral("mnuValores"));
     item(valores, "mnuItemPrecisao", QStringLiteral("Outros"), &MainWindow::showOtherValues);
+    item(resultsMenu(), "mnuItemLargeSketch", QStringLiteral("&Ver desenho ampliado"),
+         &MainWindow::showLargeSketch);
     rebuildRecentMenu();
+}
+
+QMenu* MainWindow::resultsMenu() {
+    if (auto* m = menuBar()->findChild<QMenu*>(QStringLiteral("mnuResultados"))) return m;
+    QMenu* m = menuBar()->addMenu(QStringLiteral("Resul&tados"));
+    m->setObjectName(QStringLiteral("mnuResultados"));
+    return m;
 }
 
 // The recent files between the two separators, "&1" the newest; the five
@@ -554,6 +564,7 @@ void MainWindow::buildDrawing() {
     twips::place(sketch_, kFrameLeft_twips, kFrameTop_twips, kFrameWidth_twips, kFrameHeight_twips);
     nameControl(sketch_, QStringLiteral("Shape4"), QStringLiteral("Desenho do pilar"));
     sketch_->setSketch(&state_.drw.sketch);
+    sketch_->onDoubleClick = [this] { handle([this] { showLargeSketch(); }); };
     image1_ = new ColumnPicture(central_);
     twips::place(image1_, 6120, 1920, 5115, 5955);
     nameControl(image1_, QStringLiteral("Image1"), QStringLiteral("Pilar com Nd e Md"));
@@ -603,6 +614,7 @@ void MainWindow::refresh() {
         if (!form_.Text7Highlighted[i]) setBase(text7_[i], Qt::white, normalText);
     image1_->setVisible(form_.Image1Visible);
     sketch_->update();
+    if (largeSketch_) largeSketch_->view()->sketchChanged();
     showStaleness();
     settleAccessKeys();
     if (otherValuesDialog_) otherValuesDialog_->refresh();
@@ -656,6 +668,10 @@ void MainWindow::showStaleness() {
         }
     sketch_->setStale(resultsStale_);
     sketch_->setToolTip(tip);
+    if (largeSketch_) {
+        largeSketch_->view()->setStale(resultsStale_);
+        largeSketch_->view()->setToolTip(tip);
+    }
 }
 
 void MainWindow::markResultsStale() {
@@ -901,6 +917,16 @@ void MainWindow::showOtherValues() {
     refresh();
     otherValuesDialog()->refresh();
     otherValuesDialog()->exec();
+}
+
+// Not modal: the large drawing stays open beside the window and follows
+// every run.
+void MainWindow::showLargeSketch() {
+    if (!largeSketch_) {
+        largeSketch_ = new LargeSketchWindow(&state_.drw.sketch, this);
+        showStaleness();
+    }
+    largeSketch_->present();
 }
 
 void MainWindow::showDPrimeEstimate() {

@@ -23,6 +23,7 @@ class QAction;
 class QCloseEvent;
 class ColumnPicture;
 class SketchView;
+class LargeSketchWindow;
 class DPrimeEstimateDialog;
 class AboutDialog;
 class OtherValuesDialog;
@@ -58,6 +59,8 @@ class MainWindow : public QMainWindow {
     DPrimeEstimateDialog* dPrimeEstimateDialog();
     AboutDialog* aboutDialog();
     OtherValuesDialog* otherValuesDialog();
+    // "Desenho ampliado", created on first use; nullptr before.
+    LargeSketchWindow* largeSketchWindow() const { return largeSketch_; }
 
     // The file dialog of "&Abrir arquivo..." and "&Salvar como...": the chosen
     // name, or empty when cancelled. Replaceable, so the menus can be driven
@@ -101,6 +104,8 @@ class MainWindow : public QMainWindow {
     void buildResults();
     void buildCommands();
     void buildDrawing();
+    // "Resul&tados", made by the first command that goes into it.
+    QMenu* resultsMenu();
 
     QGroupBox* frame(const QString& name, const QString& title, int l, int t, int w, int h);
     QLabel* label(const QString& text, int l, int t, int w, int h, const QString& name = {});
@@ -159,6 +164,7 @@ class MainWindow : public QMainWindow {
     void showAbout();
     void showOtherValues();
     void showDPrimeEstimate();
+    void showLargeSketch();
 
     DesignState state_;
     FormState form_;
@@ -183,6 +189,7 @@ class MainWindow : public QMainWindow {
     DPrimeEstimateDialog* dPrimeEstimateDialog_ = nullptr;
     AboutDialog* aboutDialog_ = nullptr;
     OtherValuesDialog* otherValuesDialog_ = nullptr;
+    LargeSketchWindow* largeSketch_ = nullptr;
     bool refreshing_ = false;
 
     QString currentFile_;

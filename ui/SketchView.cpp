@@ -2,6 +2,7 @@
 
 #include "ui/paint/PaintSketch.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -36,4 +37,8 @@ void SketchView::paintEvent(QPaintEvent*) {
         p.resetTransform();
         p.fillRect(rect(), kStaleWash);
     }
+}
+
+void SketchView::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && onDoubleClick) onDoubleClick();
 }

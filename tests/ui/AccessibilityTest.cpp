@@ -4,6 +4,7 @@
 #include "ui/AlternativesDialog.h"
 #include "ui/CoverDialog.h"
 #include "ui/DPrimeEstimateDialog.h"
+#include "ui/LargeSketchWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageDialog.h"
 #include "ui/OtherValuesDialog.h"
@@ -67,6 +68,8 @@ TEST(Accessibility, EveryControlOfEveryWindowIsNamed) {
     expectNamed(w.dialogs().progress());
     expectNamed(w.dialogs().saveChangesDialog());
     expectNamed(w.dialogs().restoreDialog());
+    LargeSketchWindow large(&w.state().drw.sketch, &w);
+    expectNamed(&large);
 }
 
 TEST(Accessibility, NamesFollowTheLabels) {
