@@ -33,6 +33,7 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <clocale>
 #include <csignal>
@@ -73,6 +74,36 @@ double localeNumber(const std::string& text, NumberStyle num) {
         t += (num.decimal == ',' && c == ',') ? '.' : c;
     }
     return readNumber(t);
+}
+
+// The width a line edit gives its text: the contents less the text margins,
+// the edit's own margin of 2 px each side and the cursor.
+int textRoom(const QLineEdit* e) {
+    QStyleOptionFrame o;
+    o.initFrom(e);
+    o.rect = e->rect();
+    o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+    const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e);
+    const QMargins m = e->textMargins();
+    return r.width() - m.left() - m.right() - 2 * 2 - 1;
+}
+
+// Half-point steps from the box's font down to 6 points, each also a little
+// narrower, until the text fits.
+void fitFontToText(QLineEdit* e, const std::string& widest) {
+    const QString text = QString::fromStdString(widest);
+    const int room = textRoom(e);
+    QFont f = e->font();
+    for (double pt = f.pointSizeF(); pt >= 6; pt -= 0.5)
+        for (int stretch : {int(QFont::Unstretched), int(QFont::SemiCondensed)}) {
+            f.setPointSizeF(pt);
+            f.setStretch(stretch);
+            if (QFontMetrics(f).horizontalAdvance(text) <= room) {
+                e->setFont(f);
+                return;
+            }
+        }
+    e->setFont(f);
 }
 
 void setBase(QWidget* w, const QColor& base, const QColor& text) {
@@ -495,7 +526,11 @@ void MainWindow::buildResults() {
                   total[i], 5220, top, 615, 285);
     }
     label(QStringLiteral("Aço (Kg)"), 3795, 3330, 735, 285);
-    resultBox("Text19", QStringLiteral("Aço (Kg)"), &f.Text19, 5220, 3330, 615, 285);
+    QLineEdit* weight =
+        resultBox("Text19", QStringLiteral("Aço (Kg)"), &f.Text19, 5220, 3330, 615, 285);
+    // A weight reaches 99 999,99 kg: the box keeps its place and size, and
+    // its font steps down until the widest weight fits.
+    fitFontToText(weight, formatFixed(99999.99, 2, num_));
 
     frame("Frame5", QStringLiteral("Bitola (mm)"), 3675, 3720, 2220, 1095);
     for (int i = 0; i < 8; ++i) {
