@@ -129,7 +129,8 @@ class MainWindow : public QMainWindow {
     // After a handler or an edit: fresh results after a run, stale ones
     // after a change of the inputs they were made from.
     void noteChanges(unsigned long runsBefore);
-    // The inputs as a file holds them: what a run reads and a save writes.
+    // The inputs as a file holds them, less the locked boxes a run writes
+    // itself: what tells changed inputs from unchanged ones.
     std::string inputsFingerprint() const;
     void showStaleness();
     void settleAccessKeys();
