@@ -46,6 +46,7 @@ RunEnd runCalculation(RunContext& r) {
     s.run.SearchMode = search;
     s.run.RerunFlag = Flag::No;
     s.run.passes = 0;
+    if (!search) ++s.run.normalRuns;
     f.Image1Visible = false;
 
     if (!search) {

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds everything and runs every test.
+# Builds everything and runs every test, among them the making and checking
+# of the .deb (scripts/check-deb.sh, run by ctest as Package.*).
 set -e
 cd "$(dirname "$0")/.."
 sh scripts/deps.sh

@@ -114,6 +114,10 @@ struct RunControl {
     Flag RerunFlag = Flag::Unset;
     bool SearchMode = false; // a candidate of the search: no dialog, nothing shown
     int passes = 0;          // passes of the last run, for reports
+    // Runs in normal mode so far: results shown after the last one belong to
+    // the inputs it read, so the window can tell them from results made
+    // stale by a later edit.
+    unsigned long normalRuns = 0;
 };
 
 struct DesignState {

@@ -33,6 +33,10 @@ struct StirrupQuestion {
     std::array<bool, 5> enabled{true, true, true, true, true};
 };
 
+// "Salvar as alterações?": asked before inputs that were changed since they
+// were last saved or loaded are closed or replaced.
+enum class SaveChangesAnswer { Save, Discard, Cancel };
+
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
@@ -60,6 +64,19 @@ class Dialogs {
     // of an "Ok" run whose arrangement does not resist. Its own call, apart
     // from the messages of the rules; by default nobody is told.
     virtual void showNotice(const std::string& text) { (void)text; }
+    // The unsaved-changes question; fileName is the name of the inputs'
+    // file, empty when they have none. Whoever cannot ask keeps the inputs.
+    virtual SaveChangesAnswer askSaveChanges(const std::string& fileName) {
+        (void)fileName;
+        return SaveChangesAnswer::Cancel;
+    }
+
+    // "Valores padrão" without "Padrão.txt" in the folder: true to load the
+    // program's own initial values instead.
+    virtual bool askRestoreInitialValues(const std::string& folder) {
+        (void)folder;
+        return false;
+    }
 
     // Progress of a long search; false when the user pressed "Cancelar".
     virtual bool searchProgress(int done, int total) {

@@ -24,32 +24,31 @@ std::string lower(std::string s) {
     return s;
 }
 
-// "True"/"False" in any letter case; anything else keeps the control as it is.
-void applyFlag(const std::string& t, bool& target) {
+// "True"/"False" in any letter case; -1 for anything else.
+int flagOf(const std::string& t) {
     const std::string l = lower(t);
-    if (l == "true") target = true;
-    if (l == "false") target = false;
+    if (l == "true") return 1;
+    if (l == "false") return 0;
+    return -1;
 }
 
-// A check box state: 0, 1 or 2 with blanks around it; anything else keeps
-// the state.
-int stateOf(const std::string& t, int current) {
+// A check box state: 0, 1 or 2 with blanks around it; -1 for anything else.
+int stateOf(const std::string& t) {
     std::string d;
     for (char c : t)
         if (c != ' ' && c != '\t') d += c;
     if (d == "0" || d == "1" || d == "2") return d[0] - '0';
-    return current;
+    return -1;
 }
 
-// One line into its control, raising the control's click behaviour.
+// One checked line into its control, raising the control's click behaviour.
 void readLine(const InputLine& line, const std::string& t, FormState& f) {
     switch (line.kind) {
     case InputLine::Kind::Text:
         line.text(f) = t;
         break;
     case InputLine::Kind::Flag: {
-        bool v = line.flag(f);
-        applyFlag(t, v);
+        const bool v = flagOf(t) == 1;
         if (line.setFlag)
             line.setFlag(f, v);
         else
@@ -57,9 +56,39 @@ void readLine(const InputLine& line, const std::string& t, FormState& f) {
         break;
     }
     case InputLine::Kind::State:
-        line.setState(f, stateOf(t, line.state(f)));
+        line.setState(f, stateOf(t));
         break;
     }
+}
+
+// What the line should hold, when it does not: empty for a good line.
+std::string lineFault(const InputLine& line, const std::string& t) {
+    switch (line.kind) {
+    case InputLine::Kind::Text:
+        return line.inList && !line.inList(t) ? "que não é nenhuma das opções da lista" : "";
+    case InputLine::Kind::Flag:
+        return flagOf(t) < 0 ? "e deveria trazer True ou False" : "";
+    case InputLine::Kind::State:
+        return stateOf(t) < 0 ? "e deveria trazer 0, 1 ou 2" : "";
+    }
+    return {};
+}
+
+// A line of a foreign file as the message quotes it: its first 40
+// characters, control characters shown as "?".
+std::string quotedLine(const std::string& t) {
+    std::string out;
+    int chars = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(t[i]);
+        const bool lead = (c & 0xC0) != 0x80;
+        if (lead && ++chars > 40) {
+            out += "...";
+            break;
+        }
+        out += c < 0x20 || c == 0x7F ? '?' : char(c);
+    }
+    return "\"" + out + "\"";
 }
 
 std::string writeLine(const InputLine& line, FormState& f) {
@@ -197,28 +226,29 @@ FileResult saveInputFile(RunContext& r) {
     return res;
 }
 
-FileResult loadInputFile(RunContext& r) {
-    const ReadResult file = readRegularFile(r.s.InputFileName, kMaxFileBytes);
-    if (file.ok) return loadInputBytes(r, file.bytes);
+FileResult readInputValues(const std::string& fileName, InputValues& out) {
+    const ReadResult file = readRegularFile(fileName, kMaxFileBytes);
+    if (file.ok) return parseInputBytes(file.bytes, fileName, out);
     FileResult res;
     res.ok = false;
     switch (file.failure) {
     case ReadFailure::Missing:
         res.missing = true;
-        res.message = "O arquivo " + inQuotes(r.s.InputFileName) + " não foi encontrado.";
+        res.message = "O arquivo " + inQuotes(fileName) + " não foi encontrado.";
         break;
     case ReadFailure::TooLarge:
-        res.message = "O arquivo " + inQuotes(r.s.InputFileName) +
+        res.message = "O arquivo " + inQuotes(fileName) +
                       " não é um arquivo de valores do programa: é grande demais.";
         break;
     default:
-        res.message = "Não foi possível ler o arquivo " + inQuotes(r.s.InputFileName) + ".";
+        res.message = "Não foi possível ler o arquivo " + inQuotes(fileName) + ".";
         break;
     }
     return res;
 }
 
-FileResult loadInputBytes(RunContext& r, const std::string& bytes) {
+FileResult parseInputBytes(const std::string& bytes, const std::string& fileName,
+                           InputValues& out) {
     FileResult res;
     const std::string text = cp1252ToUtf8(bytes);
 
@@ -232,20 +262,57 @@ FileResult loadInputBytes(RunContext& r, const std::string& bytes) {
         v.push_back(line);
         start = end + 1;
     }
+    const std::string notValues =
+        "O arquivo " + inQuotes(fileName) + " não é um arquivo de valores do programa: ";
+    const std::string nothing = " Nenhum valor foi carregado.";
     if (int(v.size()) < kInputFileLines) {
         res.ok = false;
-        res.message = "O arquivo " + inQuotes(r.s.InputFileName) +
-                      " não é um arquivo de valores do programa: tem " + std::to_string(v.size()) +
-                      " linhas, e são necessárias 39. Nenhum valor foi carregado.";
+        res.message = notValues + "tem " + std::to_string(v.size()) +
+                      " linhas, e são necessárias 39." + nothing;
         return res;
     }
+    for (int i = 0; i < kInputFileLines; ++i) {
+        const InputLine& line = inputFileLayout()[i];
+        const std::string fault = lineFault(line, v[i]);
+        if (fault.empty()) continue;
+        res.ok = false;
+        res.message = notValues + "a linha " + std::to_string(i + 1) + " (" + line.what +
+                      ") traz " + quotedLine(v[i]) + ", " + fault + "." + nothing;
+        return res;
+    }
+    out.lines = std::move(v);
+    return res;
+}
 
+void applyInputValues(RunContext& r, const InputValues& values) {
     clearResults(r);
     FormState& f = r.form;
-    for (int i = 0; i < kInputFileLines; ++i) readLine(inputFileLayout()[i], v[i], f);
-    readOptionalLines(v, f);
+    for (int i = 0; i < kInputFileLines; ++i) readLine(inputFileLayout()[i], values.lines[i], f);
+    readOptionalLines(values.lines, f);
 
     r.s.drw.sketch.clearGraphics();
     f.Image1Visible = true;
+}
+
+FileResult loadInputFile(RunContext& r) {
+    InputValues values;
+    const FileResult res = readInputValues(r.s.InputFileName, values);
+    if (res.ok) applyInputValues(r, values);
     return res;
+}
+
+FileResult loadInputBytes(RunContext& r, const std::string& bytes) {
+    InputValues values;
+    const FileResult res = parseInputBytes(bytes, r.s.InputFileName, values);
+    if (res.ok) applyInputValues(r, values);
+    return res;
+}
+
+void restoreInitialValues(RunContext& r) {
+    InputValues values;
+    const std::string all = inputFileLines(FormState{});
+    for (std::size_t start = 0, end; (end = all.find("\r\n", start)) != std::string::npos;
+         start = end + 2)
+        values.lines.push_back(all.substr(start, end - start));
+    applyInputValues(r, values);
 }

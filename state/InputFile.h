@@ -2,6 +2,7 @@
 #include "state/RunContext.h"
 
 #include <string>
+#include <vector>
 
 inline const std::string kDefaultInputFile = "Padrão.txt";
 
@@ -18,17 +19,45 @@ struct FileResult {
 // without any write bit is refused.
 FileResult saveInputFile(RunContext& r);
 
-// Loads InputFileName into the controls, raising their click behaviour as a
-// user would; the optional lines after the 39 set the rest (a file without
-// them leaves those controls in their initial state). Only a regular file is read (a pipe or a
-// folder is refused at once). A file that cannot be read or has fewer than 39 lines changes nothing
-// and returns the reason.
+// The values of a values file, read and checked, not yet in the controls:
+// the 39 lines and the optional ones after them.
+struct InputValues {
+    std::vector<std::string> lines; // UTF-8, in file order
+};
+
+// Splits the bytes (Windows-1252) into their first 39 lines and checks
+// them. The file is refused whole, with a message naming fileName and the
+// first bad line, when it has fewer than 39 lines, when a line chosen from a
+// list (units, steel, exposure class, stirrup and bar labels) is not one of
+// its list's texts, when a flag is neither "True" nor "False" (letter case
+// ignored) or when a state is not 0, 1 or 2 (blanks ignored): a file that is
+// not an input file never fills the controls with junk. Lines after the
+// 39th are not looked at. Every file the program writes passes.
+FileResult parseInputBytes(const std::string& bytes, const std::string& fileName, InputValues& out);
+
+// Reads a regular file (a pipe or a folder is refused at once) and parses
+// it as above; changes nothing.
+FileResult readInputValues(const std::string& fileName, InputValues& out);
+
+// Puts checked values into the controls as a load does: the results are
+// cleared, the values set in file order raising the click behaviour of each
+// control as a user would, the drawing surface cleared and the column
+// picture shown.
+void applyInputValues(RunContext& r, const InputValues& values);
+
+// Loads InputFileName into the controls; the optional lines after the 39 set
+// the rest (a file without them leaves those controls in their initial
+// state). A file that cannot be read or is refused changes nothing and
+// returns the reason.
 FileResult loadInputFile(RunContext& r);
 
-// The bytes of a values file (Windows-1252), parsed and applied as a loaded
-// file's are: fewer than 39 lines change nothing and return the reason,
-// which names InputFileName.
+// The bytes of a values file, checked and applied as a loaded file's are;
+// the messages name InputFileName.
 FileResult loadInputBytes(RunContext& r, const std::string& bytes);
+
+// The program's own initial values, loaded as the file a fresh window
+// writes would be.
+void restoreInitialValues(RunContext& r);
 
 // The lines as the program writes them, the 39 and then the optional ones,
 // in UTF-8 (for tests and the round trip).

@@ -11,6 +11,8 @@ struct InputLine {
     // Text: the text of a box or combo. Flag: "True"/"False". State: a check
     // box state, " 0 ", " 1 " or " 2 ".
     enum class Kind { Text, Flag, State } kind;
+    // What the line holds, as the window names it (for the messages).
+    const char* what = "";
     std::string& (*text)(FormState&) = nullptr;
     bool& (*flag)(FormState&) = nullptr;
     int& (*state)(FormState&) = nullptr;
@@ -18,6 +20,10 @@ struct InputLine {
     // flag without one the value is simply set.
     void (*setFlag)(FormState&, bool) = nullptr;
     void (*setState)(FormState&, int) = nullptr;
+    // A text chosen from a list (units, steel, exposure class, stirrup and
+    // bar labels): whether the text is one of the list's; nullptr for a free
+    // text.
+    bool (*inList)(const std::string&) = nullptr;
 };
 
 inline constexpr int kInputFileLines = 39;

@@ -6,6 +6,12 @@ template <class List> auto findLabel(const List& list, const std::string& label)
         if (label == item.label) return &item;
     return static_cast<decltype(&list[0])>(nullptr);
 }
+
+template <class List> bool hasName(const List& list, const std::string& name) {
+    for (const auto& u : list)
+        if (name == u.name) return true;
+    return false;
+}
 } // namespace
 
 const SteelClass* findSteelClass(const std::string& label) {
@@ -30,5 +36,23 @@ double unitFactor(const std::string& name) {
 int stirrupLabelIndex(const std::string& label) {
     for (std::size_t i = 0; i < kStirrupLabels.size(); ++i)
         if (label == kStirrupLabels[i]) return int(i) + 1;
+    return 0;
+}
+
+bool isForceUnit(const std::string& name) {
+    return hasName(kForceUnits, name);
+}
+
+bool isMomentUnit(const std::string& name) {
+    return hasName(kMomentUnits, name);
+}
+
+bool isStressUnit(const std::string& name) {
+    return hasName(kStressUnits, name);
+}
+
+int largestBarLabelIndex(const std::string& label) {
+    for (std::size_t i = 0; i < kLargestBarLabels.size(); ++i)
+        if (label == kLargestBarLabels[i]) return int(i) + kFirstBarIndex;
     return 0;
 }

@@ -104,6 +104,11 @@ inline constexpr std::array<Unit, 13> kStressUnits{{
 // Factor of a unit name of any of the three lists, or 0 when it is none.
 double unitFactor(const std::string& name);
 
+// Whether the name is one of the force, moment or stress list.
+bool isForceUnit(const std::string& name);
+bool isMomentUnit(const std::string& name);
+bool isStressUnit(const std::string& name);
+
 // Stirrups 1..4 of the catalogue as the stirrup lists name them ("Pré-def."
 // and the largest stirrup of "Outros valores").
 inline constexpr std::array<const char*, 4> kStirrupLabels{"5 mm", "6.3 mm (1/4'')",
@@ -123,3 +128,6 @@ inline constexpr std::array<const char*, 8> kDPrimeBarLabels{
 
 // Catalogue index 1..4 of a stirrup label, 0 when the text is none of them.
 int stirrupLabelIndex(const std::string& label);
+
+// Catalogue index 4..11 of a largest-bar label, 0 when the text is none of them.
+int largestBarLabelIndex(const std::string& label);

@@ -1,5 +1,6 @@
 #include "ui/DPrimeEstimateDialog.h"
 
+#include "ui/KeyFilter.h"
 #include "ui/Twips.h"
 
 #include <QComboBox>
@@ -39,6 +40,8 @@ DPrimeEstimateDialog::DPrimeEstimateDialog(DesignState& s, FormState& main, Numb
     text1_ = new QLineEdit(this);
     twips::place(text1_, 5280, 540, 1095, 345);
     nameControl(text1_, QStringLiteral("Text1"), QStringLiteral("Cobrimento (mm)"));
+    // "19,5" is read as 19.5, not 19: a typed or pasted "," becomes ".".
+    text1_->installEventFilter(new KeyFilter(KeyFilterKind::CommaToPoint, {}, text1_));
 
     text2_ = new QLineEdit(this);
     text2_->setReadOnly(true);

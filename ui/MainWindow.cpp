@@ -16,6 +16,7 @@
 #include "ui/DPrimeEstimateDialog.h"
 #include "ui/InteractionDiagramDialog.h"
 #include "ui/KeyFilter.h"
+#include "ui/LargeSketchWindow.h"
 #include "ui/OtherValuesDialog.h"
 #include "ui/SecondOrderDialog.h"
 #include "ui/SketchView.h"
@@ -24,8 +25,10 @@
 #include "ui/paint/QtTextMeasure.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -37,9 +40,11 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <clocale>
 #include <csignal>
+#include <filesystem>
 
 namespace {
 // The combo lists, from the program's one vocabulary.
@@ -65,7 +70,6 @@ const QStringList kSteelClassLabels = labelsOf(kSteelClasses);
 const QStringList kStirrupNames = textsOf(kStirrupLabels);
 const QStringList kExposureClassLabels = labelsOf(kExposureClasses);
 const char* const kBitolas[8] = {"10", "12,5", "16", "20", "22,5", "25", "32", "40"};
-const QString kFileFilter = QStringLiteral("Text files (*.TXT *.txt)");
 
 // The "+"/"-" buttons read their box with the locale's number conversion.
 // A text that is no number (a file can bring one) reads its leading number
@@ -77,6 +81,36 @@ double localeNumber(const std::string& text, NumberStyle num) {
         t += (num.decimal == ',' && c == ',') ? '.' : c;
     }
     return readNumber(t);
+}
+
+// The width a line edit gives its text: the contents less the text margins,
+// the edit's own margin of 2 px each side and the cursor.
+int textRoom(const QLineEdit* e) {
+    QStyleOptionFrame o;
+    o.initFrom(e);
+    o.rect = e->rect();
+    o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+    const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e);
+    const QMargins m = e->textMargins();
+    return r.width() - m.left() - m.right() - 2 * 2 - 1;
+}
+
+// Half-point steps from the box's font down to 6 points, each also a little
+// narrower, until the text fits.
+void fitFontToText(QLineEdit* e, const std::string& widest) {
+    const QString text = QString::fromStdString(widest);
+    const int room = textRoom(e);
+    QFont f = e->font();
+    for (double pt = f.pointSizeF(); pt >= 6; pt -= 0.5)
+        for (int stretch : {int(QFont::Unstretched), int(QFont::SemiCondensed)}) {
+            f.setPointSizeF(pt);
+            f.setStretch(stretch);
+            if (QFontMetrics(f).horizontalAdvance(text) <= room) {
+                e->setFont(f);
+                return;
+            }
+        }
+    e->setFont(f);
 }
 
 void setBase(QWidget* w, const QColor& base, const QColor& text) {
@@ -110,7 +144,9 @@ MainWindow::MainWindow(NumberStyle num, QWidget* parent)
     setWindowIcon(drawWindowIcon());
     dialogs_.beforeModal = [this] { refresh(); };
     chooseFile = [this](bool save) { return platformFileDialog(save); };
+    recent_ = std::make_unique<RecentFiles>();
     build();
+    inputsSaved();
     refresh();
 }
 
@@ -175,8 +211,12 @@ QLineEdit* MainWindow::textBox(const QString& name, const QString& accessible, T
         filter, [this] { dialogs_.beep(); }, e));
     connect(e, &QLineEdit::textEdited, this, [this, box](const QString& s) {
         box->text = us(s);
-        noteInputsChanged();
+        noteChanges(state_.run.normalRuns);
     });
+    // Enter in an input box is "&Calcula".
+    if (filter != KeyFilterKind::ReadOnly)
+        connect(e, &QLineEdit::returnPressed, this,
+                [this] { handle([this] { calculate(run_); }); });
     texts_.push_back({e, box});
     return e;
 }
@@ -186,6 +226,9 @@ QLineEdit* MainWindow::resultBox(const QString& name, const QString& accessible,
     QLineEdit* e = textBox(name, accessible, box, KeyFilterKind::ReadOnly, l, t, w, h);
     e->setReadOnly(true);
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Tab goes from input to input; a click still selects a result to copy.
+    e->setFocusPolicy(Qt::ClickFocus);
+    resultBoxes_.push_back(e);
     return e;
 }
 
@@ -260,6 +303,7 @@ QCheckBox* MainWindow::check(const QString& name, const QString& caption, const 
 void MainWindow::buildMenus() {
     QMenu* arquivo = menuBar()->addMenu(QStringLiteral("&Arquivo"));
     arquivo->setObjectName(QStringLiteral("mnuArquivo"));
+    fileMenu_ = arquivo;
     auto item = [this](QMenu* m, const QString& name, const QString& text,
                        void (MainWindow::*fn)()) {
         QAction* a = m->addAction(text);
@@ -267,13 +311,20 @@ void MainWindow::buildMenus() {
         connect(a, &QAction::triggered, this, [this, fn] { handle([&] { (this->*fn)(); }); });
         return a;
     };
-    item(arquivo, "mnuItemload", QStringLiteral("&Abrir arquivo..."), &MainWindow::openFile);
+    item(arquivo, "mnuItemload", QStringLiteral("&Abrir arquivo..."), &MainWindow::openFile)
+        ->setShortcut(QKeySequence::Open);
     item(arquivo, "mnuItemCarregpadr", QStringLiteral("Carre&gar valores padrões"),
          &MainWindow::loadDefaultValues);
-    item(arquivo, "mnuItemSave", QStringLiteral("&Salvar como..."), &MainWindow::saveAs);
+    item(arquivo, "mnuItemSaveCurrent", QStringLiteral("Sal&var"), &MainWindow::save)
+        ->setShortcut(QKeySequence::Save);
+    item(arquivo, "mnuItemSave", QStringLiteral("&Salvar como..."), &MainWindow::saveAs)
+        ->setShortcut(QKeySequence::SaveAs);
     item(arquivo, "mnuItemSaveDefault", QStringLiteral("Salvar valores como &padrão"),
          &MainWindow::saveAsDefault);
-    item(arquivo, "mnuItemAbout", QStringLiteral("S&obre"), &MainWindow::showAbout);
+    arquivo->addSeparator();
+    recentSeparator_ = arquivo->addSeparator();
+    item(arquivo, "mnuItemAbout", QStringLiteral("S&obre"), &MainWindow::showAbout)
+        ->setShortcut(QKeySequence::HelpContents);
     QAction* exit = arquivo->addAction(QStringLiteral("Sai&r"));
     exit->setObjectName(QStringLiteral("mnuItemExit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
@@ -282,12 +333,52 @@ void MainWindow::buildMenus() {
     item(valores, "mnuItemPrecisao", QStringLiteral("Outros"), &MainWindow::showOtherValues);
     item(valores, "mnuItemSegundaOrdem", QStringLiteral("Efeitos de &2ª ordem..."),
          &MainWindow::showSecondOrder);
-    // Alt+R belongs to "controle &rígido".
-    QMenu* resultados = menuBar()->addMenu(QStringLiteral("Resul&tados"));
-    resultados->setObjectName(QStringLiteral("mnuResultados"));
     diagramAction_ =
-        item(resultados, "mnuItemDiagrama", QStringLiteral("&Diagrama de interação..."),
+        item(resultsMenu(), "mnuItemDiagrama", QStringLiteral("&Diagrama de interação..."),
              &MainWindow::showInteractionDiagram);
+    item(resultsMenu(), "mnuItemLargeSketch", QStringLiteral("&Ver desenho ampliado"),
+         &MainWindow::showLargeSketch);
+    rebuildRecentMenu();
+}
+
+// "Resul&tados": Alt+R belongs to "controle &rígido".
+QMenu* MainWindow::resultsMenu() {
+    if (auto* m = menuBar()->findChild<QMenu*>(QStringLiteral("mnuResultados"))) return m;
+    QMenu* m = menuBar()->addMenu(QStringLiteral("Resul&tados"));
+    m->setObjectName(QStringLiteral("mnuResultados"));
+    return m;
+}
+
+// The recent files between the two separators, "&1" the newest; the five
+// entries are made once and shown as the list fills.
+void MainWindow::rebuildRecentMenu() {
+    if (recentActions_.empty()) {
+        for (int i = 0; i < RecentFiles::kMax; ++i) {
+            auto* a = new QAction(fileMenu_);
+            a->setObjectName(QStringLiteral("mnuItemRecent%1").arg(i + 1));
+            connect(a, &QAction::triggered, this, [this, a] {
+                const QString file = a->data().toString();
+                handle([&] { openRecentFile(file); });
+            });
+            fileMenu_->insertAction(recentSeparator_, a);
+            recentActions_.push_back(a);
+        }
+    }
+    const QStringList& files = recent_->files();
+    for (int i = 0; i < RecentFiles::kMax; ++i) {
+        QAction* a = recentActions_[i];
+        const bool used = i < files.size();
+        a->setVisible(used);
+        a->setEnabled(used);
+        if (!used) continue;
+        QString shown = QFileInfo(files[i]).fileName();
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        a->setToolTip(files[i]);
+        a->setStatusTip(files[i]);
+        a->setData(files[i]);
+    }
+    recentSeparator_->setVisible(!files.isEmpty());
 }
 
 void MainWindow::buildInputs() {
@@ -449,13 +540,18 @@ void MainWindow::buildResults() {
                   total[i], 5220, top, 615, 285);
     }
     label(QStringLiteral("Aço (Kg)"), 3795, 3330, 735, 285);
-    resultBox("Text19", QStringLiteral("Aço (Kg)"), &f.Text19, 5220, 3330, 615, 285);
+    QLineEdit* weight =
+        resultBox("Text19", QStringLiteral("Aço (Kg)"), &f.Text19, 5220, 3330, 615, 285);
+    // A weight reaches 99 999,99 kg: the box keeps its place and size, and
+    // its font steps down until the widest weight fits.
+    fitFontToText(weight, formatFixed(99999.99, 2, num_));
 
     frame("Frame5", QStringLiteral("Bitola (mm)"), 3675, 3720, 2220, 1095);
     for (int i = 0; i < 8; ++i) {
         auto* e = new QLineEdit(QString::fromUtf8(kBitolas[i]), central_);
         e->setReadOnly(true);
         e->setAlignment(Qt::AlignCenter);
+        e->setFocusPolicy(Qt::ClickFocus);
         twips::place(e, 3795 + 510 * (i % 4), 4005 + 360 * (i / 4), 465, 285);
         nameControl(e, QStringLiteral("Text7(%1)").arg(i),
                     QStringLiteral("Bitola %1 mm").arg(QString::fromUtf8(kBitolas[i])));
@@ -495,7 +591,7 @@ void MainWindow::buildCommands() {
     button("Command6", QStringLiteral("&Sai"), QStringLiteral("Sai"), 11040, 120, 735, 615,
            [this] { close(); });
     button("Command7", QStringLiteral("Valores &padrão"), QStringLiteral("Valores padrão"), 11040,
-           720, 735, 660, [this] { loadFile(kDefaultInputFile, true); });
+           720, 735, 660, [this] { loadDefaultValues(); });
 
     frame("Frame10", QStringLiteral("Opções"), 7200, 120, 1935, 1455);
     QLineEdit* t8 =
@@ -529,6 +625,7 @@ void MainWindow::buildDrawing() {
     twips::place(sketch_, kFrameLeft_twips, kFrameTop_twips, kFrameWidth_twips, kFrameHeight_twips);
     nameControl(sketch_, QStringLiteral("Shape4"), QStringLiteral("Desenho do pilar"));
     sketch_->setSketch(&state_.drw.sketch);
+    sketch_->onDoubleClick = [this] { handle([this] { showLargeSketch(); }); };
     image1_ = new ColumnPicture(central_);
     twips::place(image1_, 6120, 1920, 5115, 5955);
     nameControl(image1_, QStringLiteral("Image1"), QStringLiteral("Pilar com Nd e Md"));
@@ -573,22 +670,92 @@ void MainWindow::refresh() {
     command9_->setVisible(form_.Command9Visible);
     command10_->setVisible(form_.Command10Visible);
     command11_->setVisible(form_.Command11Visible);
-    setBase(text30_, colourFromValue(form_.Text30BackColour), Qt::black);
     const QColor normalText = palette().color(QPalette::Disabled, QPalette::WindowText);
-    for (int i = 0; i < 8; ++i) {
-        if (form_.Text7Highlighted[i])
-            setBase(text7_[i], QColor(0, 0, 192), Qt::white);
-        else
-            setBase(text7_[i], Qt::white, normalText);
-    }
+    for (int i = 0; i < 8; ++i)
+        if (!form_.Text7Highlighted[i]) setBase(text7_[i], Qt::white, normalText);
     image1_->setVisible(form_.Image1Visible);
     sketch_->update();
+    if (largeSketch_) largeSketch_->view()->sketchChanged();
+    showStaleness();
+    settleAccessKeys();
     if (otherValuesDialog_) otherValuesDialog_->refresh();
     if (secondOrderDialog_) secondOrderDialog_->refresh();
     // Every item of "Resultados" shows the arrangement of a run.
     diagramAction_->setEnabled(state_.check.done);
-    if (interactionDiagramDialog_) interactionDiagramDialog_->setOutOfDate(inputsChangedSinceRun_);
+    if (interactionDiagramDialog_) interactionDiagramDialog_->setOutOfDate(resultsStale_);
     refreshing_ = false;
+}
+
+// Two controls on one access key make the key move the focus between them
+// and run neither. The menus and the command buttons shown win their key
+// and run at once; an option or check button keeps its own key only while
+// no menu or shown button has it ("&Outras soluções" is often hidden, and
+// Alt+O then selects "dc = 10mm (&obras decorrentes)").
+void MainWindow::settleAccessKeys() {
+    QList<QKeySequence> taken;
+    for (QAction* m : menuBar()->actions()) taken << QKeySequence::mnemonic(m->text());
+    for (QPushButton* b : central_->findChildren<QPushButton*>())
+        if (b->isVisibleTo(this) && b->isEnabled()) taken << QKeySequence::mnemonic(b->text());
+    for (QAbstractButton* b : central_->findChildren<QAbstractButton*>()) {
+        if (qobject_cast<QPushButton*>(b)) continue;
+        const QKeySequence own = QKeySequence::mnemonic(b->text());
+        const QKeySequence key = taken.contains(own) ? QKeySequence() : own;
+        if (b->shortcut() != key) b->setShortcut(key);
+    }
+}
+
+// Stale results stay readable and copyable, in grey, and say why.
+void MainWindow::showStaleness() {
+    const QString tip =
+        resultsStale_ ? QStringLiteral("Resultados desatualizados — clique em Calcula") : QString();
+    const QColor normalText = palette().color(QPalette::Active, QPalette::Text);
+    const QColor grey(150, 150, 150);
+    for (QLineEdit* e : resultBoxes_) {
+        QPalette p = e->palette();
+        for (auto g : {QPalette::Active, QPalette::Inactive})
+            p.setColor(g, QPalette::Text, resultsStale_ ? grey : normalText);
+        e->setPalette(p);
+        e->setToolTip(tip);
+    }
+    // The status colour halfway to the grey of a disabled box: "erro" stays
+    // reddish, "Ok" greys.
+    const QColor status = colourFromValue(form_.Text30BackColour);
+    const QColor dimmed((status.red() + 224) / 2, (status.green() + 224) / 2,
+                        (status.blue() + 224) / 2);
+    setBase(text30_, resultsStale_ ? dimmed : status, resultsStale_ ? grey : QColor(Qt::black));
+    for (int i = 0; i < 8; ++i)
+        if (form_.Text7Highlighted[i]) {
+            setBase(text7_[i], resultsStale_ ? QColor(150, 150, 215) : QColor(0, 0, 192),
+                    Qt::white);
+            text7_[i]->setToolTip(tip);
+        } else {
+            text7_[i]->setToolTip(QString());
+        }
+    sketch_->setStale(resultsStale_);
+    if (interactionDiagramDialog_) interactionDiagramDialog_->setOutOfDate(resultsStale_);
+    sketch_->setToolTip(tip);
+    if (largeSketch_) {
+        largeSketch_->view()->setStale(resultsStale_);
+        largeSketch_->view()->setToolTip(tip);
+    }
+}
+
+void MainWindow::markResultsStale() {
+    if (resultsStale_ || form_.Text30.text.empty()) return;
+    resultsStale_ = true;
+    showStaleness();
+}
+
+void MainWindow::noteChanges(unsigned long runsBefore) {
+    if (state_.run.normalRuns != runsBefore) {
+        resultsStale_ = false;
+        runInputs_ = inputsFingerprint();
+    } else if (!resultsStale_ && inputsFingerprint() != runInputs_) {
+        markResultsStale();
+    }
+    // A load empties the results: nothing is left to be stale.
+    if (form_.Text30.text.empty()) resultsStale_ = false;
+    updateTitle();
 }
 
 // ---------------------------------------------------------------- handlers
@@ -597,13 +764,12 @@ void MainWindow::refresh() {
 // box, a file loaded, a dialog) leaves the results out of date.
 void MainWindow::handle(const std::function<void()>& f) {
     if (refreshing_) return;
-    const std::string inputsBefore = inputFileLines(form_);
-    const long runsBefore = runsEnded_;
+    const unsigned long runsBefore = state_.run.normalRuns;
     f();
     // "Usar este Md" answered after a run: the moment into the Md box and
     // "&Calcula" again, which asks nothing more once the moment passes.
     while (state_.secondOrder.useOffered && useRequiredMoment(state_, form_)) calculate(run_);
-    if (runsEnded_ == runsBefore && inputFileLines(form_) != inputsBefore) noteInputsChanged();
+    noteChanges(runsBefore);
     refresh();
 }
 
@@ -613,17 +779,10 @@ void MainWindow::run() {
 }
 
 void MainWindow::finishRun() {
-    ++runsEnded_;
-    inputsChangedSinceRun_ = false;
     if (interactionDiagramDialog_) {
         interactionDiagramDialog_->showRun();
         interactionDiagramDialog_->setOutOfDate(false);
     }
-}
-
-void MainWindow::noteInputsChanged() {
-    inputsChangedSinceRun_ = true;
-    if (interactionDiagramDialog_) interactionDiagramDialog_->setOutOfDate(true);
 }
 
 // Bar counts: "-" stops at 2, without a run.
@@ -640,65 +799,192 @@ void MainWindow::stepDimension(TextBox& box, const TextBox& step, int sign) {
     run();
 }
 
-void MainWindow::loadFile(const std::string& name, bool reportMissing) {
-    state_.InputFileName = name;
+void MainWindow::loadDefaultFile() {
+    state_.InputFileName = kDefaultInputFile;
     const FileResult res = loadInputFile(run_);
-    if (res.ok) return;
-    if (res.missing && !reportMissing) {
+    if (!res.ok) {
         // The window then looks as after a load of the initial values.
-        clearResults(run_);
-        return;
+        if (res.missing)
+            clearResults(run_);
+        else
+            dialogs_.showMessage(res.message, "");
     }
-    dialogs_.showMessage(res.message, "");
+    currentFile_.clear();
+    inputsSaved();
+    noteChanges(state_.run.normalRuns);
+    refresh();
 }
 
-void MainWindow::saveFile(const std::string& name) {
+// A locked box that the run writes itself (the scale when automatic, d'
+// when it follows the cover) holds a result, not an input: a run alone
+// changes no input.
+std::string MainWindow::inputsFingerprint() const {
+    if (form_.Check2.value != 1 && form_.Check1.value != 1) return inputFileLines(form_);
+    FormState f = form_;
+    if (f.Check2.value == 1) f.Text6.text.clear();
+    if (f.Check1.value == 1) f.Text3.text.clear();
+    return inputFileLines(f);
+}
+
+bool MainWindow::inputsModified() const {
+    return inputsFingerprint() != savedInputs_;
+}
+
+void MainWindow::inputsSaved() {
+    savedInputs_ = inputsFingerprint();
+    updateTitle();
+}
+
+// "Ortelan Zureva — pilar P1.txt *": the inputs' file, and a star while the
+// inputs are not saved.
+void MainWindow::updateTitle() {
+    QString title = QStringLiteral("Ortelan Zureva");
+    if (!currentFile_.isEmpty())
+        title += QStringLiteral(" — ") + QFileInfo(currentFile_).fileName();
+    if (inputsModified()) title += QStringLiteral(" *");
+    if (windowTitle() != title) setWindowTitle(title);
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    if (settleUnsavedInputs())
+        e->accept();
+    else
+        e->ignore();
+}
+
+bool MainWindow::settleUnsavedInputs() {
+    if (!inputsModified()) return true;
+    const std::string file =
+        currentFile_.isEmpty() ? std::string() : us(QFileInfo(currentFile_).fileName());
+    switch (dialogs_.askSaveChanges(file)) {
+    case SaveChangesAnswer::Save:
+        return saveInputs();
+    case SaveChangesAnswer::Discard:
+        return true;
+    case SaveChangesAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool MainWindow::writeInputs(const std::string& name) {
     state_.InputFileName = name;
     const FileResult res = saveInputFile(run_);
     if (!res.ok) dialogs_.showMessage(res.message, "");
+    return res.ok;
 }
 
-void MainWindow::loadDefaultFile() {
-    loadFile(kDefaultInputFile, false);
+void MainWindow::rememberFile(const QString& name) {
+    currentFile_ = QFileInfo(name).absoluteFilePath();
+    recent_->add(currentFile_);
+    rebuildRecentMenu();
+}
+
+bool MainWindow::saveInputs() {
+    if (currentFile_.isEmpty()) return saveInputsAs();
+    if (!writeInputs(us(currentFile_))) return false;
+    inputsSaved();
+    return true;
+}
+
+// A name without extension gets ".txt", or the file dialog, which shows
+// "*.txt", would hide the file it just saved.
+bool MainWindow::saveInputsAs() {
     refresh();
+    QString name = chooseFile ? chooseFile(true) : QString();
+    if (name.isEmpty()) return false;
+    if (QFileInfo(name).suffix().isEmpty())
+        name += name.endsWith(QLatin1Char('.')) ? QStringLiteral("txt") : QStringLiteral(".txt");
+    if (!writeInputs(us(name))) return false;
+    rememberFile(name);
+    inputsSaved();
+    return true;
+}
+
+bool MainWindow::openInputFile(const QString& name) {
+    InputValues values;
+    const FileResult res = readInputValues(us(name), values);
+    if (!res.ok) {
+        dialogs_.showMessage(res.message, "");
+        if (res.missing && recent_->files().contains(QFileInfo(name).absoluteFilePath())) {
+            recent_->remove(name);
+            rebuildRecentMenu();
+        }
+        return false;
+    }
+    if (!settleUnsavedInputs()) return false;
+    state_.InputFileName = us(name);
+    applyInputValues(run_, values);
+    rememberFile(name);
+    inputsSaved();
+    return true;
 }
 
 QString MainWindow::platformFileDialog(bool save) {
+    QFileDialog d(this, save ? QStringLiteral("Salvar como") : QStringLiteral("Abrir arquivo"));
     // Linux names are case-sensitive: offer *.txt beside *.TXT.
-    if (save)
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Salvar como"), QString(),
-                                            kFileFilter);
-    return QFileDialog::getOpenFileName(this, QStringLiteral("Abrir"), QString(), kFileFilter);
+    d.setNameFilters({QStringLiteral("Arquivos de texto (*.txt *.TXT)"),
+                      QStringLiteral("Todos os arquivos (*)")});
+    d.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save) d.setDefaultSuffix(QStringLiteral("txt"));
+    if (!currentFile_.isEmpty()) {
+        d.setDirectory(QFileInfo(currentFile_).absolutePath());
+        if (save) d.selectFile(QFileInfo(currentFile_).fileName());
+    }
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
+    return d.selectedFiles().first();
 }
 
-// A file that cannot be read is reported and changes nothing; a cancelled
-// dialog still recalculates the current inputs.
+// A file that cannot be read, or is refused, is reported and changes
+// nothing; a cancelled file dialog still recalculates the current inputs.
 void MainWindow::openFile() {
     refresh();
     const QString name = chooseFile ? chooseFile(false) : QString();
-    if (!name.isEmpty()) {
-        state_.InputFileName = us(name);
-        const FileResult res = loadInputFile(run_);
-        if (!res.ok) {
-            dialogs_.showMessage(res.message, "");
-            return;
-        }
-    }
+    if (!name.isEmpty() && !openInputFile(name)) return;
     run();
 }
 
+// As "&Abrir arquivo..." with that file chosen.
+void MainWindow::openRecentFile(const QString& name) {
+    if (openInputFile(name)) run();
+}
+
+// "Padrão.txt" of the current folder, the only place it is read from; when
+// it is missing the program's own initial values are offered instead. The
+// default values belong to no file: "Sal&var" then asks for a name.
 void MainWindow::loadDefaultValues() {
-    loadFile(kDefaultInputFile, true);
+    InputValues values;
+    const FileResult res = readInputValues(kDefaultInputFile, values);
+    if (res.missing) {
+        if (!dialogs_.askRestoreInitialValues(std::filesystem::current_path().string())) return;
+        if (!settleUnsavedInputs()) return;
+        restoreInitialValues(run_);
+    } else if (!res.ok) {
+        dialogs_.showMessage(res.message, "");
+        return;
+    } else {
+        if (!settleUnsavedInputs()) return;
+        state_.InputFileName = kDefaultInputFile;
+        applyInputValues(run_, values);
+    }
+    currentFile_.clear();
+    inputsSaved();
+}
+
+void MainWindow::save() {
+    saveInputs();
 }
 
 void MainWindow::saveAs() {
-    refresh();
-    const QString name = chooseFile ? chooseFile(true) : QString();
-    if (!name.isEmpty()) saveFile(us(name));
+    saveInputsAs();
 }
 
+// The default values are the inputs' home only while they have no file of
+// their own: saved to "Padrão.txt", inputs opened from "pilar.txt" are still
+// unsaved in "pilar.txt".
 void MainWindow::saveAsDefault() {
-    saveFile(kDefaultInputFile);
+    if (writeInputs(kDefaultInputFile) && currentFile_.isEmpty()) inputsSaved();
 }
 
 void MainWindow::showAbout() {
@@ -721,6 +1007,16 @@ void MainWindow::showSecondOrder() {
     d->activateWindow();
 }
 
+// Not modal: the large drawing stays open beside the window and follows
+// every run.
+void MainWindow::showLargeSketch() {
+    if (!largeSketch_) {
+        largeSketch_ = new LargeSketchWindow(&state_.drw.sketch, this);
+        showStaleness();
+    }
+    largeSketch_->present();
+}
+
 void MainWindow::showDPrimeEstimate() {
     refresh();
     dPrimeEstimateDialog()->exec();
@@ -730,7 +1026,7 @@ void MainWindow::showInteractionDiagram() {
     if (!state_.check.done) return;
     InteractionDiagramDialog* d = interactionDiagramDialog();
     d->showRun();
-    d->setOutOfDate(inputsChangedSinceRun_);
+    d->setOutOfDate(resultsStale_);
     d->show();
     d->raise();
     d->activateWindow();

@@ -3,6 +3,7 @@
 #include "state/FormState.h"
 #include "state/RunContext.h"
 #include "ui/QtDialogs.h"
+#include "ui/RecentFiles.h"
 
 #include <QMainWindow>
 #include <array>
@@ -17,8 +18,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QMenu;
+class QAction;
+class QCloseEvent;
 class ColumnPicture;
 class SketchView;
+class LargeSketchWindow;
 class DPrimeEstimateDialog;
 class AboutDialog;
 class OtherValuesDialog;
@@ -43,6 +48,14 @@ class MainWindow : public QMainWindow {
     // Loads "Padrão.txt" over the initial states; a missing file is no error.
     void loadDefaultFile();
 
+    // The inputs' file: the last one opened or saved through the file dialog
+    // or opened from the recent files; empty at start and after the default
+    // values, which belong to no file.
+    const QString& currentFile() const { return currentFile_; }
+    // The inputs differ from those last saved or loaded.
+    bool inputsModified() const;
+    const RecentFiles& recentFiles() const { return *recent_; }
+
     FormState& form() { return form_; }
     DesignState& state() { return state_; }
     QtDialogs& dialogs() { return dialogs_; }
@@ -54,7 +67,9 @@ class MainWindow : public QMainWindow {
 
     // True from the first edit of an input after a run until the next run
     // ends: the results on show are no longer those of the inputs.
-    bool inputsChangedSinceRun() const { return inputsChangedSinceRun_; }
+    bool inputsChangedSinceRun() const { return resultsStale_; }
+    // "Desenho ampliado", created on first use; nullptr before.
+    LargeSketchWindow* largeSketchWindow() const { return largeSketch_; }
 
     // The file dialog of "&Abrir arquivo..." and "&Salvar como...": the chosen
     // name, or empty when cancelled. Replaceable, so the menus can be driven
@@ -62,6 +77,17 @@ class MainWindow : public QMainWindow {
     std::function<QString(bool save)> chooseFile;
 
     void refresh();
+
+    // Results are stale once an input changes after the run that showed
+    // them: the result boxes, the status and the sketch are dimmed, with a
+    // tooltip, until the next run; nothing is computed on its own. Every
+    // input of the window and of "Outros valores" is watched; a dialog that
+    // changes other inputs calls markResultsStale.
+    bool resultsStale() const { return resultsStale_; }
+    void markResultsStale();
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
 
   private:
     struct TextBinding {
@@ -87,6 +113,8 @@ class MainWindow : public QMainWindow {
     void buildResults();
     void buildCommands();
     void buildDrawing();
+    // "Resul&tados", made by the first command that goes into it.
+    QMenu* resultsMenu();
 
     QGroupBox* frame(const QString& name, const QString& title, int l, int t, int w, int h);
     QLabel* label(const QString& text, int l, int t, int w, int h, const QString& name = {});
@@ -107,18 +135,42 @@ class MainWindow : public QMainWindow {
 
     // Runs a handler to completion, then shows its outcome.
     void handle(const std::function<void()>& f);
+    // After a handler or an edit: fresh results after a run, stale ones
+    // after a change of the inputs they were made from.
+    void noteChanges(unsigned long runsBefore);
+    // The inputs as a file holds them, less the locked boxes a run writes
+    // itself: what tells changed inputs from unchanged ones.
+    std::string inputsFingerprint() const;
+    void showStaleness();
+    void settleAccessKeys();
     void run();
     // After every calculation run or search that ended (not a cancelled one).
     void finishRun();
-    void noteInputsChanged();
     void stepCount(TextBox& box, int delta);
     void stepDimension(TextBox& box, const TextBox& step, int sign);
-    void loadFile(const std::string& name, bool reportMissing);
-    void saveFile(const std::string& name);
     QString platformFileDialog(bool save);
 
+    // Before inputs changed since they were last saved or loaded are closed
+    // or replaced: "Salvar as alterações?". True when they may go (saved,
+    // discarded or unchanged), false to keep them (cancelled, or the save
+    // did not happen).
+    bool settleUnsavedInputs();
+    // Reads and checks the file, asks about unsaved inputs, then loads it as
+    // the inputs' file; false when nothing was loaded.
+    bool openInputFile(const QString& name);
+    // Writes the inputs to the file, reporting a failure; true when written.
+    bool writeInputs(const std::string& name);
+    bool saveInputs();   // "Sal&var": to the inputs' file, else as "Salvar como"
+    bool saveInputsAs(); // ".txt" is added to a name without extension
+    void inputsSaved();  // the inputs as they are now are the saved ones
+    void rememberFile(const QString& name);
+    void rebuildRecentMenu();
+    void updateTitle();
+
     void openFile();
+    void openRecentFile(const QString& name);
     void loadDefaultValues();
+    void save();
     void saveAs();
     void saveAsDefault();
     void showAbout();
@@ -126,6 +178,7 @@ class MainWindow : public QMainWindow {
     void showSecondOrder();
     void showDPrimeEstimate();
     void showInteractionDiagram();
+    void showLargeSketch();
 
     DesignState state_;
     FormState form_;
@@ -153,7 +206,17 @@ class MainWindow : public QMainWindow {
     SecondOrderDialog* secondOrderDialog_ = nullptr;
     InteractionDiagramDialog* interactionDiagramDialog_ = nullptr;
     QAction* diagramAction_ = nullptr;
-    bool inputsChangedSinceRun_ = false;
-    long runsEnded_ = 0;
+    LargeSketchWindow* largeSketch_ = nullptr;
     bool refreshing_ = false;
+
+    QString currentFile_;
+    std::string savedInputs_; // the inputs as last saved or loaded
+    std::unique_ptr<RecentFiles> recent_;
+    QMenu* fileMenu_ = nullptr;
+    QAction* recentSeparator_ = nullptr;
+    std::vector<QAction*> recentActions_;
+
+    std::vector<QLineEdit*> resultBoxes_;
+    std::string runInputs_; // the inputs of the run whose results are shown
+    bool resultsStale_ = false;
 };

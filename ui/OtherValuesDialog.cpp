@@ -1,6 +1,7 @@
 #include "ui/OtherValuesDialog.h"
 
 #include "state/OtherValues.h"
+#include "ui/KeyFilter.h"
 #include "ui/Twips.h"
 
 #include <QComboBox>
@@ -50,6 +51,10 @@ OtherValuesDialog::OtherValuesDialog(DesignState& s, FormState& form, QWidget* p
     twips::place(text2_, 2160, 930, 1335, 315);
     nameControl(text2_, QStringLiteral("Text2"),
                 QStringLiteral("Diâmetro máximo do agregado graúdo (cm)"));
+    // The note below writes the precision with a comma, and so does the
+    // engineer: both boxes take a typed or pasted "," as the "." they read.
+    for (QLineEdit* e : {text1_, text2_})
+        e->installEventFilter(new KeyFilter(KeyFilterKind::CommaToPoint, {}, e));
 
     label(QStringLiteral("Diâmetro máximo das barras longitudinais"), this, 120, 1560, 1935, 615);
     combo3_ = listCombo(this);

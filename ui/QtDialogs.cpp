@@ -4,6 +4,7 @@
 #include "ui/CoverDialog.h"
 #include "ui/MessageDialog.h"
 #include "ui/ProgressDialog.h"
+#include "ui/QuestionDialog.h"
 #include "ui/RequiredMomentDialog.h"
 #include "ui/StirrupChoiceDialog.h"
 #include "ui/Twips.h"
@@ -50,6 +51,27 @@ ProgressDialog* QtDialogs::progress() {
 RequiredMomentDialog* QtDialogs::requiredMomentDialog() {
     if (!requiredMomentDialog_) requiredMomentDialog_ = new RequiredMomentDialog(owner_);
     return requiredMomentDialog_;
+}
+
+// Visual order Salvar, Descartar, Cancelar; "Salvar" answers Enter.
+QuestionDialog* QtDialogs::saveChangesDialog() {
+    if (!saveChangesDialog_)
+        saveChangesDialog_ =
+            new QuestionDialog(owner_, QStringLiteral("Ortelan Zureva"),
+                               {{QStringLiteral("Command2"), QStringLiteral("&Salvar")},
+                                {QStringLiteral("Command3"), QStringLiteral("&Descartar")},
+                                {QStringLiteral("Command1"), QStringLiteral("Cancelar")}},
+                               0);
+    return saveChangesDialog_;
+}
+QuestionDialog* QtDialogs::restoreDialog() {
+    if (!restoreDialog_)
+        restoreDialog_ =
+            new QuestionDialog(owner_, QStringLiteral("Valores padrão"),
+                               {{QStringLiteral("Command2"), QStringLiteral("&Restaurar")},
+                                {QStringLiteral("Command1"), QStringLiteral("Cancelar")}},
+                               0);
+    return restoreDialog_;
 }
 
 void QtDialogs::showMessage(const std::string& text, const std::string& item) {
@@ -99,4 +121,31 @@ bool QtDialogs::searchProgress(int done, int total) {
 bool QtDialogs::askUseRequiredMoment(const std::string& text) {
     refreshOwner();
     return requiredMomentDialog()->ask(qs(text));
+}
+
+SaveChangesAnswer QtDialogs::askSaveChanges(const std::string& fileName) {
+    refreshOwner();
+    const QString detail =
+        (fileName.empty()
+             ? QStringLiteral("Os valores foram alterados desde que foram salvos ou carregados.")
+             : QStringLiteral("Os valores de \"%1\" foram alterados desde que foram salvos ou "
+                              "carregados.")
+                   .arg(qs(fileName))) +
+        QStringLiteral(" Se não forem salvos, as alterações serão perdidas.");
+    switch (saveChangesDialog()->ask(QStringLiteral("Salvar as alterações?"), detail)) {
+    case 0:
+        return SaveChangesAnswer::Save;
+    case 1:
+        return SaveChangesAnswer::Discard;
+    default:
+        return SaveChangesAnswer::Cancel;
+    }
+}
+
+bool QtDialogs::askRestoreInitialValues(const std::string& folder) {
+    refreshOwner();
+    return restoreDialog()->ask(
+               QStringLiteral("O arquivo \"Padrão.txt\" não foi encontrado na pasta atual."),
+               QStringLiteral("Pasta atual: %1\n\nRestaurar os valores iniciais do programa?")
+                   .arg(qs(folder))) == 0;
 }

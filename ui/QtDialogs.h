@@ -10,6 +10,7 @@ class StirrupChoiceDialog;
 class AlternativesDialog;
 class ProgressDialog;
 class RequiredMomentDialog;
+class QuestionDialog;
 
 // The real modal dialogs of a run. Each dialog is created on first use and
 // hidden, never destroyed, so it keeps its contents until the program ends.
@@ -30,6 +31,8 @@ class QtDialogs : public Dialogs {
     // The "Mensagem de erro" dialog under the title "Verificação independente":
     // the notice is no message of a rule.
     void showNotice(const std::string& text) override;
+    SaveChangesAnswer askSaveChanges(const std::string& fileName) override;
+    bool askRestoreInitialValues(const std::string& folder) override;
 
     std::function<void()> beforeModal;
     int beeps() const { return beeps_; }
@@ -41,6 +44,8 @@ class QtDialogs : public Dialogs {
     AlternativesDialog* alternativesDialog();
     ProgressDialog* progress();
     RequiredMomentDialog* requiredMomentDialog();
+    QuestionDialog* saveChangesDialog();
+    QuestionDialog* restoreDialog();
 
   private:
     void refreshOwner();
@@ -52,5 +57,7 @@ class QtDialogs : public Dialogs {
     AlternativesDialog* alternativesDialog_ = nullptr;
     ProgressDialog* progress_ = nullptr;
     RequiredMomentDialog* requiredMomentDialog_ = nullptr;
+    QuestionDialog* saveChangesDialog_ = nullptr;
+    QuestionDialog* restoreDialog_ = nullptr;
     int beeps_ = 0;
 };

@@ -1,4 +1,6 @@
 #include <QByteArray>
+#include <QDir>
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -101,6 +103,53 @@ TEST(BatchTool, DefaultFileOfTheCurrentFolderIsLoadedFirst) {
     writeFile(dir.path() + QString::fromUtf8("/Padrão.txt"), file);
     const Result r = runBatch({"--json"}, dir.path());
     EXPECT_EQ(json(r)["length_cm"].toDouble(), 450) << r.err.toStdString();
+}
+
+// The tool reads "Padrão.txt" of the current folder only, and no settings of
+// the window: a home and a settings folder holding both change nothing, and
+// nothing is written to them.
+TEST(BatchTool, OnlyTheCurrentFolderIsReadAndNoSettingsAreWritten) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("home/.config/Ortelan Zureva");
+    QDir(dir.path()).mkpath("work");
+    std::string file = kInitialFile;
+    file.replace(0, 3, "450");
+    writeFile(dir.path() + QString::fromUtf8("/home/Padrão.txt"), file);
+    writeFile(dir.path() + QString::fromUtf8("/home/.config/Padrão.txt"), file);
+    writeFile(dir.path() + "/home/.config/Ortelan Zureva/Ortelan Zureva.conf",
+              "[General]\nrecentFiles=" + (dir.path() + "/home/Padrão.txt").toStdString() + "\n");
+    const auto listing = [&] {
+        QStringList all;
+        QDirIterator it(dir.path() + "/home",
+                        QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) all << it.next();
+        all.sort();
+        return all;
+    };
+    const QStringList before = listing();
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", dir.path() + "/home");
+    env.insert("XDG_CONFIG_HOME", dir.path() + "/home/.config");
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(dir.path() + "/work");
+    p.start(QString(ZUREVA_BINARY_DIR) + "/zureva-batch", {"--json"});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(QJsonDocument::fromJson(p.readAllStandardOutput()).object()["length_cm"].toDouble(),
+              300);
+    EXPECT_EQ(listing(), before);
+    EXPECT_TRUE(QDir(dir.path() + "/work").isEmpty());
+}
+
+TEST(BatchTool, ForeignFileIsRefusedNamingItsLine) {
+    QTemporaryDir dir;
+    std::string file = kInitialFile;
+    file.replace(file.find("KN/cm2"), 6, "psi");
+    writeFile(dir.path() + "/alheio.txt", file);
+    const Result r = runBatch({dir.path() + "/alheio.txt"}, dir.path());
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains("a linha 22 (unidade de Es)")) << r.err.toStdString();
 }
 
 TEST(BatchTool, PlainOutputHasOneLinePerResult) {

@@ -173,24 +173,163 @@ TEST_F(InputFile, DirectoryIsNotAValuesFile) {
     EXPECT_FALSE(loadInputFile(x.r).ok);
 }
 
-TEST_F(InputFile, UnknownFlagAndStateLinesKeepTheControl) {
-    Fixture a;
-    std::string text = inputFileLines(a.f);
+namespace {
+// The lines of a fresh window's file (without line ends).
+std::vector<std::string> initialLines() {
     std::vector<std::string> lines;
-    std::stringstream in(text);
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    lines[24] = "talvez\r"; // Option5
-    lines[36] = " x \r";    // Check2
-    lines[30] = "TRUE\r";   // Option1, letter case ignored
+    std::stringstream in(inputFileLines(FormState{}));
+    for (std::string l; std::getline(in, l);) lines.push_back(l.substr(0, l.size() - 1));
+    return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
     std::string out;
-    for (auto& l : lines) out += l + "\n";
-    writeBytes("odd.txt", utf8ToCp1252(out));
-    Fixture b;
-    b.s.InputFileName = path("odd.txt");
-    ASSERT_TRUE(loadInputFile(b.r).ok);
-    EXPECT_TRUE(b.f.Option5.value);
-    EXPECT_EQ(b.f.Check2.value, 1);
-    EXPECT_TRUE(b.f.Option1.value);
+    for (const auto& l : lines) out += l + "\r\n";
+    return utf8ToCp1252(out);
+}
+} // namespace
+
+// A file that is not an input file (any 39 lines) would fill the unit, steel
+// and class lists with junk: the first line that no input file can hold
+// refuses it whole.
+TEST_F(InputFile, ForeignFileIsRefusedWholeNamingTheFirstBadLine) {
+    struct Case {
+        int line; // 1-based
+        const char* value;
+        const char* named;
+    };
+    const Case cases[] = {
+        {18, "libras", "linha 18 (unidade de Nd) traz \"libras\", que não é nenhuma"},
+        {19, "lb.ft", "linha 19 (unidade de Md)"},
+        {20, "psi", "linha 20 (unidade de Fck)"},
+        {21, "Aço CA-75", "linha 21 (aço)"},
+        {22, "KN", "linha 22 (unidade de Es)"}, // a force unit in a stress list
+        {22, "kn/cm2", "linha 22"},             // list texts keep their letter case
+        {27, "7 mm", "linha 27 (estribo pré-definido)"},
+        {30, "VII", "linha 30 (classe de agressividade ambiental)"},
+        {38, "12.5 mm (1/2'')", "linha 38 (diâmetro máximo dos estribos)"},
+        {39, "50 mm", "linha 39 (diâmetro máximo das barras longitudinais)"},
+        {25, "talvez",
+         "linha 25 (estribo \"Mais econômico\") traz \"talvez\", e deveria "
+         "trazer True ou False"},
+        {9, "", "linha 9 (d' editável)"},
+        {37, " x ", "linha 37 (escala automática) traz \" x \", e deveria trazer 0, 1 ou 2"},
+        {11, " 3 ", "linha 11 (d' automático)"},
+        {24, "1 1", "linha 24"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.line) + ": " + c.value);
+        auto lines = initialLines();
+        lines[c.line - 1] = c.value;
+        writeBytes("alheio.txt", joined(lines));
+        Fixture x;
+        changeAll(x.f);
+        x.f.Text10.text = "6.57";
+        const std::string before = inputFileLines(x.f);
+        x.s.InputFileName = path("alheio.txt");
+        const FileResult res = loadInputFile(x.r);
+        EXPECT_FALSE(res.ok);
+        EXPECT_NE(res.message.find("alheio.txt\" não é um arquivo de valores"), std::string::npos)
+            << res.message;
+        EXPECT_NE(res.message.find(c.named), std::string::npos) << res.message;
+        EXPECT_NE(res.message.find("Nenhum valor foi carregado."), std::string::npos);
+        EXPECT_EQ(inputFileLines(x.f), before);
+        EXPECT_EQ(x.f.Text10.text, "6.57");
+    }
+
+    // Two bad lines: the first is named; a long junk line is cut in the message.
+    auto lines = initialLines();
+    lines[17] = std::string(300, 'x') + "\x01";
+    lines[29] = "VII";
+    Fixture x;
+    x.s.InputFileName = "lixo.txt";
+    const FileResult res = loadInputBytes(x.r, joined(lines));
+    EXPECT_FALSE(res.ok);
+    EXPECT_NE(res.message.find("linha 18 (unidade de Nd) traz \"" + std::string(40, 'x') + "...\""),
+              std::string::npos)
+        << res.message;
+    EXPECT_EQ(res.message.find("linha 30"), std::string::npos);
+}
+
+TEST_F(InputFile, FlagCaseStateBlanksAndLinesAfterThe39thAreAccepted) {
+    auto lines = initialLines();
+    lines[30] = "TRUE";  // Option1: letter case ignored
+    lines[24] = "false"; // Option5
+    lines[36] = "\t0 ";  // Check2: blanks ignored
+    lines[10] = "2";     // Check1
+    lines.push_back("efeitos2=1");
+    lines.push_back("qualquer coisa depois da linha 39");
+    Fixture x;
+    x.s.InputFileName = "p.txt";
+    ASSERT_TRUE(loadInputBytes(x.r, joined(lines)).ok);
+    EXPECT_TRUE(x.f.Option1.value);
+    EXPECT_FALSE(x.f.Option5.value);
+    EXPECT_EQ(x.f.Check2.value, 0);
+    EXPECT_EQ(x.f.Check1.value, 2);
+}
+
+// Every file the program can write passes the check: each text of each list
+// in its line.
+TEST_F(InputFile, EveryListTextTheWindowOffersIsAccepted) {
+    auto check = [](FormState& f) {
+        Fixture x;
+        x.s.InputFileName = "todas.txt";
+        const FileResult res = loadInputBytes(x.r, utf8ToCp1252(inputFileLines(f)));
+        EXPECT_TRUE(res.ok) << res.message;
+        EXPECT_EQ(inputFileLines(x.f), inputFileLines(f));
+    };
+    for (const auto& u : kForceUnits) {
+        FormState f;
+        f.Combo4 = u.name;
+        check(f);
+    }
+    for (const auto& u : kMomentUnits) {
+        FormState f;
+        f.Combo5 = u.name;
+        check(f);
+    }
+    for (const auto& u : kStressUnits) {
+        FormState f;
+        f.Combo6 = f.Combo7 = u.name;
+        check(f);
+    }
+    for (const auto& c : kSteelClasses) {
+        FormState f;
+        f.Combo1 = c.label;
+        check(f);
+    }
+    for (const auto& c : kExposureClasses) {
+        FormState f;
+        f.Combo2 = c.label;
+        check(f);
+    }
+    for (const char* t : kStirrupLabels) {
+        FormState f;
+        f.Combo3 = f.otherValues.Combo1 = t;
+        check(f);
+    }
+    for (const char* t : kLargestBarLabels) {
+        FormState f;
+        f.otherValues.Combo3 = t;
+        check(f);
+    }
+    FormState greyed;
+    greyed.setCheck1(2);
+    greyed.setCheck5(2);
+    greyed.setCheck2(2);
+    check(greyed);
+}
+
+TEST_F(InputFile, RestoringTheInitialValuesIsALoadOfAFreshWindowsFile) {
+    Fixture x;
+    changeAll(x.f);
+    x.f.Text10.text = "6.57";
+    restoreInitialValues(x.r);
+    EXPECT_EQ(inputFileLines(x.f), inputFileLines(FormState{}));
+    EXPECT_EQ(x.f.Text10.text, "");
+    EXPECT_FALSE(x.f.Text3.enabled);
+    EXPECT_TRUE(x.f.Check5.enabled);
+    EXPECT_TRUE(x.f.Image1Visible);
 }
 
 TEST_F(InputFile, FailedSaveKeepsThePreviousFile) {

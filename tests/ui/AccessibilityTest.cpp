@@ -5,10 +5,12 @@
 #include "ui/CoverDialog.h"
 #include "ui/DPrimeEstimateDialog.h"
 #include "ui/InteractionDiagramDialog.h"
+#include "ui/LargeSketchWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageDialog.h"
 #include "ui/OtherValuesDialog.h"
 #include "ui/ProgressDialog.h"
+#include "ui/QuestionDialog.h"
 #include "ui/RequiredMomentDialog.h"
 #include "ui/SecondOrderDialog.h"
 #include "ui/StirrupChoiceDialog.h"
@@ -71,6 +73,10 @@ TEST(Accessibility, EveryControlOfEveryWindowIsNamed) {
     expectNamed(w.dialogs().requiredMomentDialog());
     expectNamed(w.dialogs().noticeDialog());
     expectNamed(w.interactionDiagramDialog());
+    expectNamed(w.dialogs().saveChangesDialog());
+    expectNamed(w.dialogs().restoreDialog());
+    LargeSketchWindow large(&w.state().drw.sketch, &w);
+    expectNamed(&large);
 }
 
 TEST(Accessibility, NamesFollowTheLabels) {

@@ -12,6 +12,9 @@
 #include "ui/Twips.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <gtest/gtest.h>
 
 namespace {
@@ -102,6 +105,30 @@ TEST_F(Layout, DialogsAtTheirTwips) {
     EXPECT_EQ(w.aboutDialog()->size(), twips::rect(0, 0, 9960, 7125).size());
     EXPECT_EQ(w.otherValuesDialog()->size(), twips::rect(0, 0, 5940, 4650).size());
     EXPECT_EQ(w.dialogs().alternativesDialog()->size(), twips::rect(0, 0, 8310, 7155).size());
+}
+
+// "Aço (Kg)" keeps its place and size and shows every weight up to
+// 99 999,99 kg whole ("1075,5" was cut); the other result boxes keep the
+// window's font.
+TEST_F(Layout, WeightBoxShowsEveryWeightWhole) {
+    QWidget* client = w.centralWidget();
+    expectPlaces(client, {{"Text19", 5220, 3330, 615, 285}});
+    auto* weight = client->findChild<QLineEdit*>("Text19");
+    QStyleOptionFrame o;
+    o.initFrom(weight);
+    o.rect = weight->rect();
+    o.lineWidth = weight->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, weight);
+    // The contents less the line edit's margin of 2 px on each side and the
+    // cursor.
+    const int room =
+        weight->style()->subElementRect(QStyle::SE_LineEditContents, &o, weight).width() - 5;
+    for (const char* text : {"30,05", "1075,50", "99999,99"}) {
+        w.form().Text19.text = text;
+        w.refresh();
+        EXPECT_LE(weight->fontMetrics().horizontalAdvance(weight->text()), room) << text;
+    }
+    EXPECT_GE(weight->font().pointSizeF(), 6);
+    EXPECT_EQ(client->findChild<QLineEdit*>("Text11")->font(), programFont());
 }
 
 // "Estimativa de d'" shows its four labels and no other text.

@@ -29,11 +29,13 @@ class MainWindowTest : public ::testing::Test {
     static void SetUpTestSuite() { uiApp(); }
     void SetUp() override {
         scratch = std::make_unique<ScratchDir>();
+        clearSettings();
         w = std::make_unique<MainWindow>();
         w->loadDefaultFile();
     }
     void TearDown() override {
         w.reset();
+        clearSettings();
         scratch.reset();
     }
     QLineEdit* box(const char* name) { return child<QLineEdit>(w.get(), name); }
@@ -148,10 +150,9 @@ TEST_F(MainWindowTest, InputMethodCommitsAreFiltered) {
         const char* expected;
         int beeps;
     };
-    const Case cases[] = {{"Text1", "\u00e1", "20", 1},
-                          {"Text1", "7", "207", 0},
-                          {"Text21", "5,", "1.5", 1},
-                          {"Text16", "-", "400-", 0}};
+    const Case cases[] = {{"Text1", "\u00e1", "20", 1}, {"Text1", "7", "207", 0},
+                          {"Text21", "5,", "1.5", 1},   {"Text16", "-", "400-", 0},
+                          {"Text23", ",5", "300.5", 0}, {"Text23", "5,", "300.5", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " <- " + c.commit);
         QLineEdit* e = box(c.box);
@@ -391,7 +392,11 @@ TEST_F(MainWindowTest, SaveAndLoadRoundTripThroughTheMenus) {
     f.setOption5(true);
     f.setCheck1(1);
     w->refresh();
+    // The changed inputs are discarded at the question.
+    answers.then(DialogAnswerer::click("Command3"));
     trigger("mnuItemload");
+    ASSERT_GE(answers.seen().size(), 1u); // then the run's own stirrup choice
+    EXPECT_EQ(answers.seen()[0].label1, QString::fromUtf8("Salvar as alterações?"));
     EXPECT_EQ(inputFileLines(w->form()), before);
     EXPECT_EQ(box("Text1")->text(), "25");
     EXPECT_EQ(combo("Combo4")->currentText(), "Tf");
@@ -433,14 +438,19 @@ TEST_F(MainWindowTest, DefaultFileSavedAndLoadedByButtonAndMenu) {
     ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(kDefaultInputFile)));
     w->form().Text23.text = "300";
     w->refresh();
+    answers.then(DialogAnswerer::click("Command3")); // "Descartar" the 300
     button("Command7")->click();
     EXPECT_EQ(box("Text23")->text(), "280");
     EXPECT_EQ(box("Text30")->text(), ""); // no calculation
     w->form().Text23.text = "300";
     w->refresh();
+    answers.then(DialogAnswerer::click("Command3"));
     trigger("mnuItemCarregpadr");
     EXPECT_EQ(box("Text23")->text(), "280");
-    EXPECT_TRUE(answers.seen().empty());
+    // Only the two questions about the changed length.
+    ASSERT_EQ(answers.seen().size(), 2u);
+    for (const SeenDialog& d : answers.seen())
+        EXPECT_EQ(d.label1, QString::fromUtf8("Salvar as alterações?"));
 
     // A new window starts from the saved defaults.
     MainWindow second;
@@ -452,6 +462,7 @@ TEST_F(MainWindowTest, MissingDefaultFileOnRequestIsReported) {
     DialogAnswerer answers;
     button("Command7")->click();
     ASSERT_EQ(answers.seen().size(), 1u);
+    EXPECT_EQ(answers.seen()[0].title, QString::fromUtf8("Valores padrão"));
     EXPECT_TRUE(answers.seen()[0].label1.contains("Padrão.txt"));
     EXPECT_EQ(box("Text1")->text(), "20");
 }
@@ -577,6 +588,7 @@ TEST_F(MainWindowTest, LoadingAfterASearchEndsBrowsingAndShowsThePicture) {
     button("Command8")->click();
     ASSERT_FALSE(button("Command9")->isHidden());
     ASSERT_FALSE(w->findChild<QWidget*>("Image1")->isVisibleTo(w.get()));
+    answers.then(DialogAnswerer::click("Command3")); // the search changed the inputs
     button("Command7")->click();
     EXPECT_TRUE(button("Command9")->isHidden());
     EXPECT_TRUE(box("Text8")->isHidden());

@@ -1,11 +1,19 @@
 #include "UiSupport.h"
 
+#include "ui/RecentFiles.h"
+#include "ui/Translations.h"
+
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include <cstdlib>
+#include <filesystem>
 #include <random>
+
+#include <unistd.h>
 
 QApplication& uiApp() {
     static int argc = 1;
@@ -16,7 +24,24 @@ QApplication& uiApp() {
         // Shown numbers follow the system locale: the tests read them as an
         // engineer with a Brazilian locale does.
         setenv("LC_ALL", "pt_BR.UTF-8", 1);
-        return new QApplication(argc, argv);
+        // The recent files and any other setting go to a scratch location,
+        // never to the user's own; each test program has its own, as ctest
+        // runs them side by side.
+        QStandardPaths::setTestModeEnabled(true);
+        static const std::string settingsDir =
+            (std::filesystem::temp_directory_path() /
+             ("zureva-ui-settings-" + std::to_string(::getpid())))
+                .string();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(settingsDir));
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(settingsDir, ec);
+        });
+        auto* app = new QApplication(argc, argv);
+        // As the program does: Qt's dialogs and menus in Portuguese.
+        installQtTranslations(*app);
+        return app;
     }();
     return *app;
 }
@@ -58,8 +83,13 @@ DialogAnswerer::~DialogAnswerer() {
 }
 
 DialogAnswerer::Answer DialogAnswerer::click(const QString& buttonName) {
+    // A dialog without the button (a file dialog) is closed, so that no
+    // test waits on it.
     return [buttonName](QDialog* d) {
-        if (auto* b = d->findChild<QAbstractButton*>(buttonName)) b->click();
+        if (auto* b = d->findChild<QAbstractButton*>(buttonName))
+            b->click();
+        else
+            d->reject();
     };
 }
 
@@ -86,4 +116,17 @@ void DialogAnswerer::poll() {
     }
     a(d);
     busy_ = false;
+}
+
+void sendKey(QWidget* w, int key, Qt::KeyboardModifiers mods, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(w, &release);
+}
+
+void clearSettings() {
+    auto s = programSettings();
+    s->clear();
+    s->sync();
 }

@@ -43,7 +43,8 @@ struct SeenDialog {
 
 // While alive, every modal dialog that opens is recorded and answered: by
 // the next scripted answer when there is one, else by clicking its
-// "Command1" ("Continuar", "&2 - Ignorar", "OK", "&Voltar", "&Ok").
+// "Command1" ("Continuar", "&2 - Ignorar", "OK", "&Voltar", "&Ok",
+// "Cancelar"), or closing it when it has none.
 class DialogAnswerer {
   public:
     using Answer = std::function<void(QDialog*)>;
@@ -61,3 +62,9 @@ class DialogAnswerer {
     std::vector<SeenDialog> seen_;
     bool busy_ = false;
 };
+
+// Sends a key with modifiers and the text X11 gives it (Ctrl+V is "\x16").
+void sendKey(QWidget* w, int key, Qt::KeyboardModifiers mods, const QString& text = {});
+
+// Empties the program's settings (in the test location uiApp selects).
+void clearSettings();

@@ -181,4 +181,54 @@ TEST(Screenshot, InteractionDiagram) {
     save(d, "17-diagrama-nao-resiste");
 }
 
+// The Brazilian habits and the desktop conventions: a length typed with a
+// comma, stale results, the large drawing, a file dialog and the unsaved
+// question, all in Portuguese.
+TEST(Screenshot, CommaStaleLargeDrawingAndFileDialog) {
+    if (shotDir().isEmpty()) GTEST_SKIP() << "ZUREVA_SCREENSHOT_DIR not set";
+    uiApp();
+    ScratchDir scratch;
+    clearSettings();
+    MainWindow w;
+    w.loadDefaultFile();
+    w.show();
+    DialogAnswerer answers;
+    QLineEdit* length = w.findChild<QLineEdit*>("Text23");
+    length->setFocus();
+    length->selectAll();
+    typeText(length, "280,5");
+    save(&w, "13-main-280,5");
+    w.findChild<QAbstractButton*>("Command1")->click();
+    save(&w, "14-main-calcula-280.5");
+    length->end(false);
+    typeText(length, "0");
+    save(&w, "15-main-desatualizado");
+    w.findChild<QAbstractButton*>("Command1")->click();
+
+    w.findChild<QAction*>("mnuItemLargeSketch")->trigger();
+    QWidget* large = w.findChild<QDialog*>();
+    for (QDialog* d : w.findChildren<QDialog*>())
+        if (d->windowTitle() == QString::fromUtf8("Desenho ampliado")) large = d;
+    large->resize(900, 800);
+    QApplication::processEvents();
+    large->findChild<QAbstractButton*>("Command2")->click();
+    save(large, "16-desenho-ampliado");
+    large->close();
+
+    // The platform's file dialog, as "Salvar como..." shows it.
+    answers.then([](QDialog* d) {
+        d->resize(800, 500);
+        save(d, "17-dialogo-de-arquivo");
+        d->reject();
+    });
+    w.findChild<QAction*>("mnuItemSave")->trigger();
+
+    answers.then(shootAndClick("18-salvar-alteracoes", "Command1"));
+    w.close();
+
+    w.form().Text19.text = "99999,99";
+    w.refresh();
+    save(&w, "19-aco-kg-99999,99");
+}
+
 } // namespace

@@ -69,3 +69,21 @@ void paintSketch(QPainter& p, const Sketch& sketch) {
         if (l.visible) paintLabel(p, l);
     p.restore();
 }
+
+QRectF sketchExtent(const Sketch& sketch) {
+    QRectF r(0, 0, kFrameWidth_px, kFrameHeight_px);
+    for (const SketchLine& l : sketch.lines) {
+        const QPointF a = px(l.x1, l.y1), b = px(l.x2, l.y2);
+        r |= QRectF(a, b).normalized().adjusted(0, 0, 1, 1);
+    }
+    for (const SketchCircle& c : sketch.circles) {
+        const double radius = c.r / kTwipsPerPixel;
+        r |= QRectF(px(c.cx, c.cy) - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius))
+                 .adjusted(-1, -1, 1, 1);
+    }
+    for (const SketchLabel& l : sketch.labels)
+        if (l.visible)
+            r |= QRectF(px(l.left, l.top),
+                        QSizeF(l.width / kTwipsPerPixel, l.height / kTwipsPerPixel));
+    return r;
+}

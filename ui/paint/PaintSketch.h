@@ -1,6 +1,8 @@
 #pragma once
 #include "state/Sketch.h"
 
+#include <QRectF>
+
 class QPainter;
 
 // The only code that paints the sketch: screen, PNG, SVG and PDF alike.
@@ -19,3 +21,7 @@ void paintSketch(QPainter& p, const Sketch& sketch);
 // The frame in painter units.
 constexpr double kFrameWidth_px = kFrameWidth_twips / 15;
 constexpr double kFrameHeight_px = kFrameHeight_twips / 15;
+
+// Painter units covered by the sketch: the frame and whatever a manual
+// scale too large for it draws beyond its edges.
+QRectF sketchExtent(const Sketch& sketch);
