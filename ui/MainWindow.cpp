@@ -921,10 +921,10 @@ bool MainWindow::openInputFile(const QString& name) {
 }
 
 QString MainWindow::platformFileDialog(bool save) {
-    QFileDialog d(this, save ? QStringLiteral("Salvar como") : QStringLiteral("Abrir arquivo"));
-    // Linux names are case-sensitive: offer *.txt beside *.TXT.
-    d.setNameFilters({QStringLiteral("Arquivos de texto (*.txt *.TXT)"),
-                      QStringLiteral("Todos os arquivos (*)")});
+    QFileDialog d(this, save ? QStringLiteral("Salvar como") : QStringLiteral("Abrir"));
+    // Linux names are case-sensitive: offer *.txt beside *.TXT. The filter
+    // keeps the program's own text.
+    d.setNameFilter(QStringLiteral("Text files (*.TXT *.txt)"));
     d.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save) d.setDefaultSuffix(QStringLiteral("txt"));
