@@ -34,6 +34,7 @@ RunEnd runCalculation(RunContext& r) {
     f.Image1Visible = false;
 
     if (!search) {
+        ++s.run.RunSerial;
         readInputs(r);
         if (s.run.InputErrorFlag != Flag::Yes) checkInputs(r);
         if (s.run.InputErrorFlag == Flag::Yes) {
@@ -118,6 +119,7 @@ RunEnd runCalculation(RunContext& r) {
                 return RunEnd::Stopped;
             }
             showResults(r);
+            s.run.ArrangementShown = true;
             if (s.run.ErrorFlag == Flag::No)
                 setStatusOk(f);
             else

@@ -111,6 +111,13 @@ struct RunControl {
     Flag RerunFlag = Flag::Unset;
     bool SearchMode = false; // a candidate of the search: no dialog, nothing shown
     int passes = 0;          // passes of the last run, for reports
+    // A run in normal mode went through to the drawing and the result boxes:
+    // the arrangement shown can be scheduled, exported and reported. Cleared
+    // with the result boxes.
+    bool ArrangementShown = false;
+    // Counts the runs in normal mode, so a window can tell that a run took
+    // place during a handler.
+    std::uint64_t RunSerial = 0;
 };
 
 struct DesignState {

@@ -115,6 +115,10 @@ struct FormState {
     OtherValuesForm otherValues;
     AlternativesTable alternatives;
 
+    // Identification of the column in the calculation report ("Obra",
+    // "Pilar", "Pavimento"); no calculation reads them.
+    std::string obra, pilar, pavimento;
+
     // Click behaviour, raised whenever code or the user changes the state.
     void setCheck1(int value);
     void clickLabel29();

@@ -17,6 +17,7 @@ void clearResults(RunContext& r) {
         f.Text8.visible = false;
     }
     r.s.det.SteelWeight = 0;
+    r.s.run.ArrangementShown = false;
 }
 
 void showResults(RunContext& r) {

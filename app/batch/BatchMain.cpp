@@ -3,6 +3,7 @@
 #include "app/batch/Hooks.h"
 #include "app/batch/Report.h"
 #include "app/batch/ScriptedDialogs.h"
+#include "report/BarSchedule.h"
 #include "run/CalculationRun.h"
 #include "state/InputFile.h"
 #include "ui/paint/QtTextMeasure.h"
@@ -77,6 +78,8 @@ int runBatch(int argc, char** argv) {
     const QCommandLineOption svg("svg", "Grava o desenho em SVG.", "file");
     const QCommandLineOption png("png", "Grava o desenho em PNG.", "file");
     const QCommandLineOption pdf("pdf", "Grava o desenho em PDF.", "file");
+    const QCommandLineOption dxf(
+        "dxf", "Grava o desenho do arranjo em DXF (R12, em cm, tamanho natural).", "file");
     const QCommandLineOption save("save",
                                   "Grava os valores lidos num arquivo de valores (como "
                                   "\"Salvar como...\"), antes do cálculo.",
@@ -85,7 +88,7 @@ int runBatch(int argc, char** argv) {
         "progress", "Mostra o andamento da busca (a cada 10 000 arranjos) na saída de erros; "
                     "padrão quando ela é um terminal.");
     p.addOptions(
-        {decimal, cover, stirrup, json, fixedMetrics, search, svg, png, pdf, save, progress});
+        {decimal, cover, stirrup, json, fixedMetrics, search, svg, png, pdf, dxf, save, progress});
     p.addPositionalArgument("arquivo", "Arquivo de valores (39 linhas).", "[arquivo]");
     if (!p.parse(QCoreApplication::arguments())) {
         // Qt's own parser texts are English; the tool speaks Portuguese.
@@ -160,12 +163,20 @@ int runBatch(int argc, char** argv) {
         return fail(QString::fromStdString(error));
     if (p.isSet(pdf) && !writeSketchPdf(r, p.value(pdf).toStdString(), error))
         return fail(QString::fromStdString(error));
+    // The drawing for CAD and the report need an arrangement.
+    if (p.isSet(dxf) && !hasArrangement(state))
+        return fail("o cálculo terminou antes de um arranjo de armaduras: não há desenho para "
+                    "gravar em " +
+                    p.value(dxf) + ".");
+    if (p.isSet(dxf) && !writeDxf(r, p.value(dxf).toStdString(), error))
+        return fail(QString::fromStdString(error));
 
     QJsonObject o;
     reportRun(o, r, dialogs);
     reportDetailing(o, r);
     reportSketch(o, r);
     reportSearch(o, r);
+    reportSchedule(o, r);
     if (p.isSet(json))
         std::printf("%s\n", QJsonDocument(o).toJson(QJsonDocument::Indented).constData());
     else

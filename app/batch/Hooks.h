@@ -11,3 +11,6 @@ void batchSearch(RunContext& r);
 bool writeSketchSvg(const RunContext& r, const std::string& path, std::string& error);
 bool writeSketchPng(const RunContext& r, const std::string& path, std::string& error);
 bool writeSketchPdf(const RunContext& r, const std::string& path, std::string& error);
+
+// The drawing for CAD (DXF R12, cm at full size) of the arrangement of the run.
+bool writeDxf(const RunContext& r, const std::string& path, std::string& error);

@@ -10,3 +10,4 @@ void reportRun(QJsonObject& o, const RunContext& r, const ScriptedDialogs& d);
 void reportDetailing(QJsonObject& o, const RunContext& r);
 void reportSketch(QJsonObject& o, const RunContext& r);
 void reportSearch(QJsonObject& o, const RunContext& r);
+void reportSchedule(QJsonObject& o, const RunContext& r);
