@@ -1,4 +1,5 @@
 #pragma once
+#include "report/Memorial.h"
 #include "state/RunContext.h"
 
 #include <string>
@@ -14,3 +15,7 @@ bool writeSketchPdf(const RunContext& r, const std::string& path, std::string& e
 
 // The drawing for CAD (DXF R12, cm at full size) of the arrangement of the run.
 bool writeDxf(const RunContext& r, const std::string& path, std::string& error);
+
+// The calculation report of the run as a PDF.
+bool writeMemorialPdf(const MemorialDocument& doc, const RunContext& r, const std::string& path,
+                      std::string& error);

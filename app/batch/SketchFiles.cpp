@@ -6,6 +6,7 @@
 #include "report/CadDrawing.h"
 #include "report/DxfWriter.h"
 #include "state/SafeFile.h"
+#include "ui/paint/PaintMemorial.h"
 #include "ui/paint/SketchFiles.h"
 
 bool writeSketchSvg(const RunContext& r, const std::string& path, std::string& error) {
@@ -24,4 +25,11 @@ bool writeDxf(const RunContext& r, const std::string& path, std::string& error) 
     const WriteResult w = writeFileSafely(path, dxfOf(columnCadDrawing(r.s, r.num)));
     if (!w.ok) error = w.message;
     return w.ok;
+}
+
+bool writeMemorialPdf(const MemorialDocument& doc, const RunContext& r, const std::string& path,
+                      std::string& error) {
+    QByteArray bytes;
+    return renderMemorialPdf(doc, r.s, r.num, path, bytes, error) &&
+           writePaintedFile(bytes, path, error);
 }
