@@ -278,3 +278,10 @@ std::vector<std::string> cadMarks(const DesignState& s, NumberStyle num) {
 CadDrawing columnCadDrawing(const DesignState& s, NumberStyle num) {
     return Builder(s, num).build();
 }
+
+void addCadNote(CadDrawing& d, const std::string& text) {
+    double y = 0;
+    for (const CadText& t : d.texts) y = std::min(y, t.y);
+    d.texts.push_back(
+        {CadLayer::Textos, 0, y - kLineSpacing_cm, kCadTextHeight_cm, 0, CadAlign::Left, text});
+}

@@ -67,3 +67,6 @@ std::vector<std::string> cadMarks(const DesignState& s, NumberStyle num);
 
 // The drawing of the arrangement in the design state.
 CadDrawing columnCadDrawing(const DesignState& s, NumberStyle num);
+
+// A line of text on TEXTOS under every other text of the drawing.
+void addCadNote(CadDrawing& d, const std::string& text);

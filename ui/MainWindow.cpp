@@ -1,24 +1,35 @@
 #include "ui/MainWindow.h"
 
+#include "report/BarSchedule.h"
+#include "report/CadDrawing.h"
+#include "report/DxfWriter.h"
 #include "run/CalculationRun.h"
 #include "search/Search.h"
 #include "state/InputFile.h"
 #include "state/ResultsDisplay.h"
+#include "state/SafeFile.h"
 #include "state/Vocabulary.h"
 #include "ui/AboutDialog.h"
+#include "ui/BarScheduleDialog.h"
 #include "ui/ClickLabel.h"
 #include "ui/ColumnPicture.h"
 #include "ui/DPrimeEstimateDialog.h"
+#include "ui/IdentificationDialog.h"
 #include "ui/KeyFilter.h"
 #include "ui/OtherValuesDialog.h"
+#include "ui/ReportPrinter.h"
+#include "ui/ResultsMenu.h"
 #include "ui/SketchView.h"
 #include "ui/Twips.h"
 #include "ui/WindowIcon.h"
+#include "ui/paint/PaintMemorial.h"
 #include "ui/paint/QtTextMeasure.h"
+#include "ui/paint/SketchFiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -88,8 +99,10 @@ NumberStyle systemNumberStyle() {
 }
 
 MainWindow::MainWindow(NumberStyle num, QWidget* parent)
-    : QMainWindow(parent), dialogs_(this), measure_(std::make_unique<QtTextMeasure>()),
-      num_(num), run_{state_, form_, dialogs_, *measure_, num_} {
+    : QMainWindow(parent), dialogs_(this), recorder_(dialogs_),
+      measure_(std::make_unique<QtTextMeasure>()),
+      num_(num), run_{state_, form_, recorder_, *measure_, num_},
+      printer_(std::make_unique<QtReportPrinter>()) {
     // Qt gives the C library the user's locale on Unix. The calculation reads
     // and writes its numbers with "." through the C library, so a Brazilian
     // locale would read "1.15" as 1: the numeric category goes back to "C".
@@ -102,6 +115,10 @@ MainWindow::MainWindow(NumberStyle num, QWidget* parent)
     setWindowIcon(drawWindowIcon());
     dialogs_.beforeModal = [this] { refresh(); };
     chooseFile = [this](bool save) { return platformFileDialog(save); };
+    chooseOutputFile = [this](const QString& title, const QStringList& filters, QString& selected) {
+        return platformOutputDialog(title, filters, selected);
+    };
+    now = [] { return QDateTime::currentDateTime(); };
     build();
     refresh();
 }
@@ -269,6 +286,32 @@ void MainWindow::buildMenus() {
     QMenu* valores = menuBar()->addMenu(QStringLiteral("&Valores"));
     valores->setObjectName(QStringLiteral("mnuValores"));
     item(valores, "mnuItemPrecisao", QStringLiteral("Outros"), &MainWindow::showOtherValues);
+    buildResultsMenu();
+}
+
+// The report, the printout, the drawing and the schedule of the last run:
+// disabled until a run has produced an arrangement.
+void MainWindow::buildResultsMenu() {
+    QMenu* m = resultsMenu(this);
+    auto item = [this, m](const char* name, const QString& text, void (MainWindow::*fn)()) {
+        QAction* a = m->addAction(text);
+        a->setObjectName(QString::fromUtf8(name));
+        connect(a, &QAction::triggered, this, [this, fn] { handle([&] { (this->*fn)(); }); });
+        return a;
+    };
+    resultActions_ = {
+        item("mnuItemMemorial", QStringLiteral("&Memorial de cálculo (PDF)..."),
+             &MainWindow::saveMemorial),
+        item("mnuItemImprimir", QStringLiteral("&Imprimir..."), &MainWindow::printMemorial),
+        item("mnuItemExportarDesenho", QStringLiteral("Exportar &desenho..."),
+             &MainWindow::exportDrawing),
+        item("mnuItemListaFerros", QStringLiteral("&Lista de ferros..."),
+             &MainWindow::showBarSchedule),
+    };
+    resultActions_[1]->setShortcut(QKeySequence::Print);
+    m->addSeparator();
+    item("mnuItemIdentificacao", QStringLiteral("&Identificação..."),
+         &MainWindow::showIdentification);
 }
 
 void MainWindow::buildInputs() {
@@ -551,6 +594,7 @@ void MainWindow::refresh() {
             setBase(text7_[i], Qt::white, normalText);
     }
     image1_->setVisible(form_.Image1Visible);
+    for (QAction* a : resultActions_) a->setEnabled(lastRun_.has_value());
     sketch_->update();
     if (otherValuesDialog_) otherValuesDialog_->refresh();
     refreshing_ = false;
@@ -560,8 +604,29 @@ void MainWindow::refresh() {
 
 void MainWindow::handle(const std::function<void()>& f) {
     if (refreshing_) return;
+    recorder_.clear();
     f();
+    keepLastRun();
     refresh();
+}
+
+// After a handler: a run that drew an arrangement becomes the last run, with
+// the dialogs of the handler; one that stopped before, or results cleared
+// without a run, leave nothing to report.
+void MainWindow::keepLastRun() {
+    if (state_.run.RunSerial != lastRunSerial_) {
+        lastRunSerial_ = state_.run.RunSerial;
+        if (state_.run.ArrangementShown)
+            lastRun_ = LastRun{state_, form_, recorder_.log, inputFile_, inputFileLines(form_)};
+        else
+            lastRun_.reset();
+    } else if (!state_.run.ArrangementShown) {
+        lastRun_.reset();
+    }
+}
+
+bool MainWindow::resultsOutdated() const {
+    return lastRun_ && inputFileLines(form_) != lastRun_->inputs;
 }
 
 void MainWindow::run() {
@@ -585,7 +650,10 @@ void MainWindow::stepDimension(TextBox& box, const TextBox& step, int sign) {
 void MainWindow::loadFile(const std::string& name, bool reportMissing) {
     state_.InputFileName = name;
     const FileResult res = loadInputFile(run_);
-    if (res.ok) return;
+    if (res.ok) {
+        inputFile_ = name;
+        return;
+    }
     if (res.missing && !reportMissing) {
         // The window then looks as after a load of the initial values.
         clearResults(run_);
@@ -597,7 +665,10 @@ void MainWindow::loadFile(const std::string& name, bool reportMissing) {
 void MainWindow::saveFile(const std::string& name) {
     state_.InputFileName = name;
     const FileResult res = saveInputFile(run_);
-    if (!res.ok) dialogs_.showMessage(res.message, "");
+    if (res.ok)
+        inputFile_ = name;
+    else
+        dialogs_.showMessage(res.message, "");
 }
 
 void MainWindow::loadDefaultFile() {
@@ -625,6 +696,7 @@ void MainWindow::openFile() {
             dialogs_.showMessage(res.message, "");
             return;
         }
+        inputFile_ = us(name);
     }
     run();
 }
@@ -673,4 +745,128 @@ AboutDialog* MainWindow::aboutDialog() {
 OtherValuesDialog* MainWindow::otherValuesDialog() {
     if (!otherValuesDialog_) otherValuesDialog_ = new OtherValuesDialog(state_, form_, this);
     return otherValuesDialog_;
+}
+
+// ------------------------------------------------------------ results menu
+
+QString MainWindow::platformOutputDialog(const QString& title, const QStringList& filters,
+                                         QString& selectedFilter) {
+    return QFileDialog::getSaveFileName(this, title, QString(), filters.join(QStringLiteral(";;")),
+                                        &selectedFilter);
+}
+
+void MainWindow::setReportPrinter(std::unique_ptr<ReportPrinter> printer) {
+    printer_ = std::move(printer);
+}
+
+MemorialDocument MainWindow::memorialOfLastRun() const {
+    const LastRun& l = *lastRun_;
+    MemorialInput in(l.state, l.form, l.log);
+    // The engineer in charge from the settings; the column as identified now.
+    in.id = signatoryFromSettings();
+    in.id.obra = form_.obra;
+    in.id.pilar = form_.pilar;
+    in.id.pavimento = form_.pavimento;
+    in.inputFileName = l.inputFile;
+    in.dateTime = us(now().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+    in.outdated = resultsOutdated();
+    in.num = num_;
+    // The independent check and the second-order values join the report
+    // here once the run makes them (in.check, in.secondOrder).
+    return buildMemorial(in);
+}
+
+namespace {
+// The extension of a chosen name, or the filter's when the name has none
+// of the offered ones; the name gets that extension.
+QString formatOf(QString& name, const QStringList& extensions, const QString& filter) {
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    if (extensions.contains(suffix)) return suffix;
+    for (const QString& e : extensions)
+        if (filter.contains("*." + e)) {
+            name += "." + e;
+            return e;
+        }
+    name += "." + extensions.front();
+    return extensions.front();
+}
+} // namespace
+
+void MainWindow::saveMemorial() {
+    if (!lastRun_) return;
+    refresh();
+    QString filter = QStringLiteral("PDF (*.pdf)");
+    QString name = chooseOutputFile(QStringLiteral("Salvar memorial de cálculo"), {filter}, filter);
+    if (name.isEmpty()) return;
+    formatOf(name, {QStringLiteral("pdf")}, filter);
+    const MemorialDocument doc = memorialOfLastRun();
+    QByteArray bytes;
+    std::string error;
+    if (!renderMemorialPdf(doc, lastRun_->state, num_, us(name), bytes, error) ||
+        !writePaintedFile(bytes, us(name), error))
+        dialogs_.showMessage(error, "");
+}
+
+void MainWindow::printMemorial() {
+    if (!lastRun_ || !printer_) return;
+    refresh();
+    const MemorialDocument doc = memorialOfLastRun();
+    const DesignState& state = lastRun_->state;
+    const auto outcome = printer_->print(
+        this, [&](QPagedPaintDevice& device) { return paintMemorial(device, doc, state, num_); });
+    if (outcome == ReportPrinter::Outcome::Failed)
+        dialogs_.showMessage("Não foi possível imprimir o memorial de cálculo.", "");
+}
+
+void MainWindow::exportDrawing() {
+    if (!lastRun_) return;
+    refresh();
+    const QStringList filters{QStringLiteral("PDF (*.pdf)"), QStringLiteral("SVG (*.svg)"),
+                              QStringLiteral("PNG (*.png)"), QStringLiteral("DXF (*.dxf)")};
+    QString filter = filters.front();
+    QString name = chooseOutputFile(QStringLiteral("Exportar desenho"), filters, filter);
+    if (name.isEmpty()) return;
+    const QString format = formatOf(name, {"pdf", "svg", "png", "dxf"}, filter);
+    const std::string path = us(name);
+    const std::string warning = resultsOutdated() ? kOutdatedResults : std::string();
+    std::string error;
+    bool ok = false;
+    if (format == "dxf") {
+        CadDrawing d = columnCadDrawing(lastRun_->state, num_);
+        if (!warning.empty()) addCadNote(d, warning);
+        const WriteResult w = writeFileSafely(path, dxfOf(d));
+        ok = w.ok;
+        error = w.message;
+    } else {
+        const SketchFormat f = format == "svg"   ? SketchFormat::Svg
+                               : format == "png" ? SketchFormat::Png
+                                                 : SketchFormat::Pdf;
+        QByteArray bytes;
+        ok = renderSketch(lastRun_->state.drw.sketch, f, path, bytes, error, warning) &&
+             writePaintedFile(bytes, path, error);
+    }
+    if (!ok) dialogs_.showMessage(error, "");
+}
+
+void MainWindow::showBarSchedule() {
+    if (!lastRun_) return;
+    refresh();
+    barScheduleDialog()->show(barSchedule(lastRun_->state), num_, resultsOutdated());
+    barScheduleDialog()->exec();
+}
+
+void MainWindow::showIdentification() {
+    refresh();
+    identificationDialog()->refresh();
+    identificationDialog()->exec();
+}
+
+BarScheduleDialog* MainWindow::barScheduleDialog() {
+    if (!barScheduleDialog_) barScheduleDialog_ = new BarScheduleDialog(this);
+    return barScheduleDialog_;
+}
+
+IdentificationDialog* MainWindow::identificationDialog() {
+    if (!identificationDialog_) identificationDialog_ = new IdentificationDialog(form_, this);
+    return identificationDialog_;
 }

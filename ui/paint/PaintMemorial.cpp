@@ -29,6 +29,11 @@ constexpr double kCellPadding_mm = 1.2;
 constexpr double kSketchLine_px = 0.2 / 25.4 * 96;
 // Room a figure may take at most, as a share of the body height.
 constexpr double kFigureShare = 0.62;
+// The pages are laid out in units of their own, 7200 to the inch (a point
+// is 100 units), with fonts sized in those units: the layout, its line
+// breaks and page breaks do not depend on the resolution of the printer
+// or the PDF writer, which the painter is scaled to.
+constexpr double kUnitsPerInch = 7200;
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
@@ -37,7 +42,7 @@ QString qs(const std::string& s) {
 QFont font(double points, bool bold = false, bool italic = false) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(points);
+    f.setPixelSize(int(std::lround(points * kUnitsPerInch / 72)));
     f.setBold(bold);
     f.setItalic(italic);
     // No ligatures: "fi" and "fl" stay two letters for search and copying.
@@ -53,10 +58,10 @@ using Painting = std::function<void(QPainter&)>;
 
 class Layout {
   public:
-    Layout(QPaintDevice& device, const MemorialDocument& doc, const DesignState& arrangement,
-           NumberStyle num, const MemorialPaintOptions& options)
-        : dev_(device), doc_(doc), arrangement_(arrangement), num_(num), options_(options) {
-        unit_ = device.logicalDpiY() / 25.4;
+    Layout(const MemorialDocument& doc, const DesignState& arrangement, NumberStyle num,
+           const MemorialPaintOptions& options)
+        : doc_(doc), arrangement_(arrangement), num_(num), options_(options) {
+        unit_ = kUnitsPerInch / 25.4;
         left_ = mm(kMarginLeft_mm);
         right_ = mm(kPageWidth_mm - kMarginRight_mm);
         bodyTop_ = mm(kMarginTop_mm + kHeaderHeight_mm);
@@ -81,14 +86,14 @@ class Layout {
     double mm(double v) const { return v * unit_; }
     double width() const { return right_ - left_; }
 
-    QFontMetricsF metrics(const QFont& f) const { return QFontMetricsF(f, &dev_); }
+    static QFontMetricsF metrics(const QFont& f) { return QFontMetricsF(f); }
 
     // Lines of a text wrapped to a width: at word boundaries, or anywhere
     // in a word longer than the width (a long file name).
     QStringList wrap(const QString& text, const QFont& f, double w) const {
         QString t = text;
         t.replace(QLatin1Char('\n'), QChar::LineSeparator);
-        QTextLayout layout(t, f, &dev_);
+        QTextLayout layout(t, f);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
@@ -250,7 +255,8 @@ class Layout {
         if (const auto* p = std::get_if<MemorialParagraph>(&b))
             return std::min<qsizetype>(wrap(qs(p->text), font(9.5), width()).size(), 8) *
                    lineHeight(font(9.5));
-        if (std::holds_alternative<MemorialTable>(b)) return mm(20);
+        if (const auto* t = std::get_if<MemorialTable>(&b))
+            return measureTable(*t, true, tables_ + 1).lead;
         const auto& fig = std::get<MemorialFigure>(b);
         if (fig.kind == MemorialFigureKind::DetailingSketch)
             return scaledSketch().height + lineHeight(font(8.5)) * 2 + mm(3);
@@ -294,36 +300,63 @@ class Layout {
         return r;
     }
 
-    void table(const MemorialTable& t, bool numbered) {
-        // Column edges from the relative widths.
-        std::vector<double> x{left_};
+    // A table measured: column edges, the header and the rows laid out,
+    // its numbered caption and the room it must find on its first page.
+    struct TableLayout {
+        std::vector<double> x;
+        std::vector<CellAlign> align;
+        RowLayout header;
+        std::vector<RowLayout> rows;
+        QString caption;
+        double captionHeight = 0;
+        double lead = 0;
+    };
+
+    TableLayout measureTable(const MemorialTable& t, bool numbered, int number) const {
+        TableLayout m;
+        m.x = {left_};
         double total = 0;
         for (size_t c = 0; c < t.headers.size(); ++c)
             total += c < t.widths.size() ? t.widths[c] : 1;
         for (size_t c = 0; c < t.headers.size(); ++c)
-            x.push_back(x.back() + width() * (c < t.widths.size() ? t.widths[c] : 1) / total);
+            m.x.push_back(m.x.back() + width() * (c < t.widths.size() ? t.widths[c] : 1) / total);
         // Copied: the pages are painted after the document's tables are gone.
-        std::vector<CellAlign> align = t.align;
-        align.resize(t.headers.size(), CellAlign::Left);
-
-        const QFont head = font(8, true), body = font(8), strong = font(8, true);
-        const QFont captionFont = font(8.5, true);
-        const RowLayout header = rowLayout(t.headers, x, head);
-        const double pad = mm(kCellPadding_mm);
-        const double rule = mm(0.2), thin = mm(0.1);
-
-        QString caption;
-        if (numbered && !t.caption.empty())
-            caption = QStringLiteral("Tabela %1 – %2").arg(++tables_).arg(qs(t.caption));
-        const double captionHeight = caption.isEmpty() ? 0 : lineHeight(captionFont) + mm(1);
-
-        std::vector<RowLayout> rows;
+        m.align = t.align;
+        m.align.resize(t.headers.size(), CellAlign::Left);
+        m.header = rowLayout(t.headers, m.x, font(8, true));
         for (size_t i = 0; i < t.rows.size(); ++i) {
             const bool em = i < t.emphasised.size() && t.emphasised[i];
-            rows.push_back(rowLayout(t.rows[i], x, em ? strong : body));
+            m.rows.push_back(rowLayout(t.rows[i], m.x, font(8, em)));
         }
-        // The caption, the header and the first row stay together.
-        ensure(captionHeight + header.height + (rows.empty() ? 0 : rows[0].height));
+        if (numbered && !t.caption.empty())
+            m.caption = QStringLiteral("Tabela %1 – %2").arg(number).arg(qs(t.caption));
+        m.captionHeight = m.caption.isEmpty() ? 0 : lineHeight(font(8.5, true)) + mm(1);
+        // A short table stays on one page; a longer one keeps at least its
+        // caption, header and first row together.
+        double whole = m.captionHeight + m.header.height;
+        for (const RowLayout& r : m.rows) whole += r.height;
+        m.lead = whole <= (bodyBottom_ - bodyTop_) * 0.4
+                     ? whole
+                     : m.captionHeight + m.header.height + (m.rows.empty() ? 0 : m.rows[0].height);
+        return m;
+    }
+
+    void table(const MemorialTable& t, bool numbered) {
+        const TableLayout m = measureTable(t, numbered, numbered ? tables_ + 1 : 0);
+        if (!m.caption.isEmpty()) ++tables_;
+        const std::vector<double>& x = m.x;
+        const std::vector<CellAlign>& align = m.align;
+        const RowLayout& header = m.header;
+        const std::vector<RowLayout>& rows = m.rows;
+        const QString& caption = m.caption;
+        const QFont head = font(8, true), body = font(8), strong = font(8, true);
+        const QFont captionFont = font(8.5, true);
+        const double pad = mm(kCellPadding_mm);
+        const double rule = mm(0.2), thin = mm(0.1);
+        const QFont noteFont = font(7.5, false, true);
+        const double noteHeight =
+            t.note.empty() ? 0 : wrap(qs(t.note), noteFont, width()).size() * lineHeight(noteFont);
+        ensure(m.lead);
         if (!caption.isEmpty()) text(caption, captionFont, mm(1));
 
         auto paintHeader = [&]() {
@@ -348,7 +381,10 @@ class Layout {
             RowLayout r = rows[i];
             // A row taller than a whole page keeps what fits.
             r.height = std::min(r.height, bodyBottom_ - bodyTop_ - header.height);
-            if (r.height > room()) {
+            // The last row takes the note under the table with it.
+            const double withNote =
+                r.height + (i + 1 == rows.size() && !t.note.empty() ? noteHeight + mm(1) : 0);
+            if (withNote > room()) {
                 newPage();
                 if (!caption.isEmpty())
                     text(caption + QStringLiteral(" (continuação)"), captionFont, mm(1));
@@ -374,7 +410,7 @@ class Layout {
             y_ += r.height;
         }
         y_ += mm(1);
-        if (!t.note.empty()) text(qs(t.note), font(7.5, false, true), mm(1));
+        if (!t.note.empty()) text(qs(t.note), noteFont, mm(1));
         y_ += mm(2);
     }
 
@@ -462,7 +498,6 @@ class Layout {
         caption(cap);
     }
 
-    QPaintDevice& dev_;
     const MemorialDocument& doc_;
     const DesignState& arrangement_;
     NumberStyle num_;
@@ -483,16 +518,21 @@ bool paintMemorial(QPagedPaintDevice& device, const MemorialDocument& doc,
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter p;
     if (!p.begin(&device)) return false;
-    Layout layout(device, doc, arrangement, num, options);
+    Layout layout(doc, arrangement, num, options);
     layout.run();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
+    const double sx = device.logicalDpiX() / kUnitsPerInch,
+                 sy = device.logicalDpiY() / kUnitsPerInch;
     for (int i = 0; i < layout.pageCount(); ++i) {
         if (i > 0 && !device.newPage()) {
             p.end();
             return false;
         }
+        p.save();
+        p.scale(sx, sy);
         layout.paintPage(p, i);
+        p.restore();
     }
     return p.end();
 }

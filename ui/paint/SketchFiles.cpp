@@ -6,8 +6,10 @@
 
 #include "state/SafeFile.h"
 #include "ui/paint/PaintSketch.h"
+#include "ui/paint/SketchFonts.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageSize>
@@ -28,21 +30,38 @@ bool canPaint(std::string& error) {
     return false;
 }
 
+// Along the bottom edge of the frame, on white, so it covers no caption
+// above it.
+void paintWarning(QPainter& p, const std::string& warning) {
+    QFont f = sketchFont(SketchFont::Default);
+    f.setBold(true);
+    const QFontMetricsF fm(f);
+    const QString text =
+        fm.elidedText(QString::fromStdString(warning), Qt::ElideRight, kFrameWidth_px - 6);
+    const QRectF box(1, kFrameHeight_px - fm.height() - 2, fm.horizontalAdvance(text) + 4,
+                     fm.height() + 1);
+    p.fillRect(box, Qt::white);
+    p.setFont(f);
+    p.setPen(QColor(176, 0, 0));
+    p.drawText(QPointF(box.left() + 2, box.top() + fm.ascent()), text);
+}
+
 bool paintTo(QPaintDevice& device, const Sketch& sketch, const std::string& path,
-             std::string& error) {
+             std::string& error, const std::string& warning = {}) {
     QPainter p;
     if (!p.begin(&device)) {
         error = "não foi possível gravar " + path + ".";
         return false;
     }
     paintSketch(p, sketch);
+    if (!warning.empty()) paintWarning(p, warning);
     if (p.end()) return true;
     error = "não foi possível gravar " + path + ".";
     return false;
 }
 
-bool svgBytes(const Sketch& sketch, const std::string& path, QByteArray& bytes,
-              std::string& error) {
+bool svgBytes(const Sketch& sketch, const std::string& path, QByteArray& bytes, std::string& error,
+              const std::string& warning) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
@@ -51,19 +70,19 @@ bool svgBytes(const Sketch& sketch, const std::string& path, QByteArray& bytes,
     svg.setViewBox(QRect(QPoint(0, 0), kFrameSize));
     svg.setResolution(kDpi);
     svg.setTitle("Desenho");
-    if (!paintTo(svg, sketch, path, error)) return false;
+    if (!paintTo(svg, sketch, path, error, warning)) return false;
     bytes = buffer.data();
     return true;
 }
 
-bool pngBytes(const Sketch& sketch, const std::string& path, QByteArray& bytes,
-              std::string& error) {
+bool pngBytes(const Sketch& sketch, const std::string& path, QByteArray& bytes, std::string& error,
+              const std::string& warning) {
     QImage image(kFrameSize, QImage::Format_RGB32);
     image.fill(Qt::white);
     const int dotsPerMetre = int(std::lround(kDpi / 0.0254));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
-    if (!paintTo(image, sketch, path, error)) return false;
+    if (!paintTo(image, sketch, path, error, warning)) return false;
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) {
@@ -74,8 +93,8 @@ bool pngBytes(const Sketch& sketch, const std::string& path, QByteArray& bytes,
     return true;
 }
 
-bool pdfBytes(const Sketch& sketch, const std::string& path, QByteArray& bytes,
-              std::string& error) {
+bool pdfBytes(const Sketch& sketch, const std::string& path, QByteArray& bytes, std::string& error,
+              const std::string& warning) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -86,7 +105,7 @@ bool pdfBytes(const Sketch& sketch, const std::string& path, QByteArray& bytes,
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setResolution(kDpi);
         pdf.setTitle("Desenho");
-        if (!paintTo(pdf, sketch, path, error)) return false;
+        if (!paintTo(pdf, sketch, path, error, warning)) return false;
     }
     bytes = buffer.data();
     return true;
@@ -94,15 +113,15 @@ bool pdfBytes(const Sketch& sketch, const std::string& path, QByteArray& bytes,
 } // namespace
 
 bool renderSketch(const Sketch& sketch, SketchFormat format, const std::string& path,
-                  QByteArray& bytes, std::string& error) {
+                  QByteArray& bytes, std::string& error, const std::string& warning) {
     if (!canPaint(error)) return false;
     switch (format) {
     case SketchFormat::Svg:
-        return svgBytes(sketch, path, bytes, error);
+        return svgBytes(sketch, path, bytes, error, warning);
     case SketchFormat::Png:
-        return pngBytes(sketch, path, bytes, error);
+        return pngBytes(sketch, path, bytes, error, warning);
     case SketchFormat::Pdf:
-        return pdfBytes(sketch, path, bytes, error);
+        return pdfBytes(sketch, path, bytes, error, warning);
     }
     return false;
 }

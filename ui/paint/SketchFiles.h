@@ -12,10 +12,11 @@
 
 enum class SketchFormat { Svg, Png, Pdf };
 
-// The bytes of the frame as the window paints it; false with a Portuguese
-// message naming `path` when it could not be painted.
+// The bytes of the frame as the window paints it, with `warning` (when not
+// empty) in red along its bottom edge; false with a Portuguese message
+// naming `path` when it could not be painted.
 bool renderSketch(const Sketch& sketch, SketchFormat format, const std::string& path,
-                  QByteArray& bytes, std::string& error);
+                  QByteArray& bytes, std::string& error, const std::string& warning = {});
 
 // Writes bytes painted in memory through the safe writer: the file is
 // replaced whole or left as it was; false with the writer's message.
