@@ -245,6 +245,25 @@ class Builder {
             {"Área de aço teórica por barra", "As/n", f(res.AsPerBar, 2), "cm²", ""},
         };
         sec.blocks.push_back(t);
+        if (in_.secondOrder) {
+            // The advisory check of the minimum moment and the local second
+            // order, as the run reported it; it does not change the design.
+            MemorialTable so =
+                valueTable("Momento mínimo e efeitos locais de 2ª ordem (consultivo)");
+            for (const auto& r : in_.secondOrder->rows)
+                so.rows.push_back({r.quantity, r.symbol, r.value, r.unit, r.item});
+            if (!so.rows.empty()) sec.blocks.push_back(so);
+            if (!in_.secondOrder->notices.empty()) {
+                MemorialTable n;
+                n.caption = "Avisos da verificação de 2ª ordem";
+                n.headers = {"Aviso", "Item"};
+                n.widths = {9, 3};
+                n.align = {CellAlign::Left, CellAlign::Left};
+                for (const auto& [text, item] : in_.secondOrder->notices)
+                    n.rows.push_back({text, item});
+                sec.blocks.push_back(n);
+            }
+        }
         return sec;
     }
 

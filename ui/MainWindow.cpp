@@ -625,6 +625,8 @@ void MainWindow::keepLastRun() {
     }
 }
 
+// The inputs are compared as the values file would hold them: every control
+// a file keeps counts, the identification of the column does not.
 bool MainWindow::resultsOutdated() const {
     return lastRun_ && inputFileLines(form_) != lastRun_->inputs;
 }

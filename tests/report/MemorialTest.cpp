@@ -260,7 +260,10 @@ TEST(Memorial, HeaderAndOptionalSections) {
               std::string::npos);
 
     in.check = IndependentCheckValues{40000, 1e6, 1.25e6, 0.8, 0.3, 1.3e5, -4e4, false, {}};
-    in.secondOrder = SecondOrderValues{0.3, {}, {}};
+    in.secondOrder = SecondOrderValues{0.3,
+                                       {{"Índice de esbeltez", "λ", "51,96", "", "15.8.2"}},
+                                       {{"λ > λ1: os efeitos de 2ª ordem devem ser considerados.",
+                                         "Item 15.8.2 da NBR 6118:2003"}}};
     const MemorialDocument full = buildMemorial(in);
     const MemorialTable* check = table(full, "Capacidade do arranjo adotado");
     ASSERT_NE(check, nullptr);
@@ -269,4 +272,12 @@ TEST(Memorial, HeaderAndOptionalSections) {
         table(full, "Esforços reduzidos do método das zonas de solicitação");
     ASSERT_EQ(reduced->rows.size(), 3u);
     EXPECT_EQ(reduced->rows[2][1], "ν₂ = Nd / (Ac·fcd)");
+    const MemorialTable* so =
+        table(full, "Momento mínimo e efeitos locais de 2ª ordem (consultivo)");
+    ASSERT_NE(so, nullptr);
+    EXPECT_EQ(so->rows[0][2], "51,96");
+    const MemorialTable* notices = table(full, "Avisos da verificação de 2ª ordem");
+    ASSERT_NE(notices, nullptr);
+    EXPECT_EQ(notices->rows[0][1], "Item 15.8.2 da NBR 6118:2003");
+    EXPECT_NE(allText(full).find("além do que a verificação consultiva"), std::string::npos);
 }
