@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <fstream>
 
 namespace {
@@ -111,6 +113,11 @@ struct ReportCase {
     const char* name;
     std::map<int, std::string> changes;
 };
+
+// Cases print as their names in the test listing.
+void PrintTo(const ReportCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReportOfARun : public ::testing::TestWithParam<ReportCase> {};
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -30,6 +32,11 @@ const ScheduleCase kCases[] = {
     {"WideCA60B", "Aço CA-60B", 30, 80, 5, 8, 2000, 20000, true, 2},
     {"NoTiesErroCA50B", "Aço CA-50B", 25, 30, 2, 2, 800, 10000, true, 0},
 };
+
+// Cases print as their names in the test listing.
+void PrintTo(const ScheduleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ScheduleOfARun : public ::testing::TestWithParam<ScheduleCase> {};
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -124,6 +126,11 @@ const DxfCase kCases[] = {
       "N4 - 52 %%C5 c/12 C=65"}},
     {"FourBars", 20, 20, 2, 2, false, {}},
 };
+
+// Cases print as their names in the test listing.
+void PrintTo(const DxfCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DxfOfARun : public ::testing::TestWithParam<DxfCase> {};
 } // namespace

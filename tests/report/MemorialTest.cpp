@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <map>
 #include <set>
 #include <string>
@@ -136,6 +138,11 @@ struct RulesCase {
     std::function<void(FormState&)> edit;
     CoverAnswer cover;
 };
+
+// Cases print as their names in the test listing.
+void PrintTo(const RulesCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RulesOfARun : public ::testing::TestWithParam<RulesCase> {};
 
