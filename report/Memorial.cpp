@@ -13,6 +13,7 @@
 #define ZUREVA_VERSION "1.0"
 #endif
 
+const std::string kOutdatedMark = "Resultados desatualizados";
 const std::string kOutdatedResults =
     "Resultados desatualizados: os dados da janela foram alterados depois deste cálculo.";
 

@@ -111,8 +111,10 @@ struct MemorialDocument {
     std::optional<IndependentCheckValues> check; // for the figure of the N–M diagram
 };
 
-// The warning every page of an outdated report carries.
+// The warning every page of an outdated report carries, and its short form
+// for a drawing.
 extern const std::string kOutdatedResults;
+extern const std::string kOutdatedMark;
 
 MemorialDocument buildMemorial(const MemorialInput& in);
 

@@ -830,7 +830,7 @@ void MainWindow::exportDrawing() {
     if (name.isEmpty()) return;
     const QString format = formatOf(name, {"pdf", "svg", "png", "dxf"}, filter);
     const std::string path = us(name);
-    const std::string warning = resultsOutdated() ? kOutdatedResults : std::string();
+    const std::string warning = resultsOutdated() ? kOutdatedMark : std::string();
     std::string error;
     bool ok = false;
     if (format == "dxf") {

@@ -22,6 +22,13 @@
 namespace {
 constexpr int kDpi = 96;
 const QSize kFrameSize{int(kFrameWidth_px), int(kFrameHeight_px)};
+// A warning takes a strip of its own under the frame: the frame stays as the
+// window paints it and no caption is covered.
+constexpr int kWarningStrip_px = 16;
+
+QSize canvasSize(const std::string& warning) {
+    return warning.empty() ? kFrameSize : kFrameSize + QSize(0, kWarningStrip_px);
+}
 
 // Text needs the font database of a graphical application.
 bool canPaint(std::string& error) {
@@ -66,8 +73,8 @@ bool svgBytes(const Sketch& sketch, const std::string& path, QByteArray& bytes, 
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
-    svg.setSize(kFrameSize);
-    svg.setViewBox(QRect(QPoint(0, 0), kFrameSize));
+    svg.setSize(canvasSize(warning));
+    svg.setViewBox(QRect(QPoint(0, 0), canvasSize(warning)));
     svg.setResolution(kDpi);
     svg.setTitle("Desenho");
     if (!paintTo(svg, sketch, path, error, warning)) return false;
@@ -77,7 +84,7 @@ bool svgBytes(const Sketch& sketch, const std::string& path, QByteArray& bytes, 
 
 bool pngBytes(const Sketch& sketch, const std::string& path, QByteArray& bytes, std::string& error,
               const std::string& warning) {
-    QImage image(kFrameSize, QImage::Format_RGB32);
+    QImage image(canvasSize(warning), QImage::Format_RGB32);
     image.fill(Qt::white);
     const int dotsPerMetre = int(std::lround(kDpi / 0.0254));
     image.setDotsPerMeterX(dotsPerMetre);
@@ -99,9 +106,12 @@ bool pdfBytes(const Sketch& sketch, const std::string& path, QByteArray& bytes, 
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&buffer);
-        // One page the size of the frame: 5850 x 6300 twips are 292.5 x 315 pt.
-        pdf.setPageSize(QPageSize(QSizeF(kFrameWidth_twips / 20, kFrameHeight_twips / 20),
-                                  QPageSize::Point, "Desenho"));
+        // One page the size of the frame, 5850 x 6300 twips or 292.5 x 315 pt,
+        // and of the warning strip under it when there is one.
+        const double strip_pt = warning.empty() ? 0 : kWarningStrip_px * 0.75;
+        pdf.setPageSize(
+            QPageSize(QSizeF(kFrameWidth_twips / 20, kFrameHeight_twips / 20 + strip_pt),
+                      QPageSize::Point, "Desenho"));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setResolution(kDpi);
         pdf.setTitle("Desenho");
