@@ -135,6 +135,7 @@ RunEnd runCalculation(RunContext& r) {
                 return RunEnd::Stopped;
             }
             showResults(r);
+            s.run.ArrangementShown = true;
             if (s.run.ErrorFlag == Flag::No)
                 setStatusOk(f);
             else

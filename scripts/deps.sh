@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages the build needs when any is missing: as root
 # with apt-get, otherwise prints the one line to run.
-PKGS="cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2 qt6-translations-l10n dpkg-dev desktop-file-utils"
+PKGS="cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2 qt6-translations-l10n dpkg-dev desktop-file-utils python3-ezdxf poppler-utils"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -118,6 +118,10 @@ struct RunControl {
     // the inputs it read, so the window can tell them from results made
     // stale by a later edit.
     unsigned long normalRuns = 0;
+    // A run in normal mode went through to the drawing and the result boxes:
+    // the arrangement shown can be scheduled, exported and reported. Cleared
+    // with the result boxes.
+    bool ArrangementShown = false;
 };
 
 struct DesignState {

@@ -20,6 +20,7 @@ void clearResults(RunContext& r) {
     r.s.secondOrder = SecondOrderState{};
     // The capacity check belongs to the arrangement these results showed.
     r.s.check = CheckState{};
+    r.s.run.ArrangementShown = false;
 }
 
 void showResults(RunContext& r) {

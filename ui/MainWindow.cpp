@@ -1,5 +1,8 @@
 #include "ui/MainWindow.h"
 
+#include "report/BarSchedule.h"
+#include "report/CadDrawing.h"
+#include "report/DxfWriter.h"
 #include "run/CalculationRun.h"
 #include "run/SecondOrder.h"
 #include "search/AlternativeSelection.h"
@@ -9,20 +12,26 @@
 #include "search/SolutionSort.h"
 #include "state/InputFile.h"
 #include "state/ResultsDisplay.h"
+#include "state/SafeFile.h"
 #include "state/Vocabulary.h"
 #include "ui/AboutDialog.h"
+#include "ui/BarScheduleDialog.h"
 #include "ui/ClickLabel.h"
 #include "ui/ColumnPicture.h"
 #include "ui/DPrimeEstimateDialog.h"
+#include "ui/IdentificationDialog.h"
 #include "ui/InteractionDiagramDialog.h"
 #include "ui/KeyFilter.h"
 #include "ui/LargeSketchWindow.h"
 #include "ui/OtherValuesDialog.h"
+#include "ui/ReportPrinter.h"
 #include "ui/SecondOrderDialog.h"
 #include "ui/SketchView.h"
 #include "ui/Twips.h"
 #include "ui/WindowIcon.h"
+#include "ui/paint/PaintMemorial.h"
 #include "ui/paint/QtTextMeasure.h"
+#include "ui/paint/SketchFiles.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -129,8 +138,10 @@ NumberStyle systemNumberStyle() {
 }
 
 MainWindow::MainWindow(NumberStyle num, QWidget* parent)
-    : QMainWindow(parent), dialogs_(this), measure_(std::make_unique<QtTextMeasure>()),
-      num_(num), run_{state_, form_, dialogs_, *measure_, num_} {
+    : QMainWindow(parent), dialogs_(this), recorder_(dialogs_),
+      measure_(std::make_unique<QtTextMeasure>()),
+      num_(num), run_{state_, form_, recorder_, *measure_, num_},
+      printer_(std::make_unique<QtReportPrinter>()) {
     // Qt gives the C library the user's locale on Unix. The core reads and
     // writes its numbers without the C library, so a Brazilian locale cannot
     // turn "1.15" into 1 there; the numeric category still goes back to "C"
@@ -145,6 +156,10 @@ MainWindow::MainWindow(NumberStyle num, QWidget* parent)
     dialogs_.beforeModal = [this] { refresh(); };
     chooseFile = [this](bool save) { return platformFileDialog(save); };
     recent_ = std::make_unique<RecentFiles>();
+    chooseOutputFile = [this](const QString& title, const QStringList& filters, QString& selected) {
+        return platformOutputDialog(title, filters, selected);
+    };
+    now = [] { return QDateTime::currentDateTime(); };
     build();
     inputsSaved();
     refresh();
@@ -339,6 +354,7 @@ void MainWindow::buildMenus() {
     item(resultsMenu(), "mnuItemLargeSketch", QStringLiteral("&Ver desenho ampliado"),
          &MainWindow::showLargeSketch);
     rebuildRecentMenu();
+    buildResultsMenu();
 }
 
 // "Resul&tados": Alt+R belongs to "controle &rígido".
@@ -379,6 +395,31 @@ void MainWindow::rebuildRecentMenu() {
         a->setData(files[i]);
     }
     recentSeparator_->setVisible(!files.isEmpty());
+}
+
+// The report, the printout, the drawing and the schedule of the last run:
+// disabled until a run has produced an arrangement.
+void MainWindow::buildResultsMenu() {
+    QMenu* m = resultsMenu();
+    auto item = [this, m](const char* name, const QString& text, void (MainWindow::*fn)()) {
+        QAction* a = m->addAction(text);
+        a->setObjectName(QString::fromUtf8(name));
+        connect(a, &QAction::triggered, this, [this, fn] { handle([&] { (this->*fn)(); }); });
+        return a;
+    };
+    resultActions_ = {
+        item("mnuItemMemorial", QStringLiteral("&Memorial de cálculo (PDF)..."),
+             &MainWindow::saveMemorial),
+        item("mnuItemImprimir", QStringLiteral("&Imprimir..."), &MainWindow::printMemorial),
+        item("mnuItemExportarDesenho", QStringLiteral("Exportar &desenho..."),
+             &MainWindow::exportDrawing),
+        item("mnuItemListaFerros", QStringLiteral("&Lista de ferros..."),
+             &MainWindow::showBarSchedule),
+    };
+    resultActions_[1]->setShortcut(QKeySequence::Print);
+    m->addSeparator();
+    item("mnuItemIdentificacao", QStringLiteral("&Identificação..."),
+         &MainWindow::showIdentification);
 }
 
 void MainWindow::buildInputs() {
@@ -674,6 +715,7 @@ void MainWindow::refresh() {
     for (int i = 0; i < 8; ++i)
         if (!form_.Text7Highlighted[i]) setBase(text7_[i], Qt::white, normalText);
     image1_->setVisible(form_.Image1Visible);
+    for (QAction* a : resultActions_) a->setEnabled(lastRun_.has_value());
     sketch_->update();
     if (largeSketch_) largeSketch_->view()->sketchChanged();
     showStaleness();
@@ -764,13 +806,36 @@ void MainWindow::noteChanges(unsigned long runsBefore) {
 // box, a file loaded, a dialog) leaves the results out of date.
 void MainWindow::handle(const std::function<void()>& f) {
     if (refreshing_) return;
+    recorder_.clear();
     const unsigned long runsBefore = state_.run.normalRuns;
     f();
     // "Usar este Md" answered after a run: the moment into the Md box and
     // "&Calcula" again, which asks nothing more once the moment passes.
     while (state_.secondOrder.useOffered && useRequiredMoment(state_, form_)) calculate(run_);
+    keepLastRun();
     noteChanges(runsBefore);
     refresh();
+}
+
+// After a handler: a run that drew an arrangement becomes the last run, with
+// the dialogs of the handler; one that stopped before, or results cleared
+// without a run, leave nothing to report.
+void MainWindow::keepLastRun() {
+    if (state_.run.normalRuns != lastRunSerial_) {
+        lastRunSerial_ = state_.run.normalRuns;
+        if (state_.run.ArrangementShown)
+            lastRun_ = LastRun{state_, form_, recorder_.log, inputFile_, inputFileLines(form_)};
+        else
+            lastRun_.reset();
+    } else if (!state_.run.ArrangementShown) {
+        lastRun_.reset();
+    }
+}
+
+// The inputs are compared as the values file would hold them: every control
+// a file keeps counts, the identification of the column does not.
+bool MainWindow::resultsOutdated() const {
+    return lastRun_ && inputFileLines(form_) != lastRun_->inputs;
 }
 
 void MainWindow::run() {
@@ -802,6 +867,7 @@ void MainWindow::stepDimension(TextBox& box, const TextBox& step, int sign) {
 void MainWindow::loadDefaultFile() {
     state_.InputFileName = kDefaultInputFile;
     const FileResult res = loadInputFile(run_);
+    if (res.ok) inputFile_ = kDefaultInputFile;
     if (!res.ok) {
         // The window then looks as after a load of the initial values.
         if (res.missing)
@@ -870,7 +936,10 @@ bool MainWindow::settleUnsavedInputs() {
 bool MainWindow::writeInputs(const std::string& name) {
     state_.InputFileName = name;
     const FileResult res = saveInputFile(run_);
-    if (!res.ok) dialogs_.showMessage(res.message, "");
+    if (res.ok)
+        inputFile_ = name;
+    else
+        dialogs_.showMessage(res.message, "");
     return res.ok;
 }
 
@@ -915,6 +984,7 @@ bool MainWindow::openInputFile(const QString& name) {
     if (!settleUnsavedInputs()) return false;
     state_.InputFileName = us(name);
     applyInputValues(run_, values);
+    inputFile_ = us(name);
     rememberFile(name);
     inputsSaved();
     return true;
@@ -1061,4 +1131,128 @@ InteractionDiagramDialog* MainWindow::interactionDiagramDialog() {
 OtherValuesDialog* MainWindow::otherValuesDialog() {
     if (!otherValuesDialog_) otherValuesDialog_ = new OtherValuesDialog(state_, form_, this);
     return otherValuesDialog_;
+}
+
+// ------------------------------------------------------------ results menu
+
+QString MainWindow::platformOutputDialog(const QString& title, const QStringList& filters,
+                                         QString& selectedFilter) {
+    return QFileDialog::getSaveFileName(this, title, QString(), filters.join(QStringLiteral(";;")),
+                                        &selectedFilter);
+}
+
+void MainWindow::setReportPrinter(std::unique_ptr<ReportPrinter> printer) {
+    printer_ = std::move(printer);
+}
+
+MemorialDocument MainWindow::memorialOfLastRun() const {
+    const LastRun& l = *lastRun_;
+    MemorialInput in(l.state, l.form, l.log);
+    // The engineer in charge from the settings; the column as identified now.
+    in.id = signatoryFromSettings();
+    in.id.obra = form_.obra;
+    in.id.pilar = form_.pilar;
+    in.id.pavimento = form_.pavimento;
+    in.inputFileName = l.inputFile;
+    in.dateTime = us(now().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+    in.outdated = resultsOutdated();
+    in.num = num_;
+    // The independent check and the second-order values join the report
+    // here once the run makes them (in.check, in.secondOrder).
+    return buildMemorial(in);
+}
+
+namespace {
+// The extension of a chosen name, or the filter's when the name has none
+// of the offered ones; the name gets that extension.
+QString formatOf(QString& name, const QStringList& extensions, const QString& filter) {
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    if (extensions.contains(suffix)) return suffix;
+    for (const QString& e : extensions)
+        if (filter.contains("*." + e)) {
+            name += "." + e;
+            return e;
+        }
+    name += "." + extensions.front();
+    return extensions.front();
+}
+} // namespace
+
+void MainWindow::saveMemorial() {
+    if (!lastRun_) return;
+    refresh();
+    QString filter = QStringLiteral("PDF (*.pdf)");
+    QString name = chooseOutputFile(QStringLiteral("Salvar memorial de cálculo"), {filter}, filter);
+    if (name.isEmpty()) return;
+    formatOf(name, {QStringLiteral("pdf")}, filter);
+    const MemorialDocument doc = memorialOfLastRun();
+    QByteArray bytes;
+    std::string error;
+    if (!renderMemorialPdf(doc, lastRun_->state, num_, us(name), bytes, error) ||
+        !writePaintedFile(bytes, us(name), error))
+        dialogs_.showMessage(error, "");
+}
+
+void MainWindow::printMemorial() {
+    if (!lastRun_ || !printer_) return;
+    refresh();
+    const MemorialDocument doc = memorialOfLastRun();
+    const DesignState& state = lastRun_->state;
+    const auto outcome = printer_->print(
+        this, [&](QPagedPaintDevice& device) { return paintMemorial(device, doc, state, num_); });
+    if (outcome == ReportPrinter::Outcome::Failed)
+        dialogs_.showMessage("Não foi possível imprimir o memorial de cálculo.", "");
+}
+
+void MainWindow::exportDrawing() {
+    if (!lastRun_) return;
+    refresh();
+    const QStringList filters{QStringLiteral("PDF (*.pdf)"), QStringLiteral("SVG (*.svg)"),
+                              QStringLiteral("PNG (*.png)"), QStringLiteral("DXF (*.dxf)")};
+    QString filter = filters.front();
+    QString name = chooseOutputFile(QStringLiteral("Exportar desenho"), filters, filter);
+    if (name.isEmpty()) return;
+    const QString format = formatOf(name, {"pdf", "svg", "png", "dxf"}, filter);
+    const std::string path = us(name);
+    const std::string warning = resultsOutdated() ? kOutdatedMark : std::string();
+    std::string error;
+    bool ok = false;
+    if (format == "dxf") {
+        CadDrawing d = columnCadDrawing(lastRun_->state, num_);
+        if (!warning.empty()) addCadNote(d, warning);
+        const WriteResult w = writeFileSafely(path, dxfOf(d));
+        ok = w.ok;
+        error = w.message;
+    } else {
+        const SketchFormat f = format == "svg"   ? SketchFormat::Svg
+                               : format == "png" ? SketchFormat::Png
+                                                 : SketchFormat::Pdf;
+        QByteArray bytes;
+        ok = renderSketch(lastRun_->state.drw.sketch, f, path, bytes, error, warning) &&
+             writePaintedFile(bytes, path, error);
+    }
+    if (!ok) dialogs_.showMessage(error, "");
+}
+
+void MainWindow::showBarSchedule() {
+    if (!lastRun_) return;
+    refresh();
+    barScheduleDialog()->show(barSchedule(lastRun_->state), num_, resultsOutdated());
+    barScheduleDialog()->exec();
+}
+
+void MainWindow::showIdentification() {
+    refresh();
+    identificationDialog()->refresh();
+    identificationDialog()->exec();
+}
+
+BarScheduleDialog* MainWindow::barScheduleDialog() {
+    if (!barScheduleDialog_) barScheduleDialog_ = new BarScheduleDialog(this);
+    return barScheduleDialog_;
+}
+
+IdentificationDialog* MainWindow::identificationDialog() {
+    if (!identificationDialog_) identificationDialog_ = new IdentificationDialog(form_, this);
+    return identificationDialog_;
 }

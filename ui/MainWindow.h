@@ -1,14 +1,19 @@
 #pragma once
+#include "report/Memorial.h"
+#include "report/RunLog.h"
 #include "state/DesignState.h"
 #include "state/FormState.h"
 #include "state/RunContext.h"
 #include "ui/QtDialogs.h"
 #include "ui/RecentFiles.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -29,6 +34,9 @@ class AboutDialog;
 class OtherValuesDialog;
 class SecondOrderDialog;
 class InteractionDiagramDialog;
+class BarScheduleDialog;
+class IdentificationDialog;
+class ReportPrinter;
 class QAction;
 enum class KeyFilterKind;
 
@@ -75,6 +83,28 @@ class MainWindow : public QMainWindow {
     // name, or empty when cancelled. Replaceable, so the menus can be driven
     // without a platform dialog.
     std::function<QString(bool save)> chooseFile;
+
+    // The save dialog of the report and of the drawing: title and filters
+    // ("PDF (*.pdf)"); the chosen name, empty when cancelled, and the
+    // filter chosen. Replaceable like chooseFile.
+    std::function<QString(const QString& title, const QStringList& filters,
+                          QString& selectedFilter)>
+        chooseOutputFile;
+    // The date and time the report is dated with.
+    std::function<QDateTime()> now;
+    // The printer of "&Imprimir...": the system's print dialog unless a
+    // test puts another in its place.
+    void setReportPrinter(std::unique_ptr<ReportPrinter> printer);
+
+    BarScheduleDialog* barScheduleDialog();
+    IdentificationDialog* identificationDialog();
+
+    // A run produced the arrangement that "Resul&tados" shows and exports.
+    bool hasLastRun() const { return lastRun_.has_value(); }
+    // The inputs changed since that run: every document says so.
+    bool resultsOutdated() const;
+    // The calculation report of the last run, as saved and printed.
+    MemorialDocument memorialOfLastRun() const;
 
     void refresh();
 
@@ -179,10 +209,31 @@ class MainWindow : public QMainWindow {
     void showDPrimeEstimate();
     void showInteractionDiagram();
     void showLargeSketch();
+    void buildResultsMenu();
+    void keepLastRun();
+    QString platformOutputDialog(const QString& title, const QStringList& filters,
+                                 QString& selectedFilter);
+    void saveMemorial();
+    void printMemorial();
+    void exportDrawing();
+    void showBarSchedule();
+    void showIdentification();
+
+    // What the documents are built from: the design state, the controls and
+    // the dialogs of the last run that produced an arrangement, the file the
+    // inputs came from and the inputs as a values file, to tell a change.
+    struct LastRun {
+        DesignState state;
+        FormState form;
+        RunLog log;
+        std::string inputFile;
+        std::string inputs;
+    };
 
     DesignState state_;
     FormState form_;
     QtDialogs dialogs_;
+    RecordingDialogs recorder_; // the dialogs of the runs, recorded for the report
     std::unique_ptr<TextMeasure> measure_;
     NumberStyle num_;
     RunContext run_;
@@ -207,6 +258,13 @@ class MainWindow : public QMainWindow {
     InteractionDiagramDialog* interactionDiagramDialog_ = nullptr;
     QAction* diagramAction_ = nullptr;
     LargeSketchWindow* largeSketch_ = nullptr;
+    BarScheduleDialog* barScheduleDialog_ = nullptr;
+    IdentificationDialog* identificationDialog_ = nullptr;
+    std::unique_ptr<ReportPrinter> printer_;
+    std::vector<QAction*> resultActions_;
+    std::optional<LastRun> lastRun_;
+    unsigned long lastRunSerial_ = 0;
+    std::string inputFile_; // the values file the controls came from, "" for none
     bool refreshing_ = false;
 
     QString currentFile_;

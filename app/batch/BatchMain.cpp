@@ -3,6 +3,9 @@
 #include "app/batch/Hooks.h"
 #include "app/batch/Report.h"
 #include "app/batch/ScriptedDialogs.h"
+#include "report/BarSchedule.h"
+#include "report/Memorial.h"
+#include "report/RunLog.h"
 #include "run/CalculationRun.h"
 #include "state/InputFile.h"
 #include "state/Numbers.h"
@@ -10,6 +13,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -78,6 +82,18 @@ int runBatch(int argc, char** argv) {
     const QCommandLineOption svg("svg", "Grava o desenho em SVG.", "file");
     const QCommandLineOption png("png", "Grava o desenho em PNG.", "file");
     const QCommandLineOption pdf("pdf", "Grava o desenho em PDF.", "file");
+    const QCommandLineOption dxf(
+        "dxf", "Grava o desenho do arranjo em DXF (R12, em cm, tamanho natural).", "file");
+    const QCommandLineOption report("report", "Grava o memorial de cálculo do arranjo em PDF (A4).",
+                                    "file");
+    const QCommandLineOption date(
+        "date", "Data e hora do memorial, AAAA-MM-DDTHH:MM (padrão: agora).", "when");
+    const QCommandLineOption obra("obra", "Obra, no memorial.", "text");
+    const QCommandLineOption pilar("pilar", "Pilar, no memorial.", "text");
+    const QCommandLineOption pavimento("pavimento", "Pavimento, no memorial.", "text");
+    const QCommandLineOption responsavel("responsavel", "Responsável técnico, no memorial.",
+                                         "text");
+    const QCommandLineOption crea("crea", "CREA do responsável técnico, no memorial.", "text");
     const QCommandLineOption save("save",
                                   "Grava os valores lidos num arquivo de valores (como "
                                   "\"Salvar como...\"), antes do cálculo.",
@@ -105,8 +121,10 @@ int runBatch(int argc, char** argv) {
     const QCommandLineOption progress(
         "progress", "Mostra o andamento da busca (a cada 10 000 arranjos) na saída de erros; "
                     "padrão quando ela é um terminal.");
-    p.addOptions({decimal, cover, stirrup, json, fixedMetrics, search, svg, png, pdf, save,
-                  progress, diagram, le, leBase, m1dA, m1dB, transverse, kappa, secondOrder});
+    p.addOptions({decimal,   cover,       stirrup, json,       fixedMetrics, search,     svg,
+                  png,       pdf,         dxf,     report,     date,         obra,       pilar,
+                  pavimento, responsavel, crea,    save,       progress,     diagram,    le,
+                  leBase,    m1dA,        m1dB,    transverse, kappa,        secondOrder});
     p.addPositionalArgument("arquivo", "Arquivo de valores (39 linhas e as opcionais).",
                             "[arquivo]");
     if (!p.parse(QCoreApplication::arguments())) {
@@ -147,6 +165,12 @@ int runBatch(int argc, char** argv) {
 
     dialogs.reportProgress = p.isSet(progress) || isatty(STDERR_FILENO);
 
+    QDateTime when = QDateTime::currentDateTime();
+    if (p.isSet(date)) {
+        when = QDateTime::fromString(p.value(date), Qt::ISODate);
+        if (!when.isValid()) return fail("--date aceita apenas AAAA-MM-DDTHH:MM.");
+    }
+
     DesignState state;
     FormState form;
     // The sketch's labels, and so the automatic scale in Text6, depend on the
@@ -156,17 +180,22 @@ int runBatch(int argc, char** argv) {
     QtTextMeasure window;
     const TextMeasure& metrics =
         p.isSet(fixedMetrics) ? static_cast<const TextMeasure&>(fixed) : window;
-    RunContext r{state, form, dialogs, metrics, style};
+    // Every dialog of the run is recorded for the report as well.
+    RecordingDialogs recorder(dialogs);
+    RunContext r{state, form, recorder, metrics, style};
 
     // As the window starts: the default file when it is there, no error when
     // not; a broken one is reported and the initial states stay.
     state.InputFileName = kDefaultInputFile;
     const FileResult d = loadInputFile(r);
     if (!d.ok && !d.missing) std::fprintf(stderr, "zureva-batch: %s\n", d.message.c_str());
+    // The file the inputs came from, as the report names it.
+    std::string inputsFrom = d.ok ? kDefaultInputFile : "";
     if (!p.positionalArguments().isEmpty()) {
         state.InputFileName = p.positionalArguments().first().toStdString();
         const FileResult l = loadInputFile(r);
         if (!l.ok) return fail(QString::fromStdString(l.message));
+        inputsFrom = state.InputFileName;
     }
     // The options of "Efeitos de 2ª ordem" over the file's lines; a value
     // that is no number is refused here rather than reported by the run.
@@ -194,6 +223,7 @@ int runBatch(int argc, char** argv) {
         const FileResult s = saveInputFile(r);
         if (!s.ok) return fail(QString::fromStdString(s.message));
     }
+    recorder.clear();
     if (p.isSet(search))
         batchSearch(r);
     else
@@ -208,6 +238,28 @@ int runBatch(int argc, char** argv) {
         return fail(QString::fromStdString(error));
     if (p.isSet(diagram) && !writeInteractionDiagram(r, p.value(diagram).toStdString(), error))
         return fail(QString::fromStdString(error));
+    // The drawing for CAD and the report need an arrangement.
+    if (p.isSet(dxf) && !hasArrangement(state))
+        return fail("o cálculo terminou antes de um arranjo de armaduras: não há desenho para "
+                    "gravar em " +
+                    p.value(dxf) + ".");
+    if (p.isSet(dxf) && !writeDxf(r, p.value(dxf).toStdString(), error))
+        return fail(QString::fromStdString(error));
+    if (p.isSet(report) && !hasArrangement(state))
+        return fail("o cálculo terminou antes de um arranjo de armaduras: não há memorial para "
+                    "gravar em " +
+                    p.value(report) + ".");
+    if (p.isSet(report)) {
+        MemorialInput in(state, form, recorder.log);
+        in.id = {p.value(obra).toStdString(), p.value(pilar).toStdString(),
+                 p.value(pavimento).toStdString(), p.value(responsavel).toStdString(),
+                 p.value(crea).toStdString()};
+        in.inputFileName = inputsFrom;
+        in.dateTime = when.toString("dd/MM/yyyy HH:mm").toStdString();
+        in.num = style;
+        if (!writeMemorialPdf(buildMemorial(in), r, p.value(report).toStdString(), error))
+            return fail(QString::fromStdString(error));
+    }
 
     QJsonObject o;
     reportRun(o, r, dialogs);
@@ -216,6 +268,7 @@ int runBatch(int argc, char** argv) {
     reportSearch(o, r);
     reportCheck(o, r);
     reportSecondOrder(o, r);
+    reportSchedule(o, r);
     if (p.isSet(json))
         std::printf("%s\n", QJsonDocument(o).toJson(QJsonDocument::Indented).constData());
     else

@@ -1,4 +1,5 @@
 #pragma once
+#include "report/Memorial.h"
 #include "state/RunContext.h"
 
 #include <string>
@@ -19,3 +20,9 @@ bool diagramFormatOf(const std::string& path, DiagramFormat& format);
 // False with a message for another extension, a run that adopted no
 // arrangement or a file that cannot be written.
 bool writeInteractionDiagram(const RunContext& r, const std::string& path, std::string& error);
+// The drawing for CAD (DXF R12, cm at full size) of the arrangement of the run.
+bool writeDxf(const RunContext& r, const std::string& path, std::string& error);
+
+// The calculation report of the run as a PDF.
+bool writeMemorialPdf(const MemorialDocument& doc, const RunContext& r, const std::string& path,
+                      std::string& error);

@@ -12,3 +12,4 @@ void reportSketch(QJsonObject& o, const RunContext& r);
 void reportSearch(QJsonObject& o, const RunContext& r);
 void reportSecondOrder(QJsonObject& o, const RunContext& r);
 void reportCheck(QJsonObject& o, const RunContext& r);
+void reportSchedule(QJsonObject& o, const RunContext& r);

@@ -15,9 +15,12 @@ QColor colour(long v) {
     return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
 }
 
-QPen thinPen(long v) {
+QPen thinPen(long v, double width = 0) {
     QPen pen(colour(v));
-    pen.setWidth(0); // cosmetic: one device pixel at any scale
+    if (width > 0)
+        pen.setWidthF(width);
+    else
+        pen.setWidth(0); // cosmetic: one device pixel at any scale
     pen.setStyle(Qt::SolidLine);
     return pen;
 }
@@ -44,6 +47,23 @@ void paintLabel(QPainter& p, const SketchLabel& l) {
     p.drawText(QPointF(0, baseline), text);
     p.restore();
 }
+
+// Lines, circles and the visible labels, in frame pixels.
+void paintContent(QPainter& p, const Sketch& sketch, double lineWidth) {
+    for (const SketchLine& l : sketch.lines) {
+        p.setPen(thinPen(l.colour, lineWidth));
+        p.drawLine(px(l.x1, l.y1), px(l.x2, l.y2));
+    }
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(thinPen(kForeground, lineWidth));
+    for (const SketchCircle& c : sketch.circles) {
+        const double r = c.r / kTwipsPerPixel;
+        p.drawEllipse(px(c.cx, c.cy), r, r);
+    }
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    for (const SketchLabel& l : sketch.labels)
+        if (l.visible) paintLabel(p, l);
+}
 } // namespace
 
 void paintSketch(QPainter& p, const Sketch& sketch) {
@@ -53,20 +73,15 @@ void paintSketch(QPainter& p, const Sketch& sketch) {
     p.setPen(thinPen(kForeground));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0, 0, kFrameWidth_px - 1, kFrameHeight_px - 1));
+    paintContent(p, sketch, 0);
+    p.restore();
+}
 
-    for (const SketchLine& l : sketch.lines) {
-        p.setPen(thinPen(l.colour));
-        p.drawLine(px(l.x1, l.y1), px(l.x2, l.y2));
-    }
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(thinPen(kForeground));
-    for (const SketchCircle& c : sketch.circles) {
-        const double r = c.r / kTwipsPerPixel;
-        p.drawEllipse(px(c.cx, c.cy), r, r);
-    }
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    for (const SketchLabel& l : sketch.labels)
-        if (l.visible) paintLabel(p, l);
+void paintSketchFigure(QPainter& p, const Sketch& sketch, double lineWidth) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    paintContent(p, sketch, lineWidth);
     p.restore();
 }
 

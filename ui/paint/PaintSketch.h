@@ -18,6 +18,10 @@ class QPainter;
 // background, each caption kept inside the size the layout measured for it.
 void paintSketch(QPainter& p, const Sketch& sketch);
 
+// The same drawing without the frame, for a figure on paper: lines of the
+// given width in painter units (0: one device pixel, as on the screen).
+void paintSketchFigure(QPainter& p, const Sketch& sketch, double lineWidth = 0);
+
 // The frame in painter units.
 constexpr double kFrameWidth_px = kFrameWidth_twips / 15;
 constexpr double kFrameHeight_px = kFrameHeight_twips / 15;

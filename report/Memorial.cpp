@@ -1,0 +1,570 @@
+#include "report/Memorial.h"
+
+#include "detailing/Catalogue.h"
+#include "detailing/StirrupChoice.h"
+#include "detailing/StirrupDialog.h"
+#include "detailing/StirrupLimits.h"
+#include "report/BarSchedule.h"
+#include "state/Flags.h"
+#include "state/RunContext.h"
+
+#include <algorithm>
+#include <cmath>
+
+#ifndef ZUREVA_VERSION
+#define ZUREVA_VERSION "1.0"
+#endif
+
+const std::string kOutdatedMark = "Resultados desatualizados";
+const std::string kOutdatedResults =
+    "Resultados desatualizados: os dados da janela foram alterados depois deste cálculo.";
+
+std::string programNameAndVersion() {
+    return std::string("Ortelan Zureva ") + ZUREVA_VERSION;
+}
+
+std::string drawingScaleStatement(int denominator) {
+    if (denominator <= 0) return "fora de escala: nenhuma escala padrão cabe na página";
+    return "escala 1:" + std::to_string(denominator);
+}
+
+namespace {
+const char* const kAtende = "atende";
+const char* const kNaoAtende = "não atende";
+
+// The dialogs of the scratch context the rule helpers need; nothing is shown.
+struct NoDialogs : Dialogs {
+    void showMessage(const std::string&, const std::string&) override {}
+    CoverAnswer askCover(const CoverQuestion&) override { return CoverAnswer::Ignore; }
+    int askStirrup(const StirrupQuestion&) override { return -1; }
+    void beep() override {}
+};
+
+class Builder {
+  public:
+    explicit Builder(const MemorialInput& in)
+        : in_(in), s_(in.state), f_(in.form), num_(in.num),
+          scratch_(in.state), r_{scratch_, scratchForm_, noDialogs_, measure_, in.num} {}
+
+    MemorialDocument build() {
+        MemorialDocument doc;
+        auto& h = doc.header;
+        h.program = programNameAndVersion();
+        h.title = "Memorial de cálculo";
+        h.subtitle = "Pilar de seção retangular à flexão composta normal, armadura simétrica "
+                     "distribuída no perímetro";
+        h.inputFile = in_.inputFileName.empty() ? "sem arquivo" : in_.inputFileName;
+        h.dateTime = in_.dateTime;
+        h.id = in_.id;
+        h.outdated = in_.outdated;
+        doc.sections.push_back(data());
+        doc.sections.push_back(reducedForces());
+        doc.sections.push_back(design());
+        doc.sections.push_back(detailing());
+        doc.sections.push_back(independentCheck());
+        doc.sections.push_back(drawing());
+        doc.sections.push_back(schedule());
+        doc.sections.push_back(scope());
+        doc.check = in_.check;
+        return doc;
+    }
+
+  private:
+    std::string f(double v, int decimals) const { return formatFixed(v, decimals, num_); }
+    std::string g(double v) const { return formatGeneral(v, num_); }
+    // Shortest text of a value rounded to k decimals: lengths, diameters.
+    std::string gk(double v, int k) const { return formatGeneral(roundK(v, k), num_); }
+    std::string mm(double cm) const { return gk(10 * cm, 1) + " mm"; }
+    std::string cm(double v) const { return gk(v, 2) + " cm"; }
+    static std::string verdict(bool ok) { return ok ? kAtende : kNaoAtende; }
+    static bool below(double a, double b) { return roundK(a, 4) < roundK(b, 4); }
+    static bool above(double a, double b) { return roundK(a, 4) > roundK(b, 4); }
+
+    static MemorialTable valueTable(const std::string& caption) {
+        MemorialTable t;
+        t.caption = caption;
+        t.headers = {"Grandeza", "Símbolo", "Valor", "Unidade", "Item"};
+        t.widths = {4.4, 2.9, 2.6, 1.2, 1.3};
+        t.align = {CellAlign::Left, CellAlign::Left, CellAlign::Right, CellAlign::Left,
+                   CellAlign::Left};
+        return t;
+    }
+
+    const char* steelLawText() const {
+        const SteelClass* c = s_.in.choices.Steel;
+        return c && c->law == SteelLaw::B ? "B (encruado a frio)" : "A (laminado a quente)";
+    }
+
+    std::string steelName() const {
+        const SteelClass* c = s_.in.choices.Steel;
+        if (!c) return f_.Combo1 + " (não reconhecido)";
+        const std::string label = c->label, prefix = "Aço ";
+        return label.rfind(prefix, 0) == 0 ? label.substr(prefix.size()) : label;
+    }
+
+    std::string stirrupModeText() const {
+        switch (s_.in.choices.Stirrups) {
+        case StirrupMode::Preset:
+            return "pré-definido (" + f_.Combo3 + ")";
+        case StirrupMode::LeastSteel:
+            return "mais econômico";
+        case StirrupMode::Manual:
+            return "definido manualmente";
+        case StirrupMode::Normative:
+            break;
+        }
+        return "o da norma (nenhuma opção marcada)";
+    }
+
+    std::string hooksText() const {
+        switch (s_.in.choices.Hooks) {
+        case HookKind::At45:
+            return "45° ou semicirculares";
+        case HookKind::At90:
+            return "90°";
+        case HookKind::Unset:
+            break;
+        }
+        return "não informados";
+    }
+
+    // ------------------------------------------------------------- 1. Dados
+    MemorialSection data() const {
+        MemorialSection sec{"1. Dados", {}};
+        const auto& in = s_.in;
+        const auto& der = s_.der;
+        const auto& d = s_.det;
+
+        MemorialTable geo = valueTable("Geometria e arranjo");
+        geo.rows = {
+            {"Base da seção", "b", g(in.Base), "cm", ""},
+            {"Altura da seção (plano da flexão)", "h", g(in.Height), "cm", ""},
+            {"Comprimento do pilar", "l", g(in.Length), "cm", ""},
+            {"Área da seção de concreto", "Ac = b·h", g(der.Ac), "cm²", ""},
+            {"Barras em cada face paralela à base", "nb", g(in.BarsOnBase), "", ""},
+            {"Barras em cada face paralela à altura (camadas)", "nh", g(in.BarsOnHeight), "", ""},
+            {std::string("Face ao centro das barras mais próximas") +
+                 (in.choices.AutomaticDPrime ? " (automático, pelo cobrimento)" : ""),
+             "d'", gk(in.DPrime, 4), "cm", ""},
+        };
+        sec.blocks.push_back(geo);
+
+        MemorialTable mat = valueTable("Materiais e coeficientes");
+        mat.rows = {
+            {"Resistência característica do concreto (digitada: " + f_.Text18.text + " " +
+                 f_.Combo6 + ")",
+             "fck", f(in.Fck / 10, 1), "MPa", "8.2.1"},
+            {"Resistência de cálculo do concreto", "fcd = fck/γc", f(der.Fcd / 10, 2), "MPa", ""},
+            {"Tensão de cálculo do bloco de compressão", "σcd = " + g(0.85) + "·fcd",
+             f(der.SigmaCd / 10, 2), "MPa", ""},
+            {std::string("Aço, diagrama ") + steelLawText(), "", steelName(), "", ""},
+            {"Resistência característica do aço", "fyk", f(der.Fyk / 10.0, 0), "MPa", ""},
+            {"Resistência de cálculo do aço", "fyd = fyk/γs", f(der.Fyd / 10, 2), "MPa", ""},
+            {"Módulo de elasticidade do aço (digitado: " + f_.Text20.text + " " + f_.Combo7 + ")",
+             "Es", f(in.Es / 10, 0), "MPa", ""},
+            {"Deformação de escoamento de cálculo", "εyd", f(der.EpsYd, 3), "‰", ""},
+            {"Coeficiente de minoração do concreto", "γc", g(in.GammaC), "", ""},
+            {"Coeficiente de minoração do aço", "γs", g(in.GammaS), "", ""},
+            {"Coeficiente adicional (menor dimensão " + g(d.SmallerDimension) + " cm)", "γn",
+             f(der.GammaN, 2), "", "13.2.3"},
+        };
+        mat.note = "Unidades do programa: 1 kgf = 10 N; 1 MPa = 10 kgf/cm².";
+        sec.blocks.push_back(mat);
+
+        MemorialTable cover = valueTable("Cobrimento, agregado e precisão");
+        const ExposureClass* e = in.choices.Exposure;
+        cover.rows = {
+            {"Classe de agressividade ambiental", "", e ? e->label : f_.Combo2, "", ""},
+            {"Cobrimento mínimo da classe", "cmín", e ? g(e->minCover_cm) : "—", "cm", "7.4.7"},
+            {std::string("Tolerância de execução (") +
+                 (in.choices.ExecutionTolerance == 1 ? "obras correntes" : "controle rígido") + ")",
+             "Δc", g(d.CoverTolerance), "cm", "7.4.7"},
+            {"Cobrimento nominal", "cnom = cmín + Δc", g(d.NominalCover), "cm", "7.4.7"},
+            {"Dimensão máxima do agregado graúdo", "dmáx", g(in.MaxAggregate), "cm", "7.4.7.6"},
+            {"Precisão das buscas da linha neutra", "", g(in.Precision), "", ""},
+            {"Estribo", "", stirrupModeText(), "", ""},
+            {"Estribos e barras do mesmo tipo de aço", "", in.choices.SameSteel ? "sim" : "não", "",
+             ""},
+            {"Ganchos dos estribos", "", hooksText(), "", ""},
+        };
+        sec.blocks.push_back(cover);
+
+        MemorialTable forces;
+        forces.caption = "Esforços de cálculo";
+        forces.headers = {"Esforço", "Digitado", "kN, kN·m", "kgf, kgf·cm"};
+        forces.widths = {4.0, 3.0, 2.6, 2.8};
+        forces.align = {CellAlign::Left, CellAlign::Left, CellAlign::Right, CellAlign::Right};
+        const double gn = der.GammaN;
+        forces.rows = {
+            {"Força normal (compressão positiva) Nd", f_.Text16.text + " " + f_.Combo4,
+             f(in.Nd / 100, 2) + " kN", f(in.Nd, 0) + " kgf"},
+            {"Momento fletor Md", f_.Text17.text + " " + f_.Combo5, f(in.Md / 10000, 2) + " kN·m",
+             f(in.Md, 0) + " kgf·cm"},
+            {"γn·Nd", "", f(gn * in.Nd / 100, 2) + " kN", f(gn * in.Nd, 0) + " kgf"},
+            {"γn·Md", "", f(gn * in.Md / 10000, 2) + " kN·m", f(gn * in.Md, 0) + " kgf·cm"},
+        };
+        sec.blocks.push_back(forces);
+        return sec;
+    }
+
+    // ---------------------------------------------- 2. Esforços reduzidos
+    MemorialSection reducedForces() const {
+        MemorialSection sec{"2. Esforços reduzidos", {}};
+        MemorialTable t = valueTable("Esforços reduzidos do método das zonas de solicitação");
+        t.rows = {
+            {"Força normal reduzida (zonas de solicitação)", "ν = γn·Nd / (Ac·" + g(0.85) + "·fcd)",
+             f(s_.der.Nu, 4), "", ""},
+            {"Momento reduzido (zonas de solicitação)", "μ = γn·Md / (Ac·h·" + g(0.85) + "·fcd)",
+             f(s_.der.Mu, 4), "", ""},
+        };
+        if (in_.secondOrder)
+            t.rows.push_back({"Força normal adimensional da verificação de 2ª ordem",
+                              "ν₂ = Nd / (Ac·fcd)", f(in_.secondOrder->nu, 4), "", "15.8.3.3"});
+        sec.blocks.push_back(t);
+        sec.blocks.push_back(MemorialParagraph{
+            "ν e μ são as coordenadas do método das zonas de solicitação: a força e o momento "
+            "com o coeficiente adicional, divididos pela força que a seção de concreto resiste "
+            "sob a tensão σcd = " +
+            g(0.85) + "·fcd." +
+            (in_.secondOrder
+                 ? " A verificação de segunda ordem usa outro ν₂, com fcd sem o fator " + g(0.85) +
+                       "."
+                 : std::string())});
+        return sec;
+    }
+
+    // -------------------------------------------------- 3. Dimensionamento
+    MemorialSection design() const {
+        MemorialSection sec{"3. Dimensionamento", {}};
+        MemorialTable t = valueTable("Resultado do método das zonas de solicitação");
+        const auto& res = s_.res;
+        t.rows = {
+            {"Zona de solicitação", "", res.Zone, "", ""},
+            {"Profundidade relativa da linha neutra", "βx = x/h", f(s_.an.BetaX, 3), "", ""},
+            {"Profundidade da linha neutra", "x = βx·h", f(s_.in.Height * s_.an.BetaX, 1), "cm",
+             ""},
+            {"Taxa geométrica de armadura", "ρ = As/Ac", f(res.Rho, 5), "", ""},
+            {"Área de aço teórica", "As = ρ·Ac", f(res.AsTheoretical, 2), "cm²", ""},
+            {"Área de aço teórica por barra", "As/n", f(res.AsPerBar, 2), "cm²", ""},
+        };
+        sec.blocks.push_back(t);
+        if (in_.secondOrder) {
+            // The advisory check of the minimum moment and the local second
+            // order, as the run reported it; it does not change the design.
+            MemorialTable so =
+                valueTable("Momento mínimo e efeitos locais de 2ª ordem (consultivo)");
+            for (const auto& r : in_.secondOrder->rows)
+                so.rows.push_back({r.quantity, r.symbol, r.value, r.unit, r.item});
+            if (!so.rows.empty()) sec.blocks.push_back(so);
+            if (!in_.secondOrder->notices.empty()) {
+                MemorialTable n;
+                n.caption = "Avisos da verificação de 2ª ordem";
+                n.headers = {"Aviso", "Item"};
+                n.widths = {9, 3};
+                n.align = {CellAlign::Left, CellAlign::Left};
+                for (const auto& [text, item] : in_.secondOrder->notices)
+                    n.rows.push_back({text, item});
+                sec.blocks.push_back(n);
+            }
+        }
+        return sec;
+    }
+
+    // ------------------------------------------------------ 4. Detalhamento
+    MemorialTable arrangement(const BarSchedule& b) const {
+        const auto& d = s_.det;
+        MemorialTable t = valueTable("Arranjo adotado");
+        t.rows = {
+            {"Barras longitudinais", "N1", g(s_.lay.TotalBars) + " Ø " + mm(d.BarDiameter), "", ""},
+            {"Área de aço efetiva", "As,ef", f(s_.res.AsEffective, 2), "cm²", ""},
+            {"Estribos", "N2", "Ø " + mm(d.StirrupDiameter) + " c/ " + g(d.StirrupSpacing) + " cm",
+             "", "18.4.3"},
+            {"Número de estribos", "n = 1 + l/s", g(d.StirrupCount), "", ""},
+            {"Dimensões externas do estribo", "", g(d.StirrupWidth) + " × " + g(d.StirrupHeight),
+             "cm", ""},
+            {"Ganchos do estribo (os dois)", "", g(d.StirrupHookLength), "cm", ""},
+            {"Cobrimento efetivo", "cef = d' − φt − φ/2", f(d.EffectiveCover, 2), "cm", ""},
+        };
+        for (const ScheduleRow& r : b.rows)
+            if (r.mark == "N3" || r.mark == "N4")
+                t.rows.push_back(
+                    {"Grampos de " + scheduleLengthText(r.unitLength_cm, num_) + " cm", r.mark,
+                     g(r.count / std::max(d.StirrupCount, 1.0)) + " por estribo", "", "18.2.4"});
+        t.rows.push_back({"Peso do aço (\"Aço (Kg)\")", "", f(d.SteelWeight, 2), "kg", ""});
+        return t;
+    }
+
+    std::vector<std::vector<std::string>> rules() {
+        const auto& in = s_.in;
+        const auto& d = s_.det;
+        std::vector<std::vector<std::string>> rows;
+        auto rule = [&](std::string what, std::string item, std::string limit, std::string found,
+                        bool ok) {
+            rows.push_back({std::move(what), std::move(item), std::move(limit), std::move(found),
+                            verdict(ok)});
+        };
+        const double fck_MPa = in.Fck / 10;
+        rule("Classe do concreto", "8.2.1", "20 MPa ≤ fck ≤ 50 MPa", f(fck_MPa, 1) + " MPa",
+             in.Fck >= 200 && in.Fck <= 500);
+        const double larger = std::max(in.Base, in.Height);
+        rule("Pilar, não pilar-parede", "18.4.1",
+             "maior dimensão ≤ 5 × " + g(d.SmallerDimension) + " = " + g(5 * d.SmallerDimension) +
+                 " cm",
+             g(larger) + " cm", !(larger > 5 * d.SmallerDimension));
+
+        // Bars.
+        rule("Diâmetro mínimo da barra longitudinal", "18.4.2.1", "φ ≥ 10 mm", mm(d.BarDiameter),
+             !below(d.BarDiameter, 1.0));
+        const int largest = largestBarIndex(d);
+        rule("Maior bitola definida pelo usuário", "", "φ ≤ " + mm(d.CatalogDiameter[largest]),
+             mm(d.BarDiameter), !above(d.BarDiameter, d.CatalogDiameter[largest]));
+        rule("Diâmetro máximo da barra longitudinal (1/8 da menor dimensão)", "18.4.2.1",
+             "φ ≤ " + g(d.SmallerDimension) + "/8 = " + mm(d.SmallerDimension / 8),
+             mm(d.BarDiameter), !(d.BarDiameter > d.SmallerDimension / 8));
+        rule("Armadura mínima", "17.3.4.3.2",
+             "As,ef ≥ As,mín = máx(" + g(0.15) + "·Nd/fyd; " + g(0.4) + "%·Ac) = " + f(d.AsMin, 2) +
+                 " cm²",
+             f(s_.res.AsEffective, 2) + " cm²", !below(s_.res.AsEffective, d.AsMin));
+        rule("Armadura máxima", "17.3.4.3.2",
+             "As,ef ≤ 4%·Ac = " + f(d.AsMax, 2) + " cm² (8%·Ac nas emendas)",
+             f(s_.res.AsEffective, 2) + " cm²", !above(s_.res.AsEffective, d.AsMax));
+
+        // Spacing along the faces.
+        const bool aggregateRules = 4 * d.BarDiameter < 2 * (1.2 * in.MaxAggregate);
+        const std::string clearLimit =
+            (aggregateRules ? "a ≥ " + g(2.4) + "·dmáx (fora das emendas) = "
+                            : std::string("a ≥ 4·φ = ")) +
+            cm(d.MinFreeSpacing);
+        rule("Espaçamento livre entre as barras das faces paralelas à base", "18.4.2.2", clearLimit,
+             cm(d.FreeSpacingBase), !below(d.FreeSpacingBase, d.MinFreeSpacing));
+        rule("Espaçamento livre entre as barras das faces paralelas à altura", "18.4.2.2",
+             clearLimit, cm(d.FreeSpacingHeight), !below(d.FreeSpacingHeight, d.MinFreeSpacing));
+        const std::string axisLimit =
+            (2 * d.SmallerDimension < 40 ? "entre eixos ≤ 2 × menor dimensão = "
+                                         : "entre eixos ≤ ") +
+            cm(d.MaxAxisSpacing);
+        rule("Espaçamento entre eixos das barras das faces paralelas à base", "18.4.2.2", axisLimit,
+             cm(d.AxisSpacingBase), !above(d.AxisSpacingBase, d.MaxAxisSpacing));
+        rule("Espaçamento entre eixos das barras das faces paralelas à altura", "18.4.2.2",
+             axisLimit, cm(d.AxisSpacingHeight), !above(d.AxisSpacingHeight, d.MaxAxisSpacing));
+
+        // Cover.
+        rule("Cobrimento efetivo", "7.4.7", "cef ≥ cnom = " + cm(d.NominalCover),
+             cm(d.EffectiveCover), !above(d.NominalCover, d.EffectiveCover));
+        rule("Cobrimento das barras longitudinais", "7.4.7.5",
+             "cef + φt ≥ φ = " + cm(d.BarDiameter), cm(d.EffectiveCover + d.StirrupDiameter),
+             !below(d.EffectiveCover + d.StirrupDiameter, d.BarDiameter));
+        rule("Dimensão máxima do agregado graúdo", "7.4.7.6",
+             "dmáx ≤ " + g(1.2) + "·cnom = " + cm(1.2 * d.NominalCover), cm(in.MaxAggregate),
+             !above(in.MaxAggregate, 1.2 * d.NominalCover));
+
+        // Stirrups.
+        const double phitMin = minStirrupDiameter(d.BarDiameter);
+        // A thinner stirrup picked in "Escolha dos estribos" is one the
+        // dialog offers for stirrups of the bars' steel.
+        const bool sameSteel = in.choices.SameSteel || in.choices.Stirrups == StirrupMode::Manual;
+        const bool thinner = d.StirrupDiameter < d.CatalogDiameter[d.StirrupIndex];
+        rule("Diâmetro do estribo", "18.4.3",
+             "φt ≥ máx(5 mm; φ/4) = " + mm(phitMin) +
+                 " (catálogo: " + mm(d.CatalogDiameter[d.StirrupIndex]) + ")",
+             mm(d.StirrupDiameter), !thinner || sameSteel);
+        if (thinner) {
+            // Stirrups thinner than a quarter of the bar, allowed when they
+            // are of the bars' steel and closer.
+            const double limit =
+                sameSteelSpacing(r_, stirrupIndexOf(d.StirrupDiameter), 1e9, SpacingCap::None);
+            rule("Estribo mais fino, do mesmo tipo de aço das barras", "18.4.3",
+                 "s ≤ 9000·φt²/(φ·fyk) = " + g(limit) + " cm (mm, MPa)",
+                 g(d.StirrupSpacing) + " cm", sameSteel && !(d.StirrupSpacing > limit));
+        }
+        const int largestStirrup = largestStirrupIndex(d);
+        rule("Maior estribo definido pelo usuário", "18.4.3",
+             "φt da norma ≤ " + mm(d.CatalogDiameter[largestStirrup]),
+             mm(d.CatalogDiameter[d.StirrupIndex]),
+             !(d.StirrupIndex > largestStirrup &&
+               d.StirrupDiameter > d.CatalogDiameter[largestStirrup]));
+        const double plain = plainStirrupSpacing(r_);
+        std::string spacingLimit = "s ≤ mín(20 cm; menor dimensão " + g(d.SmallerDimension) + " cm";
+        if (in.choices.Steel && in.choices.Steel->stirrupSpacingInBars > 0) {
+            const double k = in.choices.Steel->stirrupSpacingInBars;
+            spacingLimit += "; " + g(k) + "·φ = " + g(Int(k * d.BarDiameter)) + " cm";
+        }
+        spacingLimit += ") = " + g(plain) + " cm";
+        rule("Espaçamento dos estribos", "18.4.3", spacingLimit, g(d.StirrupSpacing) + " cm",
+             d.StirrupSpacing > 0 && !(d.StirrupSpacing > plain));
+
+        // Ties: a held bar holds its neighbours within 20 φt, at most two on
+        // each side; the run ties the others.
+        const std::string reach = "barras a até 20·φt = " + cm(20 * d.StirrupDiameter) +
+                                  " de uma barra travada, no máximo 2 de cada lado";
+        auto ties = [&](const char* faces, double spacing, double count) {
+            rule(std::string("Grampos das faces paralelas à ") + faces, "18.2.4", reach,
+                 "entre eixos " + cm(spacing) + ": " + g(count) + " grampo" +
+                     (count == 1 ? "" : "s") + " por estribo",
+                 true);
+        };
+        ties("base", d.AxisSpacingBase, d.ColumnTieCount);
+        ties("altura", d.AxisSpacingHeight, d.RowTieCount);
+        return rows;
+    }
+
+    int stirrupIndexOf(double diameter_cm) const {
+        for (int k = 1; k <= kLastStirrupIndex; ++k)
+            if (s_.det.CatalogDiameter[k] == diameter_cm) return k;
+        return 1;
+    }
+
+    MemorialSection detailing() {
+        MemorialSection sec{"4. Detalhamento", {}};
+        const BarSchedule b = barSchedule(s_);
+        sec.blocks.push_back(arrangement(b));
+
+        MemorialTable r;
+        r.caption = "Regras de detalhamento verificadas";
+        r.headers = {"Verificação", "Item", "Limite", "Valor", "Situação"};
+        r.widths = {3.6, 1.3, 4.2, 2.2, 1.3};
+        r.align = {CellAlign::Left, CellAlign::Left, CellAlign::Left, CellAlign::Left,
+                   CellAlign::Left};
+        r.rows = rules();
+        for (const auto& row : r.rows) r.emphasised.push_back(row.back() == kNaoAtende);
+        r.note = "Itens do Projeto de revisão da NB1 / 2001 (NBR 6118:2003).";
+        sec.blocks.push_back(r);
+
+        if (in_.log.entries.empty()) {
+            sec.blocks.push_back(
+                MemorialParagraph{"O cálculo não mostrou mensagem nem fez pergunta."});
+        } else {
+            MemorialTable m;
+            m.caption = "Mensagens e perguntas do cálculo, com a resposta dada";
+            m.headers = {"Nº", "Janela", "Texto", "Item", "Resposta"};
+            m.widths = {0.6, 2.0, 5.4, 2.4, 2.2};
+            m.align = {CellAlign::Right, CellAlign::Left, CellAlign::Left, CellAlign::Left,
+                       CellAlign::Left};
+            int n = 0;
+            for (const RunDialogEntry& e : in_.log.entries)
+                m.rows.push_back(
+                    {std::to_string(++n), runDialogTitle(e.kind), e.text, e.item, e.answer});
+            sec.blocks.push_back(m);
+        }
+        const int passes = s_.run.passes;
+        sec.blocks.push_back(MemorialParagraph{
+            "O cálculo fez " + std::to_string(passes) + (passes == 1 ? " passada" : " passadas") +
+            " de análise e detalhamento" +
+            (passes > 1 ? ": cada correção do cobrimento (ou de d') repete a passada." : ".") +
+            " Situação final: " + (s_.run.ErrorFlag == Flag::No ? "Ok." : "erro.")});
+        return sec;
+    }
+
+    // ------------------------------------------- 5. Verificação independente
+    MemorialSection independentCheck() const {
+        MemorialSection sec{"5. Verificação independente", {}};
+        if (!in_.check) {
+            sec.blocks.push_back(MemorialParagraph{
+                "A verificação independente da capacidade (diagrama de interação N–M do arranjo "
+                "adotado) não acompanha este cálculo."});
+            return sec;
+        }
+        const IndependentCheckValues& c = *in_.check;
+        MemorialTable t = valueTable("Capacidade do arranjo adotado");
+        t.rows = {
+            {"Força normal de cálculo", "γn·Nd", f(c.nd_kgf / 100, 2), "kN", ""},
+            {"Momento de cálculo", "γn·Md", f(c.md_kgfcm / 10000, 2), "kN·m", ""},
+            {"Momento resistente na força normal de cálculo", "MRd", f(c.mrd_kgfcm / 10000, 2),
+             "kN·m", ""},
+            {c.axialCase ? "Aproveitamento (caso axial)" : "Aproveitamento", "η", f(c.eta, 3), "",
+             ""},
+            {"Aproveitamento à força normal", "ηN = Nd/NRd,máx", f(c.etaN, 3), "", ""},
+            {"Força normal resistente de compressão", "NRd,máx", f(c.nrdMax_kgf / 100, 2), "kN",
+             ""},
+            {"Força normal resistente de tração", "NRd,mín", f(c.nrdMin_kgf / 100, 2), "kN", ""},
+        };
+        t.emphasised = {false, false, false, c.eta > 1};
+        sec.blocks.push_back(t);
+        sec.blocks.push_back(MemorialFigure{MemorialFigureKind::InteractionDiagram,
+                                            "Diagrama de interação N–M do arranjo adotado, com o "
+                                            "ponto de cálculo"});
+        return sec;
+    }
+
+    // --------------------------------------------------------- 6. Desenho
+    MemorialSection drawing() const {
+        MemorialSection sec{"6. Desenho", {}};
+        sec.blocks.push_back(
+            MemorialFigure{MemorialFigureKind::DetailingSketch,
+                           "Seção transversal detalhada, estribo e grampos; cotas em cm"});
+        return sec;
+    }
+
+    // -------------------------------------------------- 7. Lista de ferros
+    MemorialSection schedule() const {
+        MemorialSection sec{"7. Lista de ferros", {}};
+        const BarSchedule b = barSchedule(s_);
+        MemorialTable rows;
+        rows.caption = "Posições";
+        rows.headers = scheduleHeaders();
+        rows.widths = {1.3, 1.5, 1.7, 2.7, 2.5, 1.7};
+        rows.align = {CellAlign::Left,  CellAlign::Right, CellAlign::Right,
+                      CellAlign::Right, CellAlign::Right, CellAlign::Right};
+        rows.rows = scheduleRowTexts(b, num_);
+        sec.blocks.push_back(rows);
+
+        MemorialTable sum;
+        sum.caption = "Resumo por aço e bitola";
+        sum.headers = scheduleSummaryHeaders();
+        sum.widths = {3.6, 1.5, 2.5, 2.6, 1.7};
+        sum.align = {CellAlign::Left, CellAlign::Right, CellAlign::Right, CellAlign::Right,
+                     CellAlign::Right};
+        sum.rows = scheduleSummaryTexts(b, num_);
+        sum.rows.push_back({"Total", "", "", "", f(b.total_kg, 2)});
+        sum.emphasised.assign(sum.rows.size(), false);
+        sum.emphasised.back() = true;
+        sum.note = kScheduleMassNote;
+        sec.blocks.push_back(sum);
+
+        MemorialTable c = valueTable("Concreto e taxa de aço");
+        c.rows = {
+            {"Volume de concreto", "b·h·l", f(b.concreteVolume_m3, 3), "m³", ""},
+            {"Taxa de aço", "Aço / volume", f(b.steelRate_kgm3, 1), "kg/m³", ""},
+        };
+        sec.blocks.push_back(c);
+        return sec;
+    }
+
+    // ------------------------------------------------------------ 8. Escopo
+    MemorialSection scope() const {
+        MemorialSection sec{"8. Escopo", {}};
+        const std::string secondOrder =
+            in_.secondOrder ? "os efeitos de segunda ordem além do que a verificação consultiva "
+                              "de esbeltez informa"
+                            : "os efeitos de segunda ordem (a verificação consultiva de "
+                              "esbeltez não foi ativada)";
+        sec.blocks.push_back(MemorialParagraph{
+            "Este memorial cobre o dimensionamento da seção à flexão composta normal (força "
+            "normal com momento fletor em torno do eixo paralelo à base) pelo método das zonas "
+            "de solicitação e o detalhamento das armaduras pelas regras listadas. O programa não "
+            "verifica: " +
+            secondOrder +
+            "; a flexão e o momento mínimo em torno do outro eixo; o esforço cortante; a "
+            "situação de incêndio; a estabilidade global da estrutura, que se supõe "
+            "contraventada (nós fixos). Os comprimentos da lista de ferros não incluem emendas "
+            "por traspasse, ancoragens nem perdas. As regras são as do Projeto de revisão da NB1 "
+            "(2001) / NBR 6118:2003, e não as das edições de 2014 ou de 2023 da NBR 6118."});
+        return sec;
+    }
+
+    const MemorialInput& in_;
+    const DesignState& s_;
+    const FormState& f_;
+    NumberStyle num_;
+    // A copy for the rule helpers that take a context; nothing reads it back.
+    DesignState scratch_;
+    FormState scratchForm_;
+    NoDialogs noDialogs_;
+    FixedTextMeasure measure_;
+    RunContext r_;
+};
+} // namespace
+
+MemorialDocument buildMemorial(const MemorialInput& in) {
+    return Builder(in).build();
+}

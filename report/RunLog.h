@@ -1,0 +1,51 @@
+#pragma once
+// What the engineer saw and answered during a calculation: every message,
+// cover question and stirrup question in order, with the answer given. A
+// decorator of the dialogs records them while the real dialogs (or a
+// script) show and answer them, so the report can list them.
+#include "state/Dialogs.h"
+
+#include <string>
+#include <vector>
+
+enum class RunDialogKind { Message, Cover, StirrupChoice, Notice, RequiredMoment };
+
+struct RunDialogEntry {
+    RunDialogKind kind = RunDialogKind::Message;
+    std::string text;   // the message or the question
+    std::string item;   // the item of the standard, when the dialog names one
+    std::string answer; // "Continuar", or the caption of the answer chosen
+};
+
+struct RunLog {
+    std::vector<RunDialogEntry> entries;
+};
+
+// The title of the dialog of an entry, as the window shows it.
+const char* runDialogTitle(RunDialogKind kind);
+
+class RecordingDialogs : public Dialogs {
+  public:
+    explicit RecordingDialogs(Dialogs& inner) : inner_(inner) {}
+
+    RunLog log;
+    void clear() { log.entries.clear(); }
+
+    void showMessage(const std::string& text, const std::string& item) override;
+    CoverAnswer askCover(const CoverQuestion& q) override;
+    int askStirrup(const StirrupQuestion& q) override;
+    void beep() override { inner_.beep(); }
+    bool chooseSolution(AlternativesTable& table) override { return inner_.chooseSolution(table); }
+    bool searchProgress(int done, int total) override { return inner_.searchProgress(done, total); }
+    void showNotice(const std::string& text) override;
+    bool askUseRequiredMoment(const std::string& text) override;
+    SaveChangesAnswer askSaveChanges(const std::string& fileName) override {
+        return inner_.askSaveChanges(fileName);
+    }
+    bool askRestoreInitialValues(const std::string& folder) override {
+        return inner_.askRestoreInitialValues(folder);
+    }
+
+  private:
+    Dialogs& inner_;
+};

@@ -1,0 +1,228 @@
+// The DXF of a run, read back by an independent reader (ezdxf): the layers
+// with their colours, one circle per bar with the bar's radius at the centre
+// the sketch gives it, the marks, and the outline at full size in cm.
+#include "ReportFixture.h"
+
+#include "report/BarSchedule.h"
+#include "report/CadDrawing.h"
+#include "report/DxfWriter.h"
+#include "state/Flags.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+struct ReadBack {
+    std::string version;
+    int auditErrors = -1;
+    std::map<std::string, int> layers; // name -> colour
+    struct Circle {
+        std::string layer;
+        double x, y, r;
+    };
+    std::vector<Circle> circles;
+    struct Text {
+        std::string layer;
+        double height;
+        std::string text;
+    };
+    std::vector<Text> texts;
+    std::map<std::string, int> counts; // "LINE FORMA" -> n
+    std::map<std::string, std::array<double, 4>> boxes;
+};
+
+// Writes the bytes to a scratch file and reads it with ezdxf.
+ReadBack readBack(const std::string& dxf) {
+    std::random_device rd;
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("zureva-dxf-" + std::to_string(rd()) + std::to_string(rd()) + ".dxf");
+    std::ofstream(path, std::ios::binary) << dxf;
+    const std::string cmd = std::string("\"") + ZUREVA_PYTHON3 + "\" \"" + ZUREVA_TEST_SOURCE +
+                            "/report/read_dxf.py\" \"" + path.string() + "\" 2>&1";
+    std::string out;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+        pclose(p);
+    }
+    std::filesystem::remove(path);
+
+    ReadBack r;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream w(line);
+        std::string kind;
+        w >> kind;
+        if (kind == "VERSION") {
+            w >> r.version;
+        } else if (kind == "ERRORS") {
+            w >> r.auditErrors;
+        } else if (kind == "LAYER") {
+            std::string name;
+            int colour = 0;
+            w >> name >> colour;
+            r.layers[name] = colour;
+        } else if (kind == "CIRCLE") {
+            ReadBack::Circle c;
+            w >> c.layer >> c.x >> c.y >> c.r;
+            r.circles.push_back(c);
+        } else if (kind == "TEXT") {
+            ReadBack::Text t;
+            w >> t.layer >> t.height;
+            std::getline(w >> std::ws, t.text);
+            r.texts.push_back(t);
+        } else if (kind == "COUNT") {
+            std::string type, layer;
+            int n = 0;
+            w >> type >> layer >> n;
+            r.counts[type + " " + layer] = n;
+        } else if (kind == "BOX") {
+            std::string layer;
+            std::array<double, 4> b{};
+            w >> layer >> b[0] >> b[1] >> b[2] >> b[3];
+            r.boxes[layer] = b;
+        }
+    }
+    EXPECT_FALSE(r.version.empty()) << "the DXF reader gave no answer:\n" << out;
+    return r;
+}
+
+struct DxfCase {
+    const char* name;
+    double base, height, barsOnBase, barsOnHeight;
+    bool hooksAt45;
+    std::vector<std::string> marks;
+};
+
+// The initial inputs (ties across the width), a section tied both ways with
+// 45° hooks, one with four bars and no tie.
+const DxfCase kCases[] = {
+    {"Initial",
+     20,
+     50,
+     2,
+     4,
+     false,
+     {"N1 - 8 %%C12,5 C=300", "N2 - 21 %%C5 c/15 C=130", "N3 - 42 %%C5 c/15 C=25"}},
+    {"TiedBothWays",
+     40,
+     60,
+     4,
+     6,
+     true,
+     {"N1 - 16 %%C10 C=300", "N2 - 26 %%C5 c/12 C=186", "N3 - 104 %%C5 c/12 C=45",
+      "N4 - 52 %%C5 c/12 C=65"}},
+    {"FourBars", 20, 20, 2, 2, false, {}},
+};
+
+// Cases print as their names in the test listing.
+void PrintTo(const DxfCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DxfOfARun : public ::testing::TestWithParam<DxfCase> {};
+} // namespace
+
+TEST_P(DxfOfARun, ReadBackHoldsLayersBarsAndMarks) {
+    const DxfCase& c = GetParam();
+    const ReportRun run([&](FormState& f) {
+        f.Text1.text = formatGeneral(c.base, kPoint);
+        f.Text2.text = formatGeneral(c.height, kPoint);
+        f.Text4.text = formatGeneral(c.barsOnBase, kPoint);
+        f.Text5.text = formatGeneral(c.barsOnHeight, kPoint);
+        if (c.hooksAt45) f.setOption7(0, true);
+        if (c.base == c.height) f.Text17.text = "1000";
+    });
+    ASSERT_TRUE(hasArrangement(run.s));
+    const ReadBack dxf = readBack(dxfOf(columnCadDrawing(run.s, kComma)));
+
+    EXPECT_EQ(dxf.version, "AC1009");
+    EXPECT_EQ(dxf.auditErrors, 0);
+    for (const auto& l : kCadLayers) {
+        ASSERT_TRUE(dxf.layers.count(l.name)) << l.name;
+        EXPECT_EQ(dxf.layers.at(l.name), l.colour) << l.name;
+    }
+
+    // One circle per bar, on BARRAS, where the sketch's grid puts its
+    // centre (y measured up from the bottom face), with the bar's radius.
+    const auto& s = run.s;
+    ASSERT_EQ(dxf.circles.size(), size_t(s.lay.TotalBars));
+    std::vector<bool> matched(dxf.circles.size(), false);
+    const int nb = int(s.in.BarsOnBase), nh = s.in.BarsOnHeight;
+    int bars = 0;
+    for (int j = 1; j <= nh; ++j)
+        for (int i = 1; i <= nb; ++i) {
+            if (j != 1 && j != nh && i != 1 && i != nb) continue;
+            ++bars;
+            const double x = s.drw.Bars.X(i, j), y = s.in.Height - s.drw.Bars.Y(i, j);
+            bool found = false;
+            for (size_t k = 0; k < dxf.circles.size() && !found; ++k) {
+                const auto& e = dxf.circles[k];
+                if (matched[k] || std::fabs(e.x - x) > 1e-6 || std::fabs(e.y - y) > 1e-6) continue;
+                matched[k] = found = true;
+                EXPECT_EQ(e.layer, "BARRAS");
+                EXPECT_NEAR(e.r, s.det.BarDiameter / 2, 1e-9);
+            }
+            EXPECT_TRUE(found) << "bar " << i << "," << j;
+        }
+    EXPECT_EQ(bars, s.lay.TotalBars);
+
+    // The outline at full size, 1 unit = 1 cm.
+    const auto& forma = dxf.boxes.at("FORMA");
+    EXPECT_EQ(dxf.counts.at("LINE FORMA"), 4);
+    EXPECT_DOUBLE_EQ(forma[0], 0);
+    EXPECT_DOUBLE_EQ(forma[1], 0);
+    EXPECT_DOUBLE_EQ(forma[2], c.base);
+    EXPECT_DOUBLE_EQ(forma[3], c.height);
+    // The stirrup bends round the four corner bars and wraps the top-right
+    // one further with both hooks: six bends, inner and outer face, in the
+    // section and in the stirrup's own figure.
+    EXPECT_EQ(dxf.counts.at("ARC ESTRIBO"), 24);
+    const bool tied = s.det.ColumnTieCount > 0 || s.det.RowTieCount > 0;
+    EXPECT_EQ(dxf.counts.count("LINE GRAMPOS") > 0, tied);
+
+    std::vector<std::string> marks, values;
+    for (const auto& t : dxf.texts) {
+        EXPECT_DOUBLE_EQ(t.height, 0.25) << t.text;
+        if (t.layer == "TEXTOS" && t.text.rfind("N", 0) == 0) marks.push_back(t.text);
+        if (t.layer == "COTAS") values.push_back(t.text);
+    }
+    if (!c.marks.empty()) {
+        EXPECT_EQ(marks, c.marks);
+    }
+    EXPECT_EQ(marks.size(), 2u + (s.det.RowTieCount > 0) + (s.det.ColumnTieCount > 0));
+    // Section and stirrup dimensions, as the sketch writes them.
+    const std::vector<std::string> dims{
+        formatGeneral(c.base, kComma), formatGeneral(c.height, kComma),
+        formatGeneral(s.det.StirrupWidth, kComma), formatGeneral(s.det.StirrupHeight, kComma)};
+    EXPECT_EQ(values, dims);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, DxfOfARun, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A text outside ASCII reaches CAD in the code page the header names.
+TEST(DxfWriter, TextsInTheCodePageOfTheHeader) {
+    CadDrawing d;
+    d.lines.push_back({CadLayer::Forma, 0, 0, 10, 0});
+    d.texts.push_back({CadLayer::Textos, 0, -1, 0.25, 0, CadAlign::Left, "Seção à vista"});
+    const std::string bytes = dxfOf(d);
+    EXPECT_NE(bytes.find("$DWGCODEPAGE\r\n3\r\nANSI_1252\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("Se\xE7\xE3o \xE0 vista"), std::string::npos);
+    const ReadBack r = readBack(bytes);
+    ASSERT_EQ(r.texts.size(), 1u);
+    EXPECT_EQ(r.texts[0].text, "Seção à vista");
+    EXPECT_EQ(r.auditErrors, 0);
+}

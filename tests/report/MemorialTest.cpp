@@ -1,0 +1,290 @@
+// The calculation report's model: the values the window shows, in the same
+// text; every rule that failed in the run, and only those, "não atende";
+// every dialog of the run with its answer.
+#include "ReportFixture.h"
+
+#include "report/BarSchedule.h"
+#include "report/Memorial.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+const MemorialTable* table(const MemorialDocument& doc, const std::string& caption) {
+    for (const auto& sec : doc.sections)
+        for (const auto& b : sec.blocks)
+            if (const auto* t = std::get_if<MemorialTable>(&b); t && t->caption == caption)
+                return t;
+    return nullptr;
+}
+
+// The row whose first cell is `first`.
+const std::vector<std::string>* row(const MemorialTable& t, const std::string& first) {
+    for (const auto& r : t.rows)
+        if (!r.empty() && r[0] == first) return &r;
+    return nullptr;
+}
+
+std::string allText(const MemorialDocument& doc) {
+    std::string out;
+    for (const auto& sec : doc.sections) {
+        out += sec.title + "\n";
+        for (const auto& b : sec.blocks) {
+            if (const auto* p = std::get_if<MemorialParagraph>(&b)) out += p->text + "\n";
+            if (const auto* t = std::get_if<MemorialTable>(&b))
+                for (const auto& r : t->rows)
+                    for (const auto& c : r) out += c + "\t";
+        }
+    }
+    return out;
+}
+
+MemorialInput inputOf(const ReportRun& run) {
+    MemorialInput in{run.s, run.f, run.recorder.log};
+    in.dateTime = "01/02/2024 10:30";
+    return in;
+}
+
+// A column tied both ways whose d' was typed too small (the cover question,
+// answered as given) and whose thick bars break both clear spacings.
+void messagesAndTies(FormState& f) {
+    f.Text1.text = "40";
+    f.Text2.text = "60";
+    f.Text4.text = "5";
+    f.Text5.text = "7";
+    f.setCheck1(0);
+    f.Text3.text = "3";
+    f.Text16.text = "4000";
+    f.Text17.text = "40000";
+}
+} // namespace
+
+TEST(Memorial, ValuesAsTheWindowShowsThem) {
+    const ReportRun run;
+    const MemorialDocument doc = buildMemorial(inputOf(run));
+    ASSERT_EQ(doc.sections.size(), 8u);
+    const char* titles[] = {"1. Dados",
+                            "2. Esforços reduzidos",
+                            "3. Dimensionamento",
+                            "4. Detalhamento",
+                            "5. Verificação independente",
+                            "6. Desenho",
+                            "7. Lista de ferros",
+                            "8. Escopo"};
+    for (size_t i = 0; i < 8; ++i) EXPECT_EQ(doc.sections[i].title, titles[i]);
+
+    const MemorialTable* design = table(doc, "Resultado do método das zonas de solicitação");
+    ASSERT_NE(design, nullptr);
+    EXPECT_EQ(row(*design, "Zona de solicitação")->at(2), run.f.Text27.text);
+    EXPECT_EQ(row(*design, "Profundidade relativa da linha neutra")->at(2), run.f.Text28.text);
+    EXPECT_EQ(row(*design, "Profundidade da linha neutra")->at(2), run.f.Text29.text);
+    EXPECT_EQ(row(*design, "Área de aço teórica")->at(2), run.f.Text10.text);
+    EXPECT_EQ(row(*design, "Área de aço teórica")->at(2), "6,57");
+
+    const MemorialTable* arrangement = table(doc, "Arranjo adotado");
+    ASSERT_NE(arrangement, nullptr);
+    EXPECT_EQ(row(*arrangement, "Área de aço efetiva")->at(2), run.f.Text11.text);
+    EXPECT_EQ(row(*arrangement, "Cobrimento efetivo")->at(2), run.f.Text26.text);
+    EXPECT_EQ(row(*arrangement, "Peso do aço (\"Aço (Kg)\")")->at(2), run.f.Text19.text);
+    EXPECT_EQ(row(*arrangement, "Barras longitudinais")->at(2), "8 Ø 12,5 mm");
+    EXPECT_EQ(row(*arrangement, "Estribos")->at(2), "Ø 5 mm c/ 15 cm");
+
+    // The forces as typed and converted: 400 KN and 10000 KN.cm.
+    const MemorialTable* forces = table(doc, "Esforços de cálculo");
+    ASSERT_NE(forces, nullptr);
+    EXPECT_EQ(forces->rows[0][1], "400 KN");
+    EXPECT_EQ(forces->rows[0][2], "400,00 kN");
+    EXPECT_EQ(forces->rows[1][1], "10000 KN.cm");
+    EXPECT_EQ(forces->rows[1][2], "100,00 kN·m");
+    EXPECT_EQ(forces->rows[1][3], "1000000 kgf·cm");
+
+    const MemorialTable* reduced =
+        table(doc, "Esforços reduzidos do método das zonas de solicitação");
+    ASSERT_NE(reduced, nullptr);
+    EXPECT_EQ(reduced->rows[0][1], "ν = γn·Nd / (Ac·0,85·fcd)");
+    EXPECT_EQ(reduced->rows.size(), 2u); // no second-order ν without that check
+
+    const MemorialTable* sum = table(doc, "Resumo por aço e bitola");
+    ASSERT_NE(sum, nullptr);
+    EXPECT_EQ(sum->rows.back()[4], run.f.Text19.text);
+    EXPECT_EQ(doc.header.inputFile, "sem arquivo");
+    EXPECT_EQ(doc.header.dateTime, "01/02/2024 10:30");
+    EXPECT_EQ(doc.header.program, "Ortelan Zureva 1.0");
+}
+
+TEST(Memorial, PointSeparatorThroughout) {
+    ReportRun run;
+    MemorialInput in = inputOf(run);
+    in.num = kPoint;
+    const std::string text = allText(buildMemorial(in));
+    EXPECT_NE(text.find("6.57"), std::string::npos);
+    EXPECT_NE(text.find("0.85·fcd"), std::string::npos);
+    // Commas only as punctuation: never between two digits.
+    for (size_t i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] != ',') continue;
+        EXPECT_FALSE(isdigit((unsigned char)text[i - 1]) && isdigit((unsigned char)text[i + 1]))
+            << text.substr(i < 30 ? 0 : i - 30, 60);
+    }
+}
+
+struct RulesCase {
+    const char* name;
+    std::function<void(FormState&)> edit;
+    CoverAnswer cover;
+};
+
+// Cases print as their names in the test listing.
+void PrintTo(const RulesCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RulesOfARun : public ::testing::TestWithParam<RulesCase> {};
+
+// Every rule "não atende" is one the run reported with its item, and a
+// rule the run reported (its item among the rules') is "não atende".
+TEST_P(RulesOfARun, FailedRulesAreTheReportedOnes) {
+    const ReportRun run(GetParam().edit, GetParam().cover);
+    ASSERT_TRUE(hasArrangement(run.s));
+    const MemorialDocument doc = buildMemorial(inputOf(run));
+    const MemorialTable* rules = table(doc, "Regras de detalhamento verificadas");
+    ASSERT_NE(rules, nullptr);
+
+    std::multiset<std::string> failedItems, reportedItems;
+    std::set<std::string> ruleItems;
+    for (const auto& r : rules->rows) {
+        ruleItems.insert(r[1]);
+        if (r[4] == "não atende") failedItems.insert(r[1]);
+        EXPECT_TRUE(r[4] == "atende" || r[4] == "não atende") << r[0];
+    }
+    // "Item 18.4.2.2 do Projeto de revisão da NB1 / 2001" names 18.4.2.2.
+    for (const auto& e : run.recorder.log.entries) {
+        if (e.kind == RunDialogKind::StirrupChoice) continue;
+        std::string item = e.item.substr(0, e.item.find(" do "));
+        if (item.rfind("Item ", 0) == 0) item = item.substr(5);
+        while (!item.empty() && item.back() == ' ') item.pop_back();
+        // A cover question answered with its fix is no broken rule.
+        if (e.kind == RunDialogKind::Cover && e.answer != "2 - Ignorar") continue;
+        if (ruleItems.count(item)) reportedItems.insert(item);
+    }
+    EXPECT_EQ(std::set<std::string>(failedItems.begin(), failedItems.end()),
+              std::set<std::string>(reportedItems.begin(), reportedItems.end()));
+    EXPECT_EQ(failedItems.empty(), run.f.Text30.text == "Ok");
+
+    // The dialogs in order, with the answers given.
+    const MemorialTable* dialogs =
+        table(doc, "Mensagens e perguntas do cálculo, com a resposta dada");
+    ASSERT_EQ(dialogs != nullptr, !run.recorder.log.entries.empty());
+    if (dialogs) {
+        ASSERT_EQ(dialogs->rows.size(), run.recorder.log.entries.size());
+        for (size_t k = 0; k < dialogs->rows.size(); ++k) {
+            const auto& e = run.recorder.log.entries[k];
+            EXPECT_EQ(dialogs->rows[k][2], e.text);
+            EXPECT_EQ(dialogs->rows[k][4], e.answer);
+        }
+    }
+}
+
+const RulesCase kRulesCases[] = {
+    {"Initial", {}, CoverAnswer::Fix},
+    {"MessagesAndTies", messagesAndTies, CoverAnswer::Fix},
+    {"CoverIgnored", messagesAndTies, CoverAnswer::Ignore},
+    {"BarsTooThick",
+     [](FormState& f) {
+         f.Text1.text = "25";
+         f.Text2.text = "30";
+         f.Text4.text = "2";
+         f.Text5.text = "2";
+         f.Text16.text = "800";
+         f.Combo1 = "Aço CA-50B";
+     },
+     CoverAnswer::Fix},
+    {"ManualStirrup",
+     [](FormState& f) {
+         f.Text1.text = "30";
+         f.Text2.text = "60";
+         f.Text4.text = "3";
+         f.Text5.text = "6";
+         f.Text16.text = "3000";
+         f.Text17.text = "30000";
+         f.setOption6(true);
+     },
+     CoverAnswer::Fix},
+};
+
+INSTANTIATE_TEST_SUITE_P(Runs, RulesOfARun, ::testing::ValuesIn(kRulesCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Memorial, DialogAnswersAsGiven) {
+    const ReportRun fixed(messagesAndTies, CoverAnswer::Fix);
+    const auto& entries = fixed.recorder.log.entries;
+    ASSERT_GE(entries.size(), 3u);
+    EXPECT_EQ(entries[0].kind, RunDialogKind::Cover);
+    EXPECT_EQ(entries[0].answer, "1 - Utilizar cobrimento mínimo");
+    EXPECT_EQ(entries[1].answer, "Continuar");
+    const ReportRun ignored(messagesAndTies, CoverAnswer::Ignore);
+    EXPECT_EQ(ignored.recorder.log.entries[0].answer, "2 - Ignorar");
+    const ReportRun manual(
+        [](FormState& f) {
+            f.Text1.text = "30";
+            f.Text2.text = "60";
+            f.Text4.text = "3";
+            f.Text5.text = "6";
+            f.Text16.text = "3000";
+            f.Text17.text = "30000";
+            f.setOption6(true);
+        },
+        CoverAnswer::Fix);
+    bool asked = false;
+    for (const auto& e : manual.recorder.log.entries)
+        if (e.kind == RunDialogKind::StirrupChoice) {
+            asked = true;
+            EXPECT_EQ(e.answer, "OK sem opção marcada: Utilizar a solução que proporcione menos "
+                                "quantidade de aço por metro");
+        }
+    EXPECT_TRUE(asked);
+}
+
+// The identification, the file and the outdated mark reach the header; the
+// independent check and the second order only when the run made them.
+TEST(Memorial, HeaderAndOptionalSections) {
+    const ReportRun run;
+    MemorialInput in = inputOf(run);
+    in.id = {"Edifício Aurora", "P12", "3º pavimento", "Maria Souza", "123456/D-SP"};
+    in.inputFileName = "pilar P12.txt";
+    in.outdated = true;
+    const MemorialDocument plain = buildMemorial(in);
+    EXPECT_EQ(plain.header.id.pilar, "P12");
+    EXPECT_EQ(plain.header.inputFile, "pilar P12.txt");
+    EXPECT_TRUE(plain.header.outdated);
+    EXPECT_EQ(table(plain, "Capacidade do arranjo adotado"), nullptr);
+    EXPECT_NE(allText(plain).find("a verificação consultiva de esbeltez não foi ativada"),
+              std::string::npos);
+
+    in.check = IndependentCheckValues{40000, 1e6, 1.25e6, 0.8, 0.3, 1.3e5, -4e4, false, {}};
+    in.secondOrder = SecondOrderValues{0.3,
+                                       {{"Índice de esbeltez", "λ", "51,96", "", "15.8.2"}},
+                                       {{"λ > λ1: os efeitos de 2ª ordem devem ser considerados.",
+                                         "Item 15.8.2 da NBR 6118:2003"}}};
+    const MemorialDocument full = buildMemorial(in);
+    const MemorialTable* check = table(full, "Capacidade do arranjo adotado");
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(row(*check, "Momento resistente na força normal de cálculo")->at(2), "125,00");
+    const MemorialTable* reduced =
+        table(full, "Esforços reduzidos do método das zonas de solicitação");
+    ASSERT_EQ(reduced->rows.size(), 3u);
+    EXPECT_EQ(reduced->rows[2][1], "ν₂ = Nd / (Ac·fcd)");
+    const MemorialTable* so =
+        table(full, "Momento mínimo e efeitos locais de 2ª ordem (consultivo)");
+    ASSERT_NE(so, nullptr);
+    EXPECT_EQ(so->rows[0][2], "51,96");
+    const MemorialTable* notices = table(full, "Avisos da verificação de 2ª ordem");
+    ASSERT_NE(notices, nullptr);
+    EXPECT_EQ(notices->rows[0][1], "Item 15.8.2 da NBR 6118:2003");
+    EXPECT_NE(allText(full).find("além do que a verificação consultiva"), std::string::npos);
+}

@@ -1,0 +1,331 @@
+// "Resul&tados": the report, its printout, the drawing and the bar schedule
+// of the last run that produced an arrangement. Disabled until there is
+// one; built from that run, never from the controls; marked "Resultados
+// desatualizados" while the inputs differ from it.
+#include "UiSupport.h"
+
+#include "report/BarSchedule.h"
+#include "report/Memorial.h"
+#include "state/Numbers.h"
+#include "ui/BarScheduleDialog.h"
+#include "ui/IdentificationDialog.h"
+#include "ui/MainWindow.h"
+#include "ui/ReportPrinter.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPagedPaintDevice>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+// Stands in for the printer and its dialog: "Imprimir" paints into a PDF
+// in memory; "Cancelar" paints nothing.
+struct ScriptedPrinter : ReportPrinter {
+    bool accept = true;
+    int dialogs = 0;
+    QByteArray pdf;
+    Outcome print(QWidget*, const std::function<bool(QPagedPaintDevice&)>& paint) override {
+        ++dialogs;
+        if (!accept) return Outcome::Cancelled;
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        bool ok = false;
+        {
+            QPdfWriter writer(&buffer);
+            writer.setResolution(300);
+            ok = paint(writer);
+        }
+        pdf = buffer.data();
+        return ok ? Outcome::Printed : Outcome::Failed;
+    }
+};
+
+QString pdfText(const QByteArray& pdf, const QString& scratch) {
+    const QString path = scratch + "/texto.pdf";
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(pdf);
+    f.close();
+    QProcess p;
+    p.start(ZUREVA_PDFTOTEXT, {"-raw", "-enc", "UTF-8", path, "-"});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput()).replace(QRegularExpression("\\s+"), " ");
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class ResultsMenuTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { uiApp(); }
+    void SetUp() override {
+        scratch = std::make_unique<ScratchDir>();
+        // The engineer's settings of the test, never the user's.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           QString::fromStdString(scratch->path().string()));
+        w = std::make_unique<MainWindow>();
+        w->loadDefaultFile();
+        w->now = [] { return QDateTime(QDate(2024, 3, 12), QTime(14, 5)); };
+        auto p = std::make_unique<ScriptedPrinter>();
+        printer = p.get();
+        w->setReportPrinter(std::move(p));
+        w->chooseOutputFile = [this](const QString&, const QStringList& filters, QString& f) {
+            offered = filters;
+            if (!chosenFilter.isEmpty()) f = chosenFilter;
+            return chosenName;
+        };
+    }
+    void TearDown() override {
+        w.reset();
+        scratch.reset();
+    }
+    QAction* action(const char* name) { return w->findChild<QAction*>(name); }
+    QLineEdit* box(const char* name) { return child<QLineEdit>(w.get(), name); }
+    void calculate() { child<QAbstractButton>(w.get(), "Command1")->click(); }
+    QString dir() const { return QString::fromStdString(scratch->path().string()); }
+
+    std::unique_ptr<ScratchDir> scratch;
+    std::unique_ptr<MainWindow> w;
+    ScriptedPrinter* printer = nullptr;
+    QString chosenName, chosenFilter;
+    QStringList offered;
+};
+
+const char* const kResultItems[] = {"mnuItemMemorial", "mnuItemImprimir", "mnuItemExportarDesenho",
+                                    "mnuItemListaFerros"};
+} // namespace
+
+TEST_F(ResultsMenuTest, ItemsWaitForARunThatProducedAnArrangement) {
+    QMenu* menu = w->menuBar()->findChild<QMenu*>("mnuResultados");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), "Resul&tados");
+    QStringList texts;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator()) texts << a->text();
+    EXPECT_EQ(texts,
+              (QStringList{"&Diagrama de interação...", "&Ver desenho ampliado",
+                           "&Memorial de cálculo (PDF)...", "&Imprimir...", "Exportar &desenho...",
+                           "&Lista de ferros...", "&Identificação..."}));
+    EXPECT_EQ(action("mnuItemImprimir")->shortcut(), QKeySequence(QKeySequence::Print));
+
+    for (const char* a : kResultItems) EXPECT_FALSE(action(a)->isEnabled()) << a;
+    EXPECT_TRUE(action("mnuItemIdentificacao")->isEnabled());
+    calculate();
+    for (const char* a : kResultItems) EXPECT_TRUE(action(a)->isEnabled()) << a;
+
+    // A run that stops at its inputs (fck 0) leaves nothing to report.
+    DialogAnswerer answers;
+    box("Text18")->selectAll();
+    typeText(box("Text18"), "0");
+    calculate();
+    ASSERT_FALSE(answers.seen().empty());
+    for (const char* a : kResultItems) EXPECT_FALSE(action(a)->isEnabled()) << a;
+    // Disabled items do nothing, even when triggered from code.
+    chosenName = dir() + "/nada.pdf";
+    action("mnuItemMemorial")->trigger();
+    EXPECT_FALSE(QFile::exists(chosenName));
+    EXPECT_EQ(printer->dialogs, 0);
+}
+
+// The memorial as saved and as printed is the same document; it reports the
+// last run even after the controls changed, and then says it is outdated.
+TEST_F(ResultsMenuTest, MemorialOfTheLastRunSavedAndPrinted) {
+    calculate();
+    ASSERT_EQ(box("Text10")->text(), "6,57");
+    chosenName = dir() + "/memorial"; // no extension: the filter's is added
+    action("mnuItemMemorial")->trigger();
+    EXPECT_EQ(offered, QStringList{"PDF (*.pdf)"});
+    const QByteArray saved = readAll(dir() + "/memorial.pdf");
+    ASSERT_TRUE(saved.startsWith("%PDF"));
+    const QString text = pdfText(saved, dir());
+    for (const char* s :
+         {"6,57", "30,05", "12/03/2024 14:05", "sem arquivo", "Página 1 de", "Situação final: Ok"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
+    EXPECT_FALSE(text.contains("desatualizados"));
+
+    action("mnuItemImprimir")->trigger();
+    ASSERT_EQ(printer->dialogs, 1);
+    EXPECT_EQ(pdfText(printer->pdf, dir()).toStdString(), text.toStdString());
+
+    // The base typed anew, not calculated: the report keeps b = 20 and says so.
+    box("Text1")->selectAll();
+    typeText(box("Text1"), "30");
+    EXPECT_TRUE(w->resultsOutdated());
+    action("mnuItemImprimir")->trigger();
+    const QString outdated = pdfText(printer->pdf, dir());
+    EXPECT_TRUE(outdated.contains("Resultados desatualizados")) << outdated.left(400).toStdString();
+    EXPECT_TRUE(outdated.contains("Base da seção b 20 cm"));
+    calculate();
+    EXPECT_FALSE(w->resultsOutdated());
+    EXPECT_TRUE(w->memorialOfLastRun().header.outdated == false);
+
+    // "Cancelar" in the print dialog: nothing printed, no message.
+    printer->accept = false;
+    printer->pdf.clear();
+    DialogAnswerer answers;
+    action("mnuItemImprimir")->trigger();
+    EXPECT_TRUE(printer->pdf.isEmpty());
+    EXPECT_TRUE(answers.seen().empty());
+}
+
+// The questions of the run and the answers given reach the report.
+TEST_F(ResultsMenuTest, DialogsOfTheRunInTheMemorial) {
+    child<QCheckBox>(w.get(), "Check1")->click(); // d' typed: 3, too small
+    DialogAnswerer answers;                       // "Cobrimento": "&2 - Ignorar"
+    calculate();
+    ASSERT_GE(answers.seen().size(), 1u);
+    ASSERT_TRUE(w->hasLastRun());
+    const MemorialDocument doc = w->memorialOfLastRun();
+    const MemorialTable* dialogs = nullptr;
+    for (const auto& s : doc.sections)
+        for (const auto& b : s.blocks)
+            if (const auto* t = std::get_if<MemorialTable>(&b);
+                t && t->caption.rfind("Mensagens", 0) == 0)
+                dialogs = t;
+    ASSERT_NE(dialogs, nullptr);
+    EXPECT_EQ(dialogs->rows[0][1], "Cobrimento");
+    EXPECT_EQ(dialogs->rows[0][4], "2 - Ignorar");
+}
+
+TEST_F(ResultsMenuTest, DrawingExportedInEveryFormat) {
+    calculate();
+    struct Case {
+        const char* name;
+        const char* filter;
+        const char* file;
+        const char* starts;
+    };
+    const Case cases[] = {
+        {"d.pdf", "", "d.pdf", "%PDF"},
+        {"d.svg", "", "d.svg", "<?xml"},
+        {"d.png", "", "d.png", "\x89PNG"},
+        {"d.dxf", "", "d.dxf", "0\r\nSECTION"},
+        {"semext", "DXF (*.dxf)", "semext.dxf", "0\r\nSECTION"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        chosenName = dir() + "/" + c.name;
+        chosenFilter = c.filter;
+        action("mnuItemExportarDesenho")->trigger();
+        EXPECT_TRUE(readAll(dir() + "/" + c.file).startsWith(c.starts));
+    }
+    EXPECT_EQ(offered, (QStringList{"PDF (*.pdf)", "SVG (*.svg)", "PNG (*.png)", "DXF (*.dxf)"}));
+    EXPECT_TRUE(readAll(dir() + "/d.dxf").contains("N1 - 8 %%C12,5 C=300"));
+    EXPECT_FALSE(readAll(dir() + "/d.svg").contains("desatualizados"));
+
+    // Outdated inputs: the files say so.
+    box("Text4")->selectAll();
+    typeText(box("Text4"), "3");
+    chosenFilter.clear();
+    for (const char* name : {"o.svg", "o.dxf"}) {
+        chosenName = dir() + "/" + name;
+        action("mnuItemExportarDesenho")->trigger();
+        EXPECT_TRUE(readAll(chosenName).contains("Resultados desatualizados")) << name;
+    }
+}
+
+// A file that cannot be written: a clear message, and the file in place
+// keeps its bytes.
+TEST_F(ResultsMenuTest, UnwritableFileIsReportedAndKept) {
+    calculate();
+    const QString kept = dir() + "/kept.pdf";
+    std::ofstream(kept.toStdString()) << "anterior";
+    QFile::setPermissions(kept, QFile::ReadOwner);
+    for (const char* item : {"mnuItemMemorial", "mnuItemExportarDesenho"}) {
+        SCOPED_TRACE(item);
+        DialogAnswerer answers;
+        chosenName = kept;
+        action(item)->trigger();
+        ASSERT_EQ(answers.seen().size(), 1u);
+        EXPECT_EQ(answers.seen()[0].title, "Mensagem de erro");
+        EXPECT_TRUE(answers.seen()[0].label1.contains("mantido"))
+            << answers.seen()[0].label1.toStdString();
+        EXPECT_EQ(readAll(kept), "anterior");
+    }
+}
+
+TEST_F(ResultsMenuTest, BarScheduleWithCopyForASpreadsheet) {
+    calculate();
+    DialogAnswerer answers;
+    QStringList cells;
+    QString copied;
+    answers.then([&](QDialog* d) {
+        auto* t = d->findChild<QTableWidget*>("TablePositions");
+        for (int i = 0; i < t->rowCount(); ++i)
+            cells << t->item(i, 0)->text() + " " + t->item(i, 1)->text() + " " +
+                         t->item(i, 5)->text();
+        EXPECT_TRUE(d->findChild<QLabel*>("LabelDesatualizado")->isHidden());
+        d->findChild<QAbstractButton*>("Command2")->click(); // "Copiar"
+        copied = QGuiApplication::clipboard()->text();
+        d->findChild<QAbstractButton*>("Command1")->click();
+    });
+    action("mnuItemListaFerros")->trigger();
+    EXPECT_EQ(cells, (QStringList{"N1 12,5 24,00", "N2 5 4,37", "N3 5 1,68"}));
+    EXPECT_EQ(copied.toStdString(), scheduleTabSeparated(barSchedule(w->state()), kComma));
+    EXPECT_TRUE(copied.startsWith("Posição\tBitola (mm)\t"));
+
+    // Outdated: the dialog and the copy say so.
+    box("Text23")->selectAll();
+    typeText(box("Text23"), "400");
+    answers.then([&](QDialog* d) {
+        EXPECT_FALSE(d->findChild<QLabel*>("LabelDesatualizado")->isHidden());
+        d->findChild<QAbstractButton*>("Command2")->click();
+        copied = QGuiApplication::clipboard()->text();
+        d->findChild<QAbstractButton*>("Command1")->click();
+    });
+    action("mnuItemListaFerros")->trigger();
+    EXPECT_TRUE(copied.startsWith("Resultados desatualizados"));
+    EXPECT_TRUE(copied.contains("\nN1\t12,5\t8\t300\t24,00\t24,00\n"));
+}
+
+// "Identificação": obra, pilar and pavimento with the inputs, the engineer
+// in charge and the CREA in the settings; all in the report.
+TEST_F(ResultsMenuTest, IdentificationReachesTheReport) {
+    DialogAnswerer answers;
+    answers.then([](QDialog* d) {
+        const std::pair<const char*, const char*> typed[] = {{"TextObra", "Edifício Aurora"},
+                                                             {"TextPilar", "P12"},
+                                                             {"TextPavimento", "Térreo"},
+                                                             {"TextResponsavel", "Maria Souza"},
+                                                             {"TextCrea", "123456/D-SP"}};
+        for (const auto& [name, text] : typed)
+            d->findChild<QLineEdit*>(name)->setText(QString::fromUtf8(text));
+        d->findChild<QAbstractButton*>("Command1")->click();
+    });
+    action("mnuItemIdentificacao")->trigger();
+    EXPECT_EQ(w->form().pilar, "P12");
+    EXPECT_EQ(w->form().pavimento, "Térreo");
+    EXPECT_EQ(signatoryFromSettings().responsavel, "Maria Souza");
+    EXPECT_EQ(signatoryFromSettings().crea, "123456/D-SP");
+    // Identifying the column is no change of the inputs.
+    calculate();
+    EXPECT_FALSE(w->resultsOutdated());
+    const MemorialDocument doc = w->memorialOfLastRun();
+    EXPECT_EQ(doc.header.id.obra, "Edifício Aurora");
+    EXPECT_EQ(doc.header.id.responsavel, "Maria Souza");
+
+    // "Cancelar" keeps what was there.
+    answers.then([](QDialog* d) {
+        d->findChild<QLineEdit*>("TextPilar")->setText("P99");
+        d->findChild<QAbstractButton*>("Command2")->click();
+    });
+    action("mnuItemIdentificacao")->trigger();
+    EXPECT_EQ(w->form().pilar, "P12");
+}

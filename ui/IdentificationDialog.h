@@ -1,0 +1,31 @@
+#pragma once
+// "Identificação": the column's "Obra", "Pilar" and "Pavimento", kept with
+// the inputs, and the "Responsável técnico" with the CREA, kept in the
+// program's settings for every column the engineer signs.
+#include "report/Memorial.h"
+#include "state/FormState.h"
+
+#include <QDialog>
+
+class QLineEdit;
+
+// The engineer in charge, from and to the settings.
+Identification signatoryFromSettings();
+void saveSignatory(const std::string& responsavel, const std::string& crea);
+
+class IdentificationDialog : public QDialog {
+    Q_OBJECT
+  public:
+    IdentificationDialog(FormState& form, QWidget* parent);
+    // Fills the boxes from the controls and the settings.
+    void refresh();
+
+  private:
+    void accepted();
+    FormState& form_;
+    QLineEdit* obra_;
+    QLineEdit* pilar_;
+    QLineEdit* pavimento_;
+    QLineEdit* responsavel_;
+    QLineEdit* crea_;
+};

@@ -1,0 +1,150 @@
+// The batch tool lays the sketch out with fixed metrics (90 x 195 twips a
+// character), so its report is the same on every machine whatever fonts are
+// installed; the painter squeezes a caption that its font draws wider than
+// the width laid out for it.
+#include "ui/paint/SketchFiles.h"
+
+#include "state/SafeFile.h"
+#include "ui/paint/PaintSketch.h"
+#include "ui/paint/SketchFonts.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include <cmath>
+
+namespace {
+constexpr int kDpi = 96;
+const QSize kFrameSize{int(kFrameWidth_px), int(kFrameHeight_px)};
+// A warning takes a strip of its own under the frame: the frame stays as the
+// window paints it and no caption is covered.
+constexpr int kWarningStrip_px = 16;
+
+QSize canvasSize(const std::string& warning) {
+    return warning.empty() ? kFrameSize : kFrameSize + QSize(0, kWarningStrip_px);
+}
+
+// Text needs the font database of a graphical application.
+bool canPaint(std::string& error) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return true;
+    error = "o desenho só pode ser gravado com uma aplicação gráfica.";
+    return false;
+}
+
+// Along the bottom edge of the frame, on white, so it covers no caption
+// above it.
+void paintWarning(QPainter& p, const std::string& warning) {
+    QFont f = sketchFont(SketchFont::Default);
+    f.setBold(true);
+    const QFontMetricsF fm(f);
+    const QString text =
+        fm.elidedText(QString::fromStdString(warning), Qt::ElideRight, kFrameWidth_px - 6);
+    const QRectF box(1, kFrameHeight_px - fm.height() - 2, fm.horizontalAdvance(text) + 4,
+                     fm.height() + 1);
+    p.fillRect(box, Qt::white);
+    p.setFont(f);
+    p.setPen(QColor(176, 0, 0));
+    p.drawText(QPointF(box.left() + 2, box.top() + fm.ascent()), text);
+}
+
+bool paintTo(QPaintDevice& device, const Sketch& sketch, const std::string& path,
+             std::string& error, const std::string& warning = {}) {
+    QPainter p;
+    if (!p.begin(&device)) {
+        error = "não foi possível gravar " + path + ".";
+        return false;
+    }
+    paintSketch(p, sketch);
+    if (!warning.empty()) paintWarning(p, warning);
+    if (p.end()) return true;
+    error = "não foi possível gravar " + path + ".";
+    return false;
+}
+
+bool svgBytes(const Sketch& sketch, const std::string& path, QByteArray& bytes, std::string& error,
+              const std::string& warning) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(canvasSize(warning));
+    svg.setViewBox(QRect(QPoint(0, 0), canvasSize(warning)));
+    svg.setResolution(kDpi);
+    svg.setTitle("Desenho");
+    if (!paintTo(svg, sketch, path, error, warning)) return false;
+    bytes = buffer.data();
+    return true;
+}
+
+bool pngBytes(const Sketch& sketch, const std::string& path, QByteArray& bytes, std::string& error,
+              const std::string& warning) {
+    QImage image(canvasSize(warning), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const int dotsPerMetre = int(std::lround(kDpi / 0.0254));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    if (!paintTo(image, sketch, path, error, warning)) return false;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        error = "não foi possível gravar " + path + ".";
+        return false;
+    }
+    bytes = buffer.data();
+    return true;
+}
+
+bool pdfBytes(const Sketch& sketch, const std::string& path, QByteArray& bytes, std::string& error,
+              const std::string& warning) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        // One page the size of the frame, 5850 x 6300 twips or 292.5 x 315 pt,
+        // and of the warning strip under it when there is one.
+        const double strip_pt = warning.empty() ? 0 : kWarningStrip_px * 0.75;
+        pdf.setPageSize(
+            QPageSize(QSizeF(kFrameWidth_twips / 20, kFrameHeight_twips / 20 + strip_pt),
+                      QPageSize::Point, "Desenho"));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setResolution(kDpi);
+        pdf.setTitle("Desenho");
+        if (!paintTo(pdf, sketch, path, error, warning)) return false;
+    }
+    bytes = buffer.data();
+    return true;
+}
+} // namespace
+
+bool renderSketch(const Sketch& sketch, SketchFormat format, const std::string& path,
+                  QByteArray& bytes, std::string& error, const std::string& warning) {
+    if (!canPaint(error)) return false;
+    switch (format) {
+    case SketchFormat::Svg:
+        return svgBytes(sketch, path, bytes, error, warning);
+    case SketchFormat::Png:
+        return pngBytes(sketch, path, bytes, error, warning);
+    case SketchFormat::Pdf:
+        return pdfBytes(sketch, path, bytes, error, warning);
+    }
+    return false;
+}
+
+bool writePaintedFile(const QByteArray& bytes, const std::string& path, std::string& error) {
+    const WriteResult w =
+        writeFileSafely(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (!w.ok) error = w.message;
+    return w.ok;
+}
+
+bool writeSketchFile(const Sketch& sketch, SketchFormat format, const std::string& path,
+                     std::string& error) {
+    QByteArray bytes;
+    return renderSketch(sketch, format, path, bytes, error) && writePaintedFile(bytes, path, error);
+}
