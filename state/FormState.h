@@ -155,10 +155,6 @@ struct FormState {
     // not know, as read: saved again after the known ones.
     std::vector<std::string> extraLines;
 
-    // Identification of the column in the calculation report ("Obra",
-    // "Pilar", "Pavimento"); no calculation reads them.
-    std::string obra, pilar, pavimento;
-
     // Click behaviour, raised whenever code or the user changes the state.
     void setCheck1(int value);
     void clickLabel29();

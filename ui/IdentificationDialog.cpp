@@ -75,17 +75,17 @@ IdentificationDialog::IdentificationDialog(FormState& form, QWidget* parent)
 }
 
 void IdentificationDialog::refresh() {
-    obra_->setText(qs(form_.obra));
-    pilar_->setText(qs(form_.pilar));
-    pavimento_->setText(qs(form_.pavimento));
+    obra_->setText(qs(form_.identification.obra));
+    pilar_->setText(qs(form_.identification.pilar));
+    pavimento_->setText(qs(form_.identification.pavimento));
     const Identification id = signatoryFromSettings();
     responsavel_->setText(qs(id.responsavel));
     crea_->setText(qs(id.crea));
 }
 
 void IdentificationDialog::accepted() {
-    form_.obra = us(obra_->text());
-    form_.pilar = us(pilar_->text());
-    form_.pavimento = us(pavimento_->text());
+    form_.identification.obra = us(obra_->text());
+    form_.identification.pilar = us(pilar_->text());
+    form_.identification.pavimento = us(pavimento_->text());
     saveSignatory(us(responsavel_->text()), us(crea_->text()));
 }

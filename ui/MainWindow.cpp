@@ -3,6 +3,7 @@
 #include "report/BarSchedule.h"
 #include "report/CadDrawing.h"
 #include "report/DxfWriter.h"
+#include "report/MemorialChecks.h"
 #include "run/CalculationRun.h"
 #include "run/SecondOrder.h"
 #include "search/AlternativeSelection.h"
@@ -832,10 +833,10 @@ void MainWindow::keepLastRun() {
     }
 }
 
-// The inputs are compared as the values file would hold them: every control
-// a file keeps counts, the identification of the column does not.
+// The documents are out of date exactly when the window shows its results
+// as stale.
 bool MainWindow::resultsOutdated() const {
-    return lastRun_ && inputFileLines(form_) != lastRun_->inputs;
+    return lastRun_ && resultsStale_;
 }
 
 void MainWindow::run() {
@@ -1150,15 +1151,15 @@ MemorialDocument MainWindow::memorialOfLastRun() const {
     MemorialInput in(l.state, l.form, l.log);
     // The engineer in charge from the settings; the column as identified now.
     in.id = signatoryFromSettings();
-    in.id.obra = form_.obra;
-    in.id.pilar = form_.pilar;
-    in.id.pavimento = form_.pavimento;
+    in.id.obra = form_.identification.obra;
+    in.id.pilar = form_.identification.pilar;
+    in.id.pavimento = form_.identification.pavimento;
     in.inputFileName = l.inputFile;
     in.dateTime = us(now().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
     in.outdated = resultsOutdated();
     in.num = num_;
-    // The independent check and the second-order values join the report
-    // here once the run makes them (in.check, in.secondOrder).
+    in.check = independentCheckValuesOf(l.state);
+    in.secondOrder = secondOrderValuesOf(l.state, l.form, num_);
     return buildMemorial(in);
 }
 

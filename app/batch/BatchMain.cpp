@@ -5,6 +5,7 @@
 #include "app/batch/ScriptedDialogs.h"
 #include "report/BarSchedule.h"
 #include "report/Memorial.h"
+#include "report/MemorialChecks.h"
 #include "report/RunLog.h"
 #include "run/CalculationRun.h"
 #include "state/InputFile.h"
@@ -251,12 +252,19 @@ int runBatch(int argc, char** argv) {
                     p.value(report) + ".");
     if (p.isSet(report)) {
         MemorialInput in(state, form, recorder.log);
-        in.id = {p.value(obra).toStdString(), p.value(pilar).toStdString(),
-                 p.value(pavimento).toStdString(), p.value(responsavel).toStdString(),
+        // The options stand over the identification kept in the file.
+        const auto idText = [&p](const QCommandLineOption& o, const std::string& kept) {
+            return p.isSet(o) ? p.value(o).toStdString() : kept;
+        };
+        const IdentificationForm& kept = form.identification;
+        in.id = {idText(obra, kept.obra), idText(pilar, kept.pilar),
+                 idText(pavimento, kept.pavimento), p.value(responsavel).toStdString(),
                  p.value(crea).toStdString()};
         in.inputFileName = inputsFrom;
         in.dateTime = when.toString("dd/MM/yyyy HH:mm").toStdString();
         in.num = style;
+        in.check = independentCheckValuesOf(state);
+        in.secondOrder = secondOrderValuesOf(state, form, style);
         if (!writeMemorialPdf(buildMemorial(in), r, p.value(report).toStdString(), error))
             return fail(QString::fromStdString(error));
     }

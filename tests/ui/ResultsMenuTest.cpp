@@ -310,8 +310,8 @@ TEST_F(ResultsMenuTest, IdentificationReachesTheReport) {
         d->findChild<QAbstractButton*>("Command1")->click();
     });
     action("mnuItemIdentificacao")->trigger();
-    EXPECT_EQ(w->form().pilar, "P12");
-    EXPECT_EQ(w->form().pavimento, "Térreo");
+    EXPECT_EQ(w->form().identification.pilar, "P12");
+    EXPECT_EQ(w->form().identification.pavimento, "Térreo");
     EXPECT_EQ(signatoryFromSettings().responsavel, "Maria Souza");
     EXPECT_EQ(signatoryFromSettings().crea, "123456/D-SP");
     // Identifying the column is no change of the inputs.
@@ -327,5 +327,5 @@ TEST_F(ResultsMenuTest, IdentificationReachesTheReport) {
         d->findChild<QAbstractButton*>("Command2")->click();
     });
     action("mnuItemIdentificacao")->trigger();
-    EXPECT_EQ(w->form().pilar, "P12");
+    EXPECT_EQ(w->form().identification.pilar, "P12");
 }

@@ -1,5 +1,8 @@
 #include "ui/paint/PaintMemorial.h"
 
+#include "run/InteractionDiagram.h"
+#include "ui/paint/PaintInteractionDiagram.h"
+
 #include "report/SketchAtScale.h"
 #include "ui/paint/PaintSketch.h"
 #include "ui/paint/QtTextMeasure.h"
@@ -479,7 +482,7 @@ class Layout {
 
     void diagramFigure(const MemorialFigure& f) {
         const QString cap = QStringLiteral("Figura %1 – %2").arg(++figures_).arg(qs(f.caption));
-        if (!doc_.check || !options_.paintInteractionDiagram) {
+        if (!doc_.check) {
             text(QStringLiteral("(O diagrama de interação não pôde ser desenhado.)"),
                  font(9.5, false, true), mm(2));
             return;
@@ -488,10 +491,22 @@ class Layout {
         ensure(h + mm(2) + lineHeight(font(8.5)) * 2);
         const QRectF box(left_, y_ + mm(1), width(), h);
         const IndependentCheckValues values = *doc_.check;
+        // The screen's own diagram painter, unless the caller brings another.
         const auto paint = options_.paintInteractionDiagram;
+        const InteractionDiagram diagram = interactionDiagramOf(arrangement_, num_);
         add([=](QPainter& p) {
             p.save();
-            paint(p, box, values);
+            if (paint) {
+                paint(p, box, values);
+            } else {
+                // The diagram is laid out in screen pixels (900 x 680 at 96
+                // dpi, pixel-sized fonts): painted in those, scaled to the box.
+                constexpr double kWidth_px = 900, kHeight_px = 680;
+                const double k = std::min(box.width() / kWidth_px, box.height() / kHeight_px);
+                p.translate(box.left() + (box.width() - k * kWidth_px) / 2, box.top());
+                p.scale(k, k);
+                paintInteractionDiagram(p, diagram, QRectF(0, 0, kWidth_px, kHeight_px));
+            }
             p.restore();
         });
         y_ += h + mm(3);
