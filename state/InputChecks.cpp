@@ -1,6 +1,7 @@
 #include "state/InputChecks.h"
 
 #include "state/Messages.h"
+#include "state/OtherValues.h"
 #include "state/Units.h"
 
 #include <algorithm>
@@ -88,6 +89,27 @@ void CheckInputs(Run& r) {
     if (std::find(std::begin(kSteels), std::end(kSteels), r.form.Combo1) == std::end(kSteels)) {
         ShowInputMessage(
             r, "O aço \"" + r.form.Combo1 + "\" não é conhecido; escolha um aço da lista.", "");
+        return;
+    }
+    // Likewise a class outside the list would keep the nominal cover of an
+    // earlier run (the execution tolerance alone in the first), and an unknown
+    // preset stirrup the diameter of an earlier one (0 cm in the first): the
+    // column could pass with too little cover or no stirrup.
+    static const char* const kClasses[] = {"I", "II", "III", "IV"};
+    if (std::find(std::begin(kClasses), std::end(kClasses), r.form.Combo2) == std::end(kClasses)) {
+        ShowInputMessage(r,
+                         "A classe de agressividade ambiental \"" + r.form.Combo2 +
+                             "\" não é conhecida; escolha uma classe da lista.",
+                         "");
+        return;
+    }
+    if (r.form.Option3.value &&
+        std::find(std::begin(kLargestStirrupLabels), std::end(kLargestStirrupLabels),
+                  r.form.Combo3) == std::end(kLargestStirrupLabels)) {
+        ShowInputMessage(r,
+                         "O estribo pré-definido \"" + r.form.Combo3 +
+                             "\" não é conhecido; escolha um estribo da lista.",
+                         "");
         return;
     }
     // The zone rules assume a non-negative moment; the symmetric section
