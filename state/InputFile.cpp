@@ -2,19 +2,14 @@
 
 #include "state/Cp1252.h"
 #include "state/ResultsDisplay.h"
+#include "state/SafeFile.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 constexpr int kLines = 39;
-constexpr std::uintmax_t kMaxFileBytes = 1 << 20; // a values file is a few hundred bytes
+constexpr std::size_t kMaxFileBytes = 1 << 20; // a values file is a few hundred bytes
 
 std::string flagText(bool v) {
     return v ? "True" : "False";
@@ -110,60 +105,47 @@ std::string inputFileLines(const FormState& f) {
 }
 
 FileResult Grava32(Run& r) {
-    const fs::path target = fs::path(r.s.InputFileName);
-    const fs::path tmp = target.parent_path() / fs::path("." + target.filename().string() + ".tmp");
-    const std::string bytes = utf8ToCp1252(inputFileLines(r.form));
+    const WriteResult w = writeFileSafely(r.s.InputFileName, utf8ToCp1252(inputFileLines(r.form)));
     FileResult res;
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (out) out.write(bytes.data(), std::streamsize(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ec;
-            fs::remove(tmp, ec);
-            res.ok = false;
-            res.message = "Não foi possível salvar o arquivo " + inQuotes(r.s.InputFileName) +
-                          ". Verifique se a pasta existe e se há permissão de escrita.";
-            return res;
-        }
-    }
-    std::error_code ec;
-    fs::rename(tmp, target, ec);
-    if (ec) {
-        fs::remove(tmp, ec);
-        res.ok = false;
-        res.message = "Não foi possível salvar o arquivo " + inQuotes(r.s.InputFileName) +
-                      ". O arquivo anterior foi mantido.";
-    }
+    if (w.ok) return res;
+    res.ok = false;
+    const std::string start = "Não foi possível salvar o arquivo " + inQuotes(r.s.InputFileName);
+    const bool folderFault = w.error == ENOENT || w.error == ENOTDIR || w.error == EACCES ||
+                             w.error == EPERM || w.error == EROFS;
+    if (w.failure == WriteFailure::CannotCreate && folderFault)
+        res.message = start + ". Verifique se a pasta existe e se há permissão de escrita.";
+    else if (w.failure == WriteFailure::RenameFailed || w.failure == WriteFailure::NotRegularTarget)
+        res.message = start + ". O arquivo anterior foi mantido.";
+    else
+        res.message = start + ": " + w.detail + "." +
+                      (w.targetExisted ? " O arquivo anterior foi mantido." : "");
     return res;
 }
 
 FileResult Carrega33(Run& r) {
+    const ReadResult file = readRegularFile(r.s.InputFileName, kMaxFileBytes);
+    if (file.ok) return loadInputBytes(r, file.bytes);
     FileResult res;
-    const fs::path path = fs::path(r.s.InputFileName);
-    std::error_code ec;
-    if (!fs::exists(path, ec)) {
-        res.ok = false;
+    res.ok = false;
+    switch (file.failure) {
+    case ReadFailure::Missing:
         res.missing = true;
         res.message = "O arquivo " + inQuotes(r.s.InputFileName) + " não foi encontrado.";
-        return res;
-    }
-    const auto size = fs::is_regular_file(path, ec) ? fs::file_size(path, ec) : 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in || ec || !fs::is_regular_file(path)) {
-        res.ok = false;
-        res.message = "Não foi possível ler o arquivo " + inQuotes(r.s.InputFileName) + ".";
-        return res;
-    }
-    if (size > kMaxFileBytes) {
-        res.ok = false;
+        break;
+    case ReadFailure::TooLarge:
         res.message = "O arquivo " + inQuotes(r.s.InputFileName) +
                       " não é um arquivo de valores do programa: é grande demais.";
-        return res;
+        break;
+    default:
+        res.message = "Não foi possível ler o arquivo " + inQuotes(r.s.InputFileName) + ".";
+        break;
     }
-    std::stringstream buf;
-    buf << in.rdbuf();
-    const std::string text = cp1252ToUtf8(buf.str());
+    return res;
+}
+
+FileResult loadInputBytes(Run& r, const std::string& bytes) {
+    FileResult res;
+    const std::string text = cp1252ToUtf8(bytes);
 
     std::vector<std::string> v;
     std::size_t start = 0;

@@ -31,6 +31,7 @@
 #include <QStyle>
 
 #include <clocale>
+#include <csignal>
 
 namespace {
 const QStringList kForceUnits = {"Kgf", "Tf", "N", "KN"};
@@ -81,6 +82,9 @@ MainWindow::MainWindow(NumberStyle num, QWidget* parent)
     // locale would read "1.15" as 1: the numeric category goes back to "C".
     // Shown numbers take their separator from QLocale::system() instead.
     std::setlocale(LC_NUMERIC, "C");
+    // A save past the file size limit then fails with a message and keeps
+    // the previous file, instead of killing the window with the user's work.
+    std::signal(SIGXFSZ, SIG_IGN);
     setWindowTitle(QStringLiteral("Ortelan Zureva"));
     setWindowIcon(drawWindowIcon());
     dialogs_.beforeModal = [this] { refresh(); };

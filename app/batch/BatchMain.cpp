@@ -14,8 +14,8 @@
 #include <QJsonDocument>
 #include <QLocale>
 
+#include <csignal>
 #include <cstdio>
-#include <filesystem>
 
 namespace {
 int fail(const QString& message) {
@@ -48,6 +48,9 @@ void printPlain(const QJsonObject& o, const QString& prefix = {}) {
 } // namespace
 
 int runBatch(int argc, char** argv) {
+    // A write past the file size limit then fails with EFBIG and is reported
+    // like a full disk, instead of killing the tool.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Writing the sketch needs the fonts of a graphical application; the
     // batch tool needs no display for that.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -72,7 +75,11 @@ int runBatch(int argc, char** argv) {
     const QCommandLineOption svg("svg", "Grava o desenho em SVG.", "file");
     const QCommandLineOption png("png", "Grava o desenho em PNG.", "file");
     const QCommandLineOption pdf("pdf", "Grava o desenho em PDF.", "file");
-    p.addOptions({decimal, cover, stirrup, json, fixedMetrics, search, svg, png, pdf});
+    const QCommandLineOption save("save",
+                                  "Grava os valores lidos num arquivo de valores (como "
+                                  "\"Salvar como...\"), antes do cálculo.",
+                                  "file");
+    p.addOptions({decimal, cover, stirrup, json, fixedMetrics, search, svg, png, pdf, save});
     p.addPositionalArgument("arquivo", "Arquivo de valores (39 linhas).", "[arquivo]");
     if (!p.parse(QCoreApplication::arguments())) {
         // Qt's own parser texts are English; the tool speaks Portuguese.
@@ -117,18 +124,21 @@ int runBatch(int argc, char** argv) {
         p.isSet(fixedMetrics) ? static_cast<const TextMeasure&>(fixed) : window;
     Run r{state, form, dialogs, metrics, style};
 
-    // As the window starts: the default file when it is there, no error when not.
+    // As the window starts: the default file when it is there, no error when
+    // not; a broken one is reported and the initial states stay.
     state.InputFileName = kDefaultInputFile;
-    if (std::filesystem::exists(std::filesystem::path(kDefaultInputFile))) {
-        // As the window does: a broken default file is reported and the
-        // initial states stay.
-        const FileResult d = Carrega33(r);
-        if (!d.ok) std::fprintf(stderr, "zureva-batch: %s\n", d.message.c_str());
-    }
+    const FileResult d = Carrega33(r);
+    if (!d.ok && !d.missing) std::fprintf(stderr, "zureva-batch: %s\n", d.message.c_str());
     if (!p.positionalArguments().isEmpty()) {
         state.InputFileName = p.positionalArguments().first().toStdString();
         const FileResult l = Carrega33(r);
         if (!l.ok) return fail(QString::fromStdString(l.message));
+    }
+    // The inputs as read, all 39 lines, under the name given as it is.
+    if (p.isSet(save)) {
+        state.InputFileName = p.value(save).toStdString();
+        const FileResult s = Grava32(r);
+        if (!s.ok) return fail(QString::fromStdString(s.message));
     }
     if (p.isSet(search))
         batchSearch(r);

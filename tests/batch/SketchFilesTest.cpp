@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -7,6 +8,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 namespace {
 struct Out {
@@ -67,5 +72,47 @@ TEST(SketchFiles, AFileThatCannotBeWrittenFailsWithTwo) {
         const Out r = batch({option, dir.filePath("nao/existe/s.x")}, dir.path());
         EXPECT_EQ(r.exitCode, 2) << option;
         EXPECT_TRUE(r.err.contains("gravar")) << option << r.err.toStdString();
+    }
+}
+
+// A disk that takes no more (a file size limit, SIGXFSZ ignored) leaves
+// nothing of a sketch file: a new one is not created, an old one keeps its
+// bytes, and the tool says so.
+TEST(SketchFiles, FileThatCannotBeWrittenWholeIsNotLeftBehind) {
+    for (const char* option : {"--png", "--svg", "--pdf"}) {
+        for (const bool existed : {false, true}) {
+            SCOPED_TRACE(std::string(option) + (existed ? " over an old file" : " new"));
+            QTemporaryDir dir;
+            const QString file = dir.filePath("s.out");
+            if (existed) {
+                QFile old(file);
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+                old.write("old");
+            }
+            QProcess p;
+            p.setWorkingDirectory(dir.path());
+            p.setChildProcessModifier([] {
+                const rlimit limit{1024, 1024};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+                std::signal(SIGXFSZ, SIG_IGN);
+            });
+            p.start(QString(ZUREVA_BINARY_DIR) + "/zureva-batch",
+                    {"--fixed-metrics", option, file});
+            ASSERT_TRUE(p.waitForFinished(120000));
+            EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(p.exitCode(), 2);
+            const QString err = QString::fromUtf8(p.readAllStandardError());
+            EXPECT_TRUE(err.contains(QString::fromUtf8("Não foi possível gravar o arquivo")))
+                << err.toStdString();
+            EXPECT_TRUE(err.contains(QString::fromUtf8("passa do tamanho máximo permitido")))
+                << err.toStdString();
+            const QStringList left = QDir(dir.path())
+                                         .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                    QDir::NoDotAndDotDot);
+            EXPECT_EQ(left, existed ? QStringList{"s.out"} : QStringList{});
+            if (existed) {
+                EXPECT_EQ(head(file, 100), "old");
+            }
+        }
     }
 }

@@ -1,12 +1,22 @@
 #include "state/InputFile.h"
+#include "FileSystemHelpers.h"
 #include "RecordingDialogs.h"
 #include "state/Cp1252.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -191,10 +201,192 @@ TEST_F(InputFileTest, FailedSaveKeepsThePreviousFile) {
     EXPECT_NE(res.message.find("Não foi possível salvar"), std::string::npos);
 
     writeBytes("keep.txt", "old");
-    fs::create_directories(dir / ".keep.txt.tmp"); // the temporary cannot be created
     x.s.InputFileName = path("keep.txt");
-    EXPECT_FALSE(Grava32(x.r).ok);
+    {
+        const FileSizeLimit limit(8); // the new file cannot be written whole
+        EXPECT_FALSE(Grava32(x.r).ok);
+    }
     EXPECT_EQ(readBytes("keep.txt"), "old");
+    EXPECT_EQ(entries(dir), std::set<std::string>{"keep.txt"});
+}
+
+namespace {
+// The save and load paths against what a file system can put in their way.
+class InputFileSystemTest : public TempFolderTest {
+  protected:
+    std::string quoted(const std::string& name) const { return "\"" + path(name) + "\""; }
+};
+
+const std::string kOldFile = "old values\r\n";
+
+std::string savedBytes() {
+    Fixture x;
+    return utf8ToCp1252(inputFileLines(x.f));
+}
+} // namespace
+
+TEST_F(InputFileSystemTest, LoadRefusesWhatIsNotARegularFileAtOnce) {
+    ASSERT_EQ(::mkfifo(path("pipe.txt").c_str(), 0644), 0);
+    fs::create_directory(dir / "folder.txt");
+    for (const std::string name : {"pipe.txt", "folder.txt"}) {
+        SCOPED_TRACE(name);
+        const std::string file = path(name);
+        // In a child, so a load that waits on the pipe ends at the alarm.
+        const ChildOutcome c = inChild(
+            [&] {
+                Fixture x;
+                changeAll(x.f);
+                const std::string before = inputFileLines(x.f);
+                x.s.InputFileName = file;
+                const FileResult res = Carrega33(x.r);
+                return res.message + (inputFileLines(x.f) == before ? "" : " (controls changed)");
+            },
+            20);
+        ASSERT_TRUE(c.exited) << "the load waited on " << name;
+        EXPECT_EQ(c.text, "Não foi possível ler o arquivo " + quoted(name) + ".");
+    }
+}
+
+TEST_F(InputFileSystemTest, FileWithoutReadPermissionChangesNothing) {
+    writeBytes(dir / "secret.txt", savedBytes());
+    ::chmod(path("secret.txt").c_str(), 0);
+    const std::string file = path("secret.txt");
+    // Root reads it anyway: the user the program normally runs as.
+    const ChildOutcome c = inChild([&] {
+        if (!dropToUnprivilegedUser()) return std::string("could not drop privileges");
+        Fixture x;
+        changeAll(x.f);
+        const std::string before = inputFileLines(x.f);
+        x.s.InputFileName = file;
+        const FileResult res = Carrega33(x.r);
+        return res.message + (inputFileLines(x.f) == before ? "" : " (controls changed)");
+    });
+    EXPECT_EQ(c.text, "Não foi possível ler o arquivo " + quoted("secret.txt") + ".");
+}
+
+TEST_F(InputFileSystemTest, SaveLeavesEntriesAtTheFormerTemporaryNameAlone) {
+    writeBytes(dir / "victim.txt", "victim");
+    int reader = -1;
+    struct Case {
+        const char* target;
+        std::function<void(const fs::path&)> make;
+        std::function<bool(const fs::path&)> untouched;
+    };
+    const Case cases[] = {
+        {"link.txt", [](const fs::path& p) { fs::create_symlink("victim.txt", p); },
+         [](const fs::path& p) { return isLink(p) && fs::read_symlink(p) == "victim.txt"; }},
+        // With a reader at the other end, a save that opened the pipe would
+        // not block but pour the values into it.
+        {"pipe.txt",
+         [&](const fs::path& p) {
+             ::mkfifo(p.c_str(), 0644);
+             reader = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+         },
+         isFifo},
+        {"folder.txt", [](const fs::path& p) { fs::create_directory(p); },
+         [](const fs::path& p) { return fs::is_directory(fs::symlink_status(p)); }},
+        {"file.txt", [](const fs::path& p) { writeBytes(p, "stale"); },
+         [](const fs::path& p) { return readBytes(p) == "stale"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        writeBytes(dir / c.target, kOldFile);
+        const fs::path stale = dir / ("." + std::string(c.target) + ".tmp");
+        c.make(stale);
+        Fixture x;
+        x.s.InputFileName = path(c.target);
+        const FileResult res = Grava32(x.r);
+        EXPECT_TRUE(res.ok) << res.message;
+        EXPECT_TRUE(c.untouched(stale));
+        if (!fs::is_regular_file(fs::symlink_status(dir / c.target))) {
+            ADD_FAILURE() << "the target was replaced by what stood at the temporary name";
+            continue;
+        }
+        EXPECT_EQ(readBytes(dir / c.target), savedBytes());
+    }
+    if (reader >= 0) ::close(reader);
+    EXPECT_EQ(readBytes(dir / "victim.txt"), "victim");
+    EXPECT_EQ(entries(dir).size(), 1 + 2 * std::size(cases)) << "a temporary was left behind";
+}
+
+TEST_F(InputFileSystemTest, SaveKeepsWhatTheUserSetOnTheFile) {
+    writeBytes(dir / "private.txt", kOldFile);
+    ::chmod(path("private.txt").c_str(), 0600);
+    writeBytes(dir / "real.txt", kOldFile);
+    ::chmod(path("real.txt").c_str(), 0640);
+    fs::create_symlink("real.txt", dir / "link.txt");
+    writeBytes(dir / "read-only.txt", kOldFile);
+    ::chmod(path("read-only.txt").c_str(), 0444);
+    struct Case {
+        const char* name;
+        const char* file; // what holds the bytes afterwards
+        mode_t mode;
+        std::string message; // empty: saved
+    };
+    const Case cases[] = {
+        {"private.txt", "private.txt", 0600, ""},
+        {"link.txt", "real.txt", 0640, ""},
+        // Refused on its bits, so also when root runs the program.
+        {"read-only.txt", "read-only.txt", 0444,
+         "Não foi possível salvar o arquivo " + quoted("read-only.txt") +
+             ": o arquivo é somente para leitura. O arquivo anterior foi mantido."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture x;
+        x.s.InputFileName = path(c.name);
+        const FileResult res = Grava32(x.r);
+        EXPECT_EQ(res.ok, c.message.empty());
+        EXPECT_EQ(res.message, c.message);
+        EXPECT_EQ(readBytes(dir / c.file), c.message.empty() ? savedBytes() : kOldFile);
+        EXPECT_EQ(modeOf(dir / c.file), c.mode);
+    }
+    EXPECT_TRUE(isLink(dir / "link.txt"));
+    EXPECT_EQ(entries(dir).size(), 4u) << "a temporary was left behind";
+}
+
+TEST_F(InputFileSystemTest, FailedWritesSayWhyAndKeepThePreviousFile) {
+    struct Case {
+        const char* what;
+        std::function<std::string(const fs::path&)> prepare; // "" or why it cannot be done
+        std::function<void(const fs::path&)> pressure;       // after the old file is there
+        std::string why;
+    };
+    const Case cases[] = {
+        {"file size limit", [](const fs::path&) { return std::string(); },
+         [](const fs::path&) {
+             const rlimit small{8, 8};
+             ::setrlimit(RLIMIT_FSIZE, &small);
+             std::signal(SIGXFSZ, SIG_IGN);
+         },
+         "o arquivo passa do tamanho máximo permitido"},
+        {"full disk", [](const fs::path& d) { return mountPrivateTmpfs(d, 64 * 1024); },
+         [](const fs::path& d) { fillFileSystem(d, "filler"); }, "não há espaço livre no disco"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path disk = dir / (std::string(c.what) == "full disk" ? "disk" : "limit");
+        fs::create_directory(disk);
+        const std::string file = (disk / "pilar.txt").string();
+        const ChildOutcome out = inChild([&] {
+            if (const std::string why = c.prepare(disk); !why.empty()) return "skip: " + why;
+            writeBytes(file, kOldFile);
+            c.pressure(disk);
+            Fixture x;
+            x.s.InputFileName = file;
+            const FileResult res = Grava32(x.r);
+            std::string names;
+            for (const auto& n : entries(disk))
+                if (n != "filler") names += n + " ";
+            return res.message + " | " + names + "| " + readBytes(file);
+        });
+        if (out.text.rfind("skip: ", 0) == 0) {
+            std::printf("%s: %s\n", c.what, out.text.c_str());
+            continue;
+        }
+        EXPECT_EQ(out.text, "Não foi possível salvar o arquivo \"" + file + "\": " + c.why +
+                                ". O arquivo anterior foi mantido. | pilar.txt | " + kOldFile);
+    }
 }
 
 TEST(Cp1252, RoundTripOfThePortugueseLetters) {

@@ -17,6 +17,10 @@
 
 #include <clocale>
 #include <fstream>
+#include <iterator>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -450,6 +454,31 @@ TEST_F(MainWindowTest, MissingDefaultFileOnRequestIsReported) {
     ASSERT_EQ(answers.seen().size(), 1u);
     EXPECT_TRUE(answers.seen()[0].label1.contains("Padrão.txt"));
     EXPECT_EQ(box("Text1")->text(), "20");
+}
+
+TEST_F(MainWindowTest, DefaultFileThatIsAPipeIsReportedAtStart) {
+    ASSERT_EQ(::mkfifo(kDefaultInputFile.c_str(), 0644), 0);
+    DialogAnswerer answers;
+    MainWindow second;
+    ::alarm(60); // a start-up that waits on the pipe ends the test program
+    second.Form_Load();
+    ::alarm(0);
+    ASSERT_EQ(answers.seen().size(), 1u);
+    EXPECT_EQ(answers.seen()[0].label1,
+              QString::fromUtf8("Não foi possível ler o arquivo \"Padrão.txt\"."));
+    EXPECT_EQ(second.findChild<QLineEdit*>("Text1")->text(), "20");
+}
+
+TEST_F(MainWindowTest, ReadOnlyDefaultFileIsNotReplaced) {
+    std::ofstream(kDefaultInputFile, std::ios::binary) << "old";
+    ASSERT_EQ(::chmod(kDefaultInputFile.c_str(), 0444), 0);
+    DialogAnswerer answers;
+    trigger("mnuItemSaveDefault");
+    ASSERT_EQ(answers.seen().size(), 1u);
+    EXPECT_EQ(answers.seen()[0].title, "Mensagem de erro");
+    EXPECT_TRUE(answers.seen()[0].label1.contains(QString::fromUtf8("somente para leitura")));
+    std::ifstream in(kDefaultInputFile, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
 }
 
 TEST_F(MainWindowTest, AboutDialog) {
