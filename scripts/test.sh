@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds everything and runs every test; then a second tree built by clang
-# with AddressSanitizer and UndefinedBehaviorSanitizer runs the tests again.
-# Any failure, sanitizer report or leak fails the script. ZUREVA_QUICK=1
-# skips the sanitizer tree, except under CI=true.
+# with AddressSanitizer and UndefinedBehaviorSanitizer runs the tests again
+# and fuzzes the input file for two minutes on every core.
+# Any failure, sanitizer report, leak or fuzzing finding fails the script.
+# ZUREVA_QUICK=1 skips the sanitizer tree and the fuzzing, except under CI=true.
 set -e
 cd "$(dirname "$0")/.."
 slow=1
@@ -12,7 +13,7 @@ sanitizer_pkgs="clang-14 libclang-rt-14-dev"
 rc=0
 sh scripts/deps.sh $sanitizer_pkgs || rc=$?
 if [ "$rc" = 3 ] && [ "${CI:-}" != true ]; then
-  echo "test.sh: clang-14 or its runtime missing: the sanitizer tree is skipped."
+  echo "test.sh: clang-14 or its runtime missing: the sanitizer tree and the fuzzing are skipped."
   slow=0
 elif [ "$rc" != 0 ]; then
   exit "$rc"
@@ -31,3 +32,34 @@ cmake -S . -B build-sanitize -DCMAKE_CXX_COMPILER=clang++-14 -DZUREVA_SANITIZE=O
   -DZUREVA_BUILD_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j"$jobs"
 (cd build-sanitize && ctest --output-on-failure -j"$jobs")
+
+# Fuzzing from a copy of the committed seeds: the new inputs and any finding
+# go to build-sanitize/fuzz-run, never into fuzz/.
+root="$PWD"
+fuzzer="$root/build-sanitize/fuzz/zureva_fuzz_input"
+if [ ! -x "$fuzzer" ]; then
+  if [ "${CI:-}" = true ]; then
+    echo "test.sh: the fuzz target was not built (no -fsanitize=fuzzer)." >&2
+    exit 1
+  fi
+  echo "test.sh: the compiler cannot build the fuzz target: fuzzing skipped."
+  exit 0
+fi
+work="$root/build-sanitize/fuzz-run"
+rm -rf "$work"
+mkdir -p "$work/corpus" "$work/findings"
+cp fuzz/corpus/* "$work/corpus/"
+seconds=120
+echo "Fuzzing the input file for ${seconds} s on ${jobs} cores..."
+status=0
+(cd "$work" && "$fuzzer" -fork="$jobs" -max_total_time="$seconds" -timeout=60 \
+  -ignore_crashes=0 -ignore_timeouts=0 -ignore_ooms=0 \
+  -dict="$root/fuzz/input.dict" -artifact_prefix="$work/findings/" \
+  corpus >"$work/fuzz.log" 2>&1) || status=$?
+if [ "$status" != 0 ] || [ -n "$(ls -A "$work/findings")" ]; then
+  tail -n 60 "$work/fuzz.log" >&2
+  echo "test.sh: fuzzing found a fault; inputs in $work/findings" >&2
+  exit 1
+fi
+grep -E "^#[0-9]+: cov:" "$work/fuzz.log" | tail -n 1
+echo "Fuzzing: no finding."
