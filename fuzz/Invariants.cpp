@@ -69,7 +69,18 @@ void checkShownText(const Run& r, const FormState& loaded, const FuzzDialogs& ui
     for (const auto& [name, box] : kResultBoxes) requireFiniteText(name, (f.*box).text);
     for (const auto& [name, box] : kInputBoxes)
         if ((f.*box).text != (loaded.*box).text) requireFiniteText(name, (f.*box).text);
-    for (const std::string& t : ui.shown) requireFiniteText("a dialog", t);
+    // A message may quote a name from the file (an unknown unit, steel,
+    // class or stirrup): that is the engineer's text, not a number.
+    const std::string* const names[] = {&loaded.Combo1, &loaded.Combo2, &loaded.Combo3,
+                                        &loaded.Combo4, &loaded.Combo5, &loaded.Combo6,
+                                        &loaded.Combo7};
+    for (std::string t : ui.shown) {
+        for (const std::string* name : names) {
+            const std::string quoted = "\"" + *name + "\"";
+            for (size_t at; (at = t.find(quoted)) != std::string::npos;) t.erase(at, quoted.size());
+        }
+        requireFiniteText("a dialog", t);
+    }
     for (const auto& l : r.s.drw.sketch.labels)
         if (l.visible) requireFiniteText("a sketch label", l.caption);
     requireFiniteText("the sketch scale", r.s.drw.sketch.scaleText);
@@ -195,16 +206,9 @@ void checkOkRules(const Run& r) {
 } // namespace
 
 bool showsNonFinite(const std::string& text) {
-    bool quoted = false;
     std::string word;
     auto isWord = [&] { return word == "inf" || word == "infinity" || word == "nan"; };
     for (char c : text) {
-        if (c == '"') {
-            quoted = !quoted;
-            word.clear();
-            continue;
-        }
-        if (quoted) continue;
         if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
             word += char(c | 0x20);
             continue;
@@ -212,7 +216,7 @@ bool showsNonFinite(const std::string& text) {
         if (isWord()) return true;
         word.clear();
     }
-    return !quoted && isWord();
+    return isWord();
 }
 
 void checkRejectedLoad(const FormState& before, const FormState& after, const std::string& why) {

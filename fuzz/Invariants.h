@@ -8,8 +8,7 @@
 
 #include <string>
 
-// True when the text holds "inf", "infinity" or "nan" as a word outside
-// double quotes (a unit name the engineer typed is quoted back).
+// True when the text holds "inf", "infinity" or "nan" as a word.
 bool showsNonFinite(const std::string& text);
 
 // A file the loader refused leaves every control as it was, and says why.

@@ -23,7 +23,10 @@ jobs="$(nproc)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
-[ "$slow" = 1 ] || exit 0
+if [ "$slow" != 1 ]; then
+  echo "test.sh: the sanitizer tree and the fuzzing were skipped."
+  exit 0
+fi
 
 # The sanitizer tree: -O1, no debug info, the first report aborts.
 export ASAN_OPTIONS="detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
