@@ -70,15 +70,11 @@ void checkShownText(const Run& r, const FormState& loaded, const FuzzDialogs& ui
     for (const auto& [name, box] : kInputBoxes)
         if ((f.*box).text != (loaded.*box).text) requireFiniteText(name, (f.*box).text);
     // A message may quote a name from the file (an unknown unit, steel,
-    // class or stirrup): that is the engineer's text, not a number.
-    const std::string* const names[] = {&loaded.Combo1, &loaded.Combo2, &loaded.Combo3,
-                                        &loaded.Combo4, &loaded.Combo5, &loaded.Combo6,
-                                        &loaded.Combo7};
+    // class or stirrup), which may itself hold quotes: the quoted part is the
+    // engineer's text, not a number.
     for (std::string t : ui.shown) {
-        for (const std::string* name : names) {
-            const std::string quoted = "\"" + *name + "\"";
-            for (size_t at; (at = t.find(quoted)) != std::string::npos;) t.erase(at, quoted.size());
-        }
+        const size_t open = t.find('"'), close = t.rfind('"');
+        if (open != std::string::npos && close > open) t.erase(open, close - open + 1);
         requireFiniteText("a dialog", t);
     }
     for (const auto& l : r.s.drw.sketch.labels)
