@@ -59,10 +59,15 @@ status=0
   -ignore_crashes=0 -ignore_timeouts=0 -ignore_ooms=0 \
   -dict="$root/fuzz/input.dict" -artifact_prefix="$work/findings/" \
   corpus >"$work/fuzz.log" 2>&1) || status=$?
-if [ "$status" != 0 ] || [ -n "$(ls -A "$work/findings")" ]; then
+# A crash, sanitizer report, leak, timeout or memory blow-up fails; a unit
+# merely slower than 10 s on a loaded machine is only reported.
+found="$(find "$work/findings" -type f ! -name 'slow-unit-*')"
+if [ "$status" != 0 ] || [ -n "$found" ]; then
   tail -n 60 "$work/fuzz.log" >&2
   echo "test.sh: fuzzing found a fault; inputs in $work/findings" >&2
   exit 1
 fi
+slow_units="$(find "$work/findings" -type f -name 'slow-unit-*')"
+[ -z "$slow_units" ] || echo "test.sh: slow inputs, no fault: $slow_units"
 grep -E "^#[0-9]+: cov:" "$work/fuzz.log" | tail -n 1
 echo "Fuzzing: no finding."
