@@ -1,10 +1,18 @@
 #!/bin/sh
-# Installs the Debian packages the build needs when any is missing: as root
-# with apt-get, otherwise prints the one line to run.
+# Installs the Debian packages the build needs when any is missing, and the
+# packages named as arguments: as root with apt-get, otherwise prints the
+# one line to run and exits 1 (3 when only the named ones are missing).
 PKGS="cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2 qt6-translations-l10n dpkg-dev desktop-file-utils python3-ezdxf poppler-utils"
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
 missing=""
+base_missing=""
 for p in $PKGS; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+  installed "$p" || { missing="$missing $p"; base_missing=1; }
+done
+for p in "$@"; do
+  installed "$p" || missing="$missing $p"
 done
 [ -z "$missing" ] && exit 0
 if [ "$(id -u)" = 0 ]; then
@@ -12,5 +20,6 @@ if [ "$(id -u)" = 0 ]; then
 else
   echo "Missing packages. Run as root:"
   echo "  apt-get update && apt-get install -y$missing"
-  exit 1
+  [ -n "$base_missing" ] && exit 1
+  exit 3
 fi

@@ -3,6 +3,7 @@
 #include "state/Vocabulary.h"
 
 #include "state/Messages.h"
+#include "state/OtherValues.h"
 #include "state/Units.h"
 
 #include <algorithm>
@@ -95,6 +96,24 @@ void checkInputs(RunContext& r) {
     if (!findSteelClass(r.form.Combo1)) {
         reportInputMessage(
             r, "O aço \"" + r.form.Combo1 + "\" não é conhecido; escolha um aço da lista.", "");
+        return;
+    }
+    // Likewise a class outside the list would keep the nominal cover of an
+    // earlier run (the execution tolerance alone in the first), and an unknown
+    // preset stirrup the diameter of an earlier one (0 cm in the first): the
+    // column could pass with too little cover or no stirrup.
+    if (!findExposureClass(r.form.Combo2)) {
+        reportInputMessage(r,
+                           "A classe de agressividade ambiental \"" + r.form.Combo2 +
+                               "\" não é conhecida; escolha uma classe da lista.",
+                           "");
+        return;
+    }
+    if (r.form.Option3.value && stirrupLabelIndex(r.form.Combo3) == 0) {
+        reportInputMessage(r,
+                           "O estribo pré-definido \"" + r.form.Combo3 +
+                               "\" não é conhecido; escolha um estribo da lista.",
+                           "");
         return;
     }
     // The zone rules assume a non-negative moment; the symmetric section

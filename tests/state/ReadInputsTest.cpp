@@ -1,7 +1,7 @@
 #include "state/ReadInputs.h"
-#include "support/TestDialogs.h"
 #include "state/Flags.h"
 #include "state/InputChecks.h"
+#include "support/TestDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +178,15 @@ TEST(InputChecks, ValuesTheAnalysisCannotUse) {
          "A unidade \"psi\" de Es não é conhecida; escolha uma unidade da lista."},
         {"steel", [](FormState& f) { f.Combo1 = "Aço CA-75"; },
          "O aço \"Aço CA-75\" não é conhecido; escolha um aço da lista."},
+        {"class", [](FormState& f) { f.Combo2 = "V"; },
+         "A classe de agressividade ambiental \"V\" não é conhecida; escolha uma classe da "
+         "lista."},
+        {"preset stirrup",
+         [](FormState& f) {
+             f.setOption3(true);
+             f.Combo3 = "0 mm";
+         },
+         "O estribo pré-definido \"0 mm\" não é conhecido; escolha um estribo da lista."},
     };
     for (const auto& c : cases) {
         Fixture x;
@@ -189,6 +198,15 @@ TEST(InputChecks, ValuesTheAnalysisCannotUse) {
         EXPECT_EQ(x.d.messages[0].text, c.message);
         EXPECT_EQ(x.s.run.InputErrorFlag, Flag::Yes);
     }
+}
+
+TEST(InputChecks, PresetStirrupTextMattersOnlyWhenPresetIsSelected) {
+    Fixture x;
+    x.f.Combo3 = "0 mm"; // "Mais econômico" is selected
+    readInputs(x.r);
+    checkInputs(x.r);
+    EXPECT_TRUE(x.d.messages.empty());
+    EXPECT_NE(x.s.run.InputErrorFlag, Flag::Yes);
 }
 
 TEST(InputChecks, NegativeMomentTakenByItsMagnitude) {
