@@ -1,3 +1,5 @@
+#include "BatchRunner.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QDirIterator>
@@ -12,23 +14,8 @@
 #include <fstream>
 
 namespace {
-struct Result {
-    int exitCode = -1;
-    QByteArray out, err;
-};
-
-// Runs the batch tool in a folder of its own, so no "Padrão.txt" of the
-// developer's is picked up unless a test puts one there.
-Result runBatch(const QStringList& args, const QString& dir) {
-    QProcess p;
-    p.setWorkingDirectory(dir);
-    p.start(QString(ZUREVA_BINARY_DIR) + "/zureva-batch", args);
-    p.waitForFinished(120000);
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
-
-QJsonObject json(const Result& r) {
-    return QJsonDocument::fromJson(r.out).object();
+QJsonObject json(const BatchResult& r) {
+    return jsonOf(r);
 }
 
 void writeFile(const QString& path, const std::string& bytes) {
@@ -49,12 +36,12 @@ TEST(BatchTool, UsageAndFileErrorsExitWithTwo) {
         {"--nao-existe"},   {"a.txt", "b.txt"}, {dir.path() + "/nao-existe.txt"},
     };
     for (const auto& args : cases) {
-        const Result r = runBatch(args, dir.path());
+        const BatchResult r = runBatch(args, dir.path());
         EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
         EXPECT_FALSE(r.err.isEmpty()) << args.join(' ').toStdString();
     }
     writeFile(dir.path() + "/curto.txt", "300\r\n20\r\n");
-    const Result r = runBatch({dir.path() + "/curto.txt"}, dir.path());
+    const BatchResult r = runBatch({dir.path() + "/curto.txt"}, dir.path());
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.err.contains("39")) << r.err.toStdString();
 }
@@ -62,7 +49,8 @@ TEST(BatchTool, UsageAndFileErrorsExitWithTwo) {
 TEST(BatchTool, JsonReportOfTheInputsAsRead) {
     QTemporaryDir dir;
     writeFile(dir.path() + "/pilar.txt", kInitialFile);
-    const Result r = runBatch({"--json", "--decimal", ",", dir.path() + "/pilar.txt"}, dir.path());
+    const BatchResult r =
+        runBatch({"--json", "--decimal", ",", dir.path() + "/pilar.txt"}, dir.path());
     ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 1) << r.err.toStdString();
     const QJsonObject o = json(r);
     EXPECT_EQ(o["base_cm"].toDouble(), 20);
@@ -83,7 +71,8 @@ TEST(BatchTool, InputErrorIsReportedAndExitsWithOne) {
     std::string file = kInitialFile;
     file.replace(file.find("\r\n20\r\n21000"), 6, "\r\n15\r\n"); // Fck 15 MPa
     writeFile(dir.path() + "/fraco.txt", file);
-    const Result r = runBatch({"--json", "--decimal", ",", dir.path() + "/fraco.txt"}, dir.path());
+    const BatchResult r =
+        runBatch({"--json", "--decimal", ",", dir.path() + "/fraco.txt"}, dir.path());
     EXPECT_EQ(r.exitCode, 1);
     const QJsonObject o = json(r);
     EXPECT_EQ(o["status"].toString(), "erro");
@@ -101,7 +90,7 @@ TEST(BatchTool, DefaultFileOfTheCurrentFolderIsLoadedFirst) {
     std::string file = kInitialFile;
     file.replace(0, 3, "450"); // column length
     writeFile(dir.path() + QString::fromUtf8("/Padrão.txt"), file);
-    const Result r = runBatch({"--json"}, dir.path());
+    const BatchResult r = runBatch({"--json"}, dir.path());
     EXPECT_EQ(json(r)["length_cm"].toDouble(), 450) << r.err.toStdString();
 }
 
@@ -147,21 +136,21 @@ TEST(BatchTool, ForeignFileIsRefusedNamingItsLine) {
     std::string file = kInitialFile;
     file.replace(file.find("KN/cm2"), 6, "psi");
     writeFile(dir.path() + "/alheio.txt", file);
-    const Result r = runBatch({dir.path() + "/alheio.txt"}, dir.path());
+    const BatchResult r = runBatch({dir.path() + "/alheio.txt"}, dir.path());
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.err.contains("a linha 22 (unidade de Es)")) << r.err.toStdString();
 }
 
 TEST(BatchTool, PlainOutputHasOneLinePerResult) {
     QTemporaryDir dir;
-    const Result r = runBatch({}, dir.path());
+    const BatchResult r = runBatch({}, dir.path());
     EXPECT_TRUE(r.out.contains("\nbase_cm: 20\n")) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains("boxes.Text30: "));
 }
 
 TEST(BatchTool, SearchAppliesTheLightestArrangement) {
     QTemporaryDir dir;
-    const Result r = runBatch({"--search", "--json", "--decimal", ","}, dir.path());
+    const BatchResult r = runBatch({"--search", "--json", "--decimal", ","}, dir.path());
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QJsonObject o = json(r);
     const QJsonArray rows = o["solutions"].toArray();
@@ -181,7 +170,7 @@ TEST(BatchTool, SearchAppliesTheLightestArrangement) {
 TEST(BatchTool, BrokenDefaultFileIsReportedAndTheRunGoesOn) {
     QTemporaryDir dir;
     writeFile(dir.path() + QString::fromUtf8("/Padrão.txt"), "300\r\n");
-    const Result r = runBatch({"--json"}, dir.path());
+    const BatchResult r = runBatch({"--json"}, dir.path());
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("39")) << r.err.toStdString();
     EXPECT_EQ(json(r)["length_cm"].toDouble(), 300);
@@ -189,7 +178,7 @@ TEST(BatchTool, BrokenDefaultFileIsReportedAndTheRunGoesOn) {
 
 TEST(BatchTool, UnknownOptionIsToldInPortuguese) {
     QTemporaryDir dir;
-    const Result r = runBatch({"--bogus"}, dir.path());
+    const BatchResult r = runBatch({"--bogus"}, dir.path());
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(QString::fromUtf8(r.err).contains(QString::fromUtf8("opção desconhecida: bogus")))
         << r.err.toStdString();

@@ -1,6 +1,8 @@
 // The batch tool's capacity check: the JSON "check" of the adopted
 // arrangement (null without one) and the interaction diagram of --diagram,
 // in SVG, PNG or PDF by the extension.
+#include "BatchRunner.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
@@ -15,20 +17,7 @@
 #include <fstream>
 
 namespace {
-struct Result {
-    int exitCode = -1;
-    QByteArray out, err;
-};
-
-Result runBatch(const QStringList& args, const QString& dir) {
-    QProcess p;
-    p.setWorkingDirectory(dir);
-    p.start(QString(ZUREVA_BINARY_DIR) + "/zureva-batch", args);
-    p.waitForFinished(120000);
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
-
-QJsonObject checkOf(const Result& r) {
+QJsonObject checkOf(const BatchResult& r) {
     return QJsonDocument::fromJson(r.out).object()["check"].toObject();
 }
 
@@ -55,7 +44,7 @@ QByteArray head(const QString& path, int n) {
 
 TEST(CapacityCheckReport, InitialColumnAndItsCurves) {
     QTemporaryDir dir;
-    const Result r = runBatch({"--json"}, dir.path());
+    const BatchResult r = runBatch({"--json"}, dir.path());
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QJsonObject c = checkOf(r);
     EXPECT_NEAR(c["utilization"].toDouble(), 0.8442, 0.00005);
@@ -100,7 +89,7 @@ TEST(CapacityCheckReport, InitialColumnAndItsCurves) {
 // The notice is the check's, not a message of the run; the status stays.
 TEST(CapacityCheckReport, OkRunThatDoesNotResistCarriesTheNotice) {
     QTemporaryDir dir;
-    const Result r =
+    const BatchResult r =
         runBatch({"--json", "--decimal", ",", valuesFile(dir.path(), "1393", "275")}, dir.path());
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QJsonObject o = QJsonDocument::fromJson(r.out).object();
@@ -126,11 +115,12 @@ TEST(CapacityCheckReport, NoArrangementNoCheckNoDiagram) {
     bytes.replace(bytes.find("\r\n20\r\n21000"), 6, "\r\n15\r\n");
     std::ofstream(file.toStdString(), std::ios::binary) << bytes;
 
-    const Result r = runBatch({"--json", file}, dir.path());
+    const BatchResult r = runBatch({"--json", file}, dir.path());
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(QJsonDocument::fromJson(r.out).object()["check"].isNull()) << r.out.toStdString();
 
-    const Result d = runBatch({"--json", "--diagram", dir.filePath("d.svg"), file}, dir.path());
+    const BatchResult d =
+        runBatch({"--json", "--diagram", dir.filePath("d.svg"), file}, dir.path());
     EXPECT_EQ(d.exitCode, 2);
     EXPECT_TRUE(QString::fromUtf8(d.err).contains("arranjo")) << d.err.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath("d.svg")));
@@ -147,7 +137,7 @@ TEST(CapacityCheckReport, DiagramFormatByTheExtension) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath(c.name);
-        const Result r = runBatch({"--diagram", path}, dir.path());
+        const BatchResult r = runBatch({"--diagram", path}, dir.path());
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
         EXPECT_TRUE(head(path, 5).startsWith(c.magic)) << head(path, 5).toStdString();
     }
@@ -160,20 +150,20 @@ TEST(CapacityCheckReport, OtherExtensionsAndUnwritableFilesExitWithTwo) {
     QTemporaryDir dir;
     for (const char* name : {"d.jpg", "d", "d.svg.txt", "svg"}) {
         SCOPED_TRACE(name);
-        const Result r = runBatch({"--json", "--diagram", dir.filePath(name)}, dir.path());
+        const BatchResult r = runBatch({"--json", "--diagram", dir.filePath(name)}, dir.path());
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_TRUE(r.out.isEmpty());
         EXPECT_TRUE(r.err.contains(".svg, .png ou .pdf")) << r.err.toStdString();
         EXPECT_FALSE(QFile::exists(dir.filePath(name)));
     }
-    const Result r = runBatch({"--diagram", dir.filePath("nao/existe/d.png")}, dir.path());
+    const BatchResult r = runBatch({"--diagram", dir.filePath("nao/existe/d.png")}, dir.path());
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.err.contains("gravar")) << r.err.toStdString();
 }
 
 TEST(CapacityCheckReport, SearchReportsTheCheckOfTheAppliedArrangement) {
     QTemporaryDir dir;
-    const Result r =
+    const BatchResult r =
         runBatch({"--search", "--json", valuesFile(dir.path(), "1326", "275")}, dir.path());
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QJsonObject c = checkOf(r);

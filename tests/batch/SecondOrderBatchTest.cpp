@@ -1,5 +1,7 @@
 // The batch tool's second-order options and the "second_order" object of its
 // report.
+#include "BatchRunner.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,21 +14,8 @@
 #include <sstream>
 
 namespace {
-struct Result {
-    int exitCode = -1;
-    QByteArray out, err;
-};
-
-Result runBatch(const QStringList& args, const QString& dir) {
-    QProcess p;
-    p.setWorkingDirectory(dir);
-    p.start(QString(ZUREVA_BINARY_DIR) + "/zureva-batch", args);
-    p.waitForFinished(120000);
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
-
-QJsonObject json(const Result& r) {
-    return QJsonDocument::fromJson(r.out).object();
+QJsonObject json(const BatchResult& r) {
+    return jsonOf(r);
 }
 
 // A slender column: Comprimento 290, Base 30, Altura 12, Nd 280 kN, Md 0 KN.cm,
@@ -48,7 +37,7 @@ class SecondOrderBatch : public ::testing::Test {
     QJsonObject run(QStringList args, const std::string& bytes) {
         args.prepend("--json");
         args << file(bytes);
-        const Result r = runBatch(args, dir.path());
+        const BatchResult r = runBatch(args, dir.path());
         EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 1) << r.err.toStdString();
         return json(r);
     }
@@ -131,14 +120,14 @@ TEST_F(SecondOrderBatch, CheckTurnedOnByTheOptionLeavesTheRunAsItWas) {
 TEST_F(SecondOrderBatch, NoNumberIsAUsageErrorAndTheSaveKeepsTheOptions) {
     for (const QStringList& args : {QStringList{"--le", "abc"}, QStringList{"--m1d-a", "1,5"},
                                     QStringList{"--le-base", "3e2"}}) {
-        const Result r = runBatch(QStringList(args) << file(kSlender), dir.path());
+        const BatchResult r = runBatch(QStringList(args) << file(kSlender), dir.path());
         EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains("aceita apenas um número")) << r.err.toStdString();
     }
-    const Result r = runBatch({"--second-order", "--le", "290", "--kappa", "--save", "saida",
-                               file(kSlender + "obra=Edif\xED"
-                                               "cio\r\n")},
-                              dir.path());
+    const BatchResult r = runBatch({"--second-order", "--le", "290", "--kappa", "--save", "saida",
+                                    file(kSlender + "obra=Edif\xED"
+                                                    "cio\r\n")},
+                                   dir.path());
     ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 1) << r.err.toStdString();
     std::ifstream in(dir.filePath("saida").toStdString(), std::ios::binary);
     std::stringstream saved;
