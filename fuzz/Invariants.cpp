@@ -121,7 +121,8 @@ void checkOkRules(const RunContext& r) {
     const auto& d = s.det;
     const auto& res = s.res;
     const double phi = d.BarDiameter;
-    require(s.run.ErrorFlag == Flag::No, "\"Ok\" with ErrorFlag " + s.run.ErrorFlag);
+    require(s.run.ErrorFlag == Flag::No,
+            "\"Ok\" with ErrorFlag " + std::to_string(static_cast<int>(s.run.ErrorFlag)));
     require(s.run.InputErrorFlag != Flag::Yes, "\"Ok\" after an input error");
 
     // d' inside the section.

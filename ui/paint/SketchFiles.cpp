@@ -6,6 +6,7 @@
 
 #include "state/SafeFile.h"
 #include "ui/paint/PaintSketch.h"
+#include "ui/paint/PictureFiles.h"
 #include "ui/paint/SketchFonts.h"
 
 #include <QBuffer>
@@ -20,7 +21,6 @@
 #include <cmath>
 
 namespace {
-constexpr int kDpi = 96;
 const QSize kFrameSize{int(kFrameWidth_px), int(kFrameHeight_px)};
 // A warning takes a strip of its own under the frame: the frame stays as the
 // window paints it and no caption is covered.
@@ -53,87 +53,21 @@ void paintWarning(QPainter& p, const std::string& warning) {
     p.drawText(QPointF(box.left() + 2, box.top() + fm.ascent()), text);
 }
 
-bool paintTo(QPaintDevice& device, const Sketch& sketch, const std::string& path,
-             std::string& error, const std::string& warning = {}) {
-    QPainter p;
-    if (!p.begin(&device)) {
-        error = "não foi possível gravar " + path + ".";
-        return false;
-    }
-    paintSketch(p, sketch);
-    if (!warning.empty()) paintWarning(p, warning);
-    if (p.end()) return true;
-    error = "não foi possível gravar " + path + ".";
-    return false;
-}
-
-bool svgBytes(const Sketch& sketch, const std::string& path, QByteArray& bytes, std::string& error,
-              const std::string& warning) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(canvasSize(warning));
-    svg.setViewBox(QRect(QPoint(0, 0), canvasSize(warning)));
-    svg.setResolution(kDpi);
-    svg.setTitle("Desenho");
-    if (!paintTo(svg, sketch, path, error, warning)) return false;
-    bytes = buffer.data();
-    return true;
-}
-
-bool pngBytes(const Sketch& sketch, const std::string& path, QByteArray& bytes, std::string& error,
-              const std::string& warning) {
-    QImage image(canvasSize(warning), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    const int dotsPerMetre = int(std::lround(kDpi / 0.0254));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    if (!paintTo(image, sketch, path, error, warning)) return false;
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) {
-        error = "não foi possível gravar " + path + ".";
-        return false;
-    }
-    bytes = buffer.data();
-    return true;
-}
-
-bool pdfBytes(const Sketch& sketch, const std::string& path, QByteArray& bytes, std::string& error,
-              const std::string& warning) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        // One page the size of the frame, 5850 x 6300 twips or 292.5 x 315 pt,
-        // and of the warning strip under it when there is one.
-        const double strip_pt = warning.empty() ? 0 : kWarningStrip_px * 0.75;
-        pdf.setPageSize(
-            QPageSize(QSizeF(kFrameWidth_twips / 20, kFrameHeight_twips / 20 + strip_pt),
-                      QPageSize::Point, "Desenho"));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setResolution(kDpi);
-        pdf.setTitle("Desenho");
-        if (!paintTo(pdf, sketch, path, error, warning)) return false;
-    }
-    bytes = buffer.data();
-    return true;
-}
 } // namespace
 
 bool renderSketch(const Sketch& sketch, SketchFormat format, const std::string& path,
                   QByteArray& bytes, std::string& error, const std::string& warning) {
     if (!canPaint(error)) return false;
-    switch (format) {
-    case SketchFormat::Svg:
-        return svgBytes(sketch, path, bytes, error, warning);
-    case SketchFormat::Png:
-        return pngBytes(sketch, path, bytes, error, warning);
-    case SketchFormat::Pdf:
-        return pdfBytes(sketch, path, bytes, error, warning);
-    }
-    return false;
+    const PictureFormat f = format == SketchFormat::Svg   ? PictureFormat::Svg
+                            : format == SketchFormat::Png ? PictureFormat::Png
+                                                          : PictureFormat::Pdf;
+    return renderPicture(
+        f, canvasSize(warning), QStringLiteral("Desenho"),
+        [&](QPainter& p) {
+            paintSketch(p, sketch);
+            if (!warning.empty()) paintWarning(p, warning);
+        },
+        path, bytes, error);
 }
 
 bool writePaintedFile(const QByteArray& bytes, const std::string& path, std::string& error) {
