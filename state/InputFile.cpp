@@ -168,7 +168,9 @@ void readOptionalLines(const std::vector<std::string>& lines, FormState& f) {
     f.identification = IdentificationForm{};
     f.extraLines.clear();
     for (std::size_t i = kInputFileLines; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
+        // Read as it would be written back: a stray carriage return inside a
+        // line is a blank, so a save and a load keep the same lines.
+        const std::string line = oneLine(lines[i]);
         const auto eq = line.find('=');
         if (eq == std::string::npos) continue;
         const std::string key = lower(trimmed(line.substr(0, eq)));

@@ -135,6 +135,20 @@ TEST(OptionalLines, UnknownKeysAreKeptInTheirOrderAfterTheKnownOnes) {
                                  "nota=Concreto usinado, slump 10±2 cm\r\n");
 }
 
+// A carriage return inside an optional line is read as the blank a save
+// writes, so saving what was loaded and loading it again changes nothing.
+TEST(OptionalLines, StrayCarriageReturnsSurviveASaveAndALoad) {
+    const std::string file = initialLines() + "\r= 0 \r\n" + "obra=Edif\rício A\r\n";
+    Fixture x;
+    ASSERT_TRUE(loadInputBytes(x.r, utf8ToCp1252(file)).ok);
+    const std::string saved = inputFileLines(x.f);
+    Fixture y;
+    ASSERT_TRUE(loadInputBytes(y.r, utf8ToCp1252(saved)).ok);
+    EXPECT_EQ(inputFileLines(y.f), saved);
+    EXPECT_EQ(y.f.extraLines, x.f.extraLines);
+    EXPECT_EQ(y.f.identification.obra, "Edif ício A");
+}
+
 TEST(OptionalLines, OldFileLoadsWithTheInitialStates) {
     Fixture x;
     x.f.secondOrder.verify.value = 1;
