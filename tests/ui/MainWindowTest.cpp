@@ -1,4 +1,5 @@
 #include "UiSupport.h"
+#include "WindowFixture.h"
 
 #include "state/InputFile.h"
 #include "ui/AboutDialog.h"
@@ -24,32 +25,8 @@
 
 namespace {
 
-class MainWindowTest : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() { uiApp(); }
-    void SetUp() override {
-        scratch = std::make_unique<ScratchDir>();
-        clearSettings();
-        w = std::make_unique<MainWindow>();
-        w->loadDefaultFile();
-    }
-    void TearDown() override {
-        w.reset();
-        clearSettings();
-        scratch.reset();
-    }
-    QLineEdit* box(const char* name) { return child<QLineEdit>(w.get(), name); }
-    QAbstractButton* button(const char* name) { return child<QAbstractButton>(w.get(), name); }
-    QComboBox* combo(const char* name) { return child<QComboBox>(w.get(), name); }
-    void trigger(const char* action) {
-        QAction* a = w->findChild<QAction*>(action);
-        ASSERT_NE(a, nullptr) << action;
-        a->trigger();
-    }
-
-    std::unique_ptr<ScratchDir> scratch;
-    std::unique_ptr<MainWindow> w;
-};
+// The window fixture shared by the window's tests.
+using MainWindowTest = WindowFixture;
 
 TEST_F(MainWindowTest, InitialStatesWithoutDefaultFile) {
     EXPECT_EQ(w->windowTitle(), "Ortelan Zureva");
