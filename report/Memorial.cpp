@@ -32,14 +32,6 @@ namespace {
 const char* const kAtende = "atende";
 const char* const kNaoAtende = "não atende";
 
-// The dialogs of the scratch context the rule helpers need; nothing is shown.
-struct NoDialogs : Dialogs {
-    void showMessage(const std::string&, const std::string&) override {}
-    CoverAnswer askCover(const CoverQuestion&) override { return CoverAnswer::Ignore; }
-    int askStirrup(const StirrupQuestion&) override { return -1; }
-    void beep() override {}
-};
-
 class Builder {
   public:
     explicit Builder(const MemorialInput& in)
@@ -559,7 +551,7 @@ class Builder {
     // A copy for the rule helpers that take a context; nothing reads it back.
     DesignState scratch_;
     FormState scratchForm_;
-    NoDialogs noDialogs_;
+    SilentDialogs noDialogs_{CoverAnswer::Ignore};
     FixedTextMeasure measure_;
     RunContext r_;
 };

@@ -29,30 +29,31 @@ const char* runDialogTitle(RunDialogKind kind) {
 }
 
 void RecordingDialogs::showMessage(const std::string& text, const std::string& item) {
-    inner_.showMessage(text, item);
+    inner().showMessage(text, item);
     log.entries.push_back({RunDialogKind::Message, text, item, "Continuar"});
 }
 
 CoverAnswer RecordingDialogs::askCover(const CoverQuestion& q) {
-    const CoverAnswer a = inner_.askCover(q);
+    const CoverAnswer a = inner().askCover(q);
     log.entries.push_back({RunDialogKind::Cover, q.message, q.item,
                            a == CoverAnswer::Fix ? withoutAccessKey(q.fixCaption) : "2 - Ignorar"});
     return a;
 }
 
 void RecordingDialogs::showNotice(const std::string& text) {
-    inner_.showNotice(text);
+    inner().showNotice(text);
     log.entries.push_back({RunDialogKind::Notice, text, "", "Continuar"});
 }
 
 bool RecordingDialogs::askUseRequiredMoment(const std::string& text) {
-    const bool use = inner_.askUseRequiredMoment(text);
-    log.entries.push_back({RunDialogKind::RequiredMoment, text, "", use ? "Usar este Md" : "Manter"});
+    const bool use = inner().askUseRequiredMoment(text);
+    log.entries.push_back(
+        {RunDialogKind::RequiredMoment, text, "", use ? "Usar este Md" : "Manter"});
     return use;
 }
 
 int RecordingDialogs::askStirrup(const StirrupQuestion& q) {
-    const int selected = inner_.askStirrup(q);
+    const int selected = inner().askStirrup(q);
     std::string answer = "OK sem opção marcada: " + q.captions[4];
     if (selected >= 0 && selected < int(q.captions.size()) && q.enabled[selected])
         answer = withoutAccessKey(q.captions[selected]);

@@ -24,9 +24,9 @@ struct RunLog {
 // The title of the dialog of an entry, as the window shows it.
 const char* runDialogTitle(RunDialogKind kind);
 
-class RecordingDialogs : public Dialogs {
+class RecordingDialogs : public ForwardingDialogs {
   public:
-    explicit RecordingDialogs(Dialogs& inner) : inner_(inner) {}
+    explicit RecordingDialogs(Dialogs& inner) : ForwardingDialogs(inner) {}
 
     RunLog log;
     void clear() { log.entries.clear(); }
@@ -34,18 +34,6 @@ class RecordingDialogs : public Dialogs {
     void showMessage(const std::string& text, const std::string& item) override;
     CoverAnswer askCover(const CoverQuestion& q) override;
     int askStirrup(const StirrupQuestion& q) override;
-    void beep() override { inner_.beep(); }
-    bool chooseSolution(AlternativesTable& table) override { return inner_.chooseSolution(table); }
-    bool searchProgress(int done, int total) override { return inner_.searchProgress(done, total); }
     void showNotice(const std::string& text) override;
     bool askUseRequiredMoment(const std::string& text) override;
-    SaveChangesAnswer askSaveChanges(const std::string& fileName) override {
-        return inner_.askSaveChanges(fileName);
-    }
-    bool askRestoreInitialValues(const std::string& folder) override {
-        return inner_.askRestoreInitialValues(folder);
-    }
-
-  private:
-    Dialogs& inner_;
 };

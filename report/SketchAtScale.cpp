@@ -8,15 +8,6 @@
 #include <algorithm>
 #include <limits>
 
-namespace {
-struct NoDialogs : Dialogs {
-    void showMessage(const std::string&, const std::string&) override {}
-    CoverAnswer askCover(const CoverQuestion&) override { return CoverAnswer::Ignore; }
-    int askStirrup(const StirrupQuestion&) override { return -1; }
-    void beep() override {}
-};
-} // namespace
-
 void sketchBounds(const Sketch& k, double& left, double& top, double& right, double& bottom) {
     left = top = std::numeric_limits<double>::infinity();
     right = bottom = -left;
@@ -46,7 +37,7 @@ ScaledSketch sketchAtScale(const DesignState& s, int denominator, const TextMeas
                            NumberStyle num) {
     DesignState copy = s;
     FormState form;
-    NoDialogs dialogs;
+    SilentDialogs dialogs(CoverAnswer::Ignore);
     RunContext r{copy, form, dialogs, text, num};
     copy.in.choices.AutomaticScale = false;
     copy.drw.DrawScale = kPaperTwipsPerCm / denominator;

@@ -1,6 +1,6 @@
 #include "search/Candidates.h"
 
-#include "search/SilentDialogs.h"
+#include "state/Dialogs.h"
 
 #include <algorithm>
 #include <atomic>

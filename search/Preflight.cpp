@@ -12,21 +12,15 @@
 namespace {
 // Passes everything on to the engineer and keeps the answer to the cover
 // question.
-class AnswerKeeper : public Dialogs {
+class AnswerKeeper : public ForwardingDialogs {
   public:
-    explicit AnswerKeeper(Dialogs& ui) : ui_(ui) {}
-    void showMessage(const std::string& t, const std::string& i) override { ui_.showMessage(t, i); }
+    explicit AnswerKeeper(Dialogs& ui) : ForwardingDialogs(ui) {}
     CoverAnswer askCover(const CoverQuestion& q) override {
         kept.asked = true;
-        kept.answer = ui_.askCover(q);
+        kept.answer = inner().askCover(q);
         return kept.answer;
     }
-    int askStirrup(const StirrupQuestion& q) override { return ui_.askStirrup(q); }
-    void beep() override { ui_.beep(); }
     AggregateAnswer kept;
-
-  private:
-    Dialogs& ui_;
 };
 } // namespace
 
@@ -50,5 +44,5 @@ AggregateAnswer askAggregateOnce(RunContext& r) {
 
 CoverAnswer AggregateAnswered::askCover(const CoverQuestion& q) {
     if (aggregate_.asked && q.fix == CoverFix::NominalCoverForAggregate) return aggregate_.answer;
-    return ui_.askCover(q);
+    return inner().askCover(q);
 }

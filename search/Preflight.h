@@ -24,19 +24,12 @@ AggregateAnswer askAggregateOnce(RunContext& r);
 // is one action of the engineer, so the aggregate question already answered
 // for it gets that answer again without being shown; everything else reaches
 // the engineer.
-class AggregateAnswered : public Dialogs {
+class AggregateAnswered : public ForwardingDialogs {
   public:
-    AggregateAnswered(Dialogs& ui, AggregateAnswer aggregate) : ui_(ui), aggregate_(aggregate) {}
-    void showMessage(const std::string& t, const std::string& i) override { ui_.showMessage(t, i); }
+    AggregateAnswered(Dialogs& ui, AggregateAnswer aggregate)
+        : ForwardingDialogs(ui), aggregate_(aggregate) {}
     CoverAnswer askCover(const CoverQuestion& q) override;
-    int askStirrup(const StirrupQuestion& q) override { return ui_.askStirrup(q); }
-    void beep() override { ui_.beep(); }
-    void showNotice(const std::string& t) override { ui_.showNotice(t); }
-    bool chooseSolution(AlternativesTable& t) override { return ui_.chooseSolution(t); }
-    bool searchProgress(int done, int total) override { return ui_.searchProgress(done, total); }
-    bool askUseRequiredMoment(const std::string& t) override { return ui_.askUseRequiredMoment(t); }
 
   private:
-    Dialogs& ui_;
     AggregateAnswer aggregate_;
 };

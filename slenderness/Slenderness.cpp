@@ -93,16 +93,6 @@ void require(SlendernessResult& r, std::initializer_list<Candidate> candidates) 
     r.required_source = best.source;
 }
 
-bool allFinite(const SlendernessResult& r) {
-    for (const auto* v :
-         {&r.le_cm, &r.lambda, &r.lambda_1, &r.alpha_b, &r.e1_cm, &r.m1d_a_kgfcm, &r.m1d_b_kgfcm,
-          &r.m1d_min_kgfcm, &r.nu, &r.inverse_radius_per_cm, &r.e2_cm, &r.md_tot_curvature_kgfcm,
-          &r.md_tot_kappa_kgfcm, &r.md_required_kgfcm, &r.other_direction.le_cm,
-          &r.other_direction.lambda, &r.other_direction.lambda_1})
-        if (*v && !std::isfinite(**v)) return false;
-    return true;
-}
-
 void checkOtherDirection(const SlendernessInput& in, SlendernessResult& r, NumberStyle style) {
     OtherDirectionResult& o = r.other_direction;
     if (!positive(in.le_base_cm)) {
@@ -217,6 +207,16 @@ void checkBendingPlane(const SlendernessInput& in, SlendernessResult& r, NumberS
 
 } // namespace
 
+bool allValuesFinite(const SlendernessResult& r) {
+    for (const auto* v :
+         {&r.le_cm, &r.lambda, &r.lambda_1, &r.alpha_b, &r.e1_cm, &r.m1d_a_kgfcm, &r.m1d_b_kgfcm,
+          &r.m1d_min_kgfcm, &r.nu, &r.inverse_radius_per_cm, &r.e2_cm, &r.md_tot_curvature_kgfcm,
+          &r.md_tot_kappa_kgfcm, &r.md_required_kgfcm, &r.other_direction.le_cm,
+          &r.other_direction.lambda, &r.other_direction.lambda_1})
+        if (*v && !std::isfinite(**v)) return false;
+    return true;
+}
+
 SlendernessResult checkSlenderness(const SlendernessInput& in, NumberStyle style) {
     SlendernessResult r;
     r.enabled = in.enabled;
@@ -234,7 +234,7 @@ SlendernessResult checkSlenderness(const SlendernessInput& in, NumberStyle style
     if (r.notices.empty()) {
         checkBendingPlane(in, r, style);
         checkOtherDirection(in, r, style);
-        if (!allFinite(r)) {
+        if (!allValuesFinite(r)) {
             // Values so large that a product overflows: nothing is told.
             r = SlendernessResult{};
             r.enabled = true;

@@ -35,6 +35,9 @@ struct SlendernessInput {
 
 // The whole check; `style` gives the decimal separator of the numbers in the
 // notices. A disabled input gives an empty result (enabled false, no notice).
+// Every value the result holds is a finite number (empty ones aside).
+bool allValuesFinite(const SlendernessResult& r);
+
 SlendernessResult checkSlenderness(const SlendernessInput& in, NumberStyle style);
 
 // The formulas, each for valid values (h, le, Nd > 0).

@@ -85,3 +85,50 @@ class Dialogs {
         return true;
     }
 };
+
+// A set of dialogs that passes every call on to another; a decorator
+// overrides only the calls it changes, so a dialog added later reaches the
+// engineer through every decorator without each one having to forward it.
+class ForwardingDialogs : public Dialogs {
+  public:
+    explicit ForwardingDialogs(Dialogs& inner) : inner_(inner) {}
+    void showMessage(const std::string& t, const std::string& i) override {
+        inner_.showMessage(t, i);
+    }
+    CoverAnswer askCover(const CoverQuestion& q) override { return inner_.askCover(q); }
+    int askStirrup(const StirrupQuestion& q) override { return inner_.askStirrup(q); }
+    void beep() override { inner_.beep(); }
+    bool chooseSolution(AlternativesTable& t) override { return inner_.chooseSolution(t); }
+    bool askUseRequiredMoment(const std::string& t) override {
+        return inner_.askUseRequiredMoment(t);
+    }
+    void showNotice(const std::string& t) override { inner_.showNotice(t); }
+    SaveChangesAnswer askSaveChanges(const std::string& f) override {
+        return inner_.askSaveChanges(f);
+    }
+    bool askRestoreInitialValues(const std::string& f) override {
+        return inner_.askRestoreInitialValues(f);
+    }
+    bool searchProgress(int done, int total) override { return inner_.searchProgress(done, total); }
+
+  protected:
+    Dialogs& inner() { return inner_; }
+
+  private:
+    Dialogs& inner_;
+};
+
+// Dialogs nobody sees: messages are dropped, every cover question gets one
+// answer, the stirrup dialog "OK" with nothing selected. For runs the engineer
+// does not watch (search candidates, the scratch runs of the report).
+class SilentDialogs : public Dialogs {
+  public:
+    explicit SilentDialogs(CoverAnswer coverAnswer) : cover_(coverAnswer) {}
+    void showMessage(const std::string&, const std::string&) override {}
+    CoverAnswer askCover(const CoverQuestion&) override { return cover_; }
+    int askStirrup(const StirrupQuestion&) override { return -1; }
+    void beep() override {}
+
+  private:
+    CoverAnswer cover_;
+};

@@ -161,21 +161,12 @@ bool dPrimeInRange(const Inputs& in, double dPrime_cm) {
 void reportDPrimeOutOfRange(RunContext& r, double dPrime_cm) {
     const auto& in = r.s.in;
     const double half_cm = std::min(in.Base, in.Height) / 2;
-    if (!std::isfinite(dPrime_cm)) {
-        // A typed d' is a finite number: only the cover fixes, driven by a
-        // huge coarse aggregate, can take it past the doubles.
-        reportMessage(r,
-                      "A dimensão máxima do agregado graúdo em \"Outros valores\" é grande "
-                      "demais: o cobrimento calculado não é um número finito.",
-                      "");
-    } else {
-        reportMessage(r,
-                      "d' = " + formatGeneral(dPrime_cm, r.num) +
-                          " cm: d' deve ser maior que zero e menor que a metade da menor "
-                          "dimensão da seção (" +
-                          formatGeneral(half_cm, r.num) + " cm).",
-                      "");
-    }
+    reportMessage(r,
+                  "d' = " + formatGeneral(dPrime_cm, r.num) +
+                      " cm: d' deve ser maior que zero e menor que a metade da menor "
+                      "dimensão da seção (" +
+                      formatGeneral(half_cm, r.num) + " cm).",
+                  "");
 }
 
 bool checkDPrime(RunContext& r) {

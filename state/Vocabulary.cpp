@@ -23,13 +23,13 @@ const ExposureClass* findExposureClass(const std::string& label) {
 }
 
 double unitFactor(const std::string& name) {
-    for (const auto* list : {kForceUnits.data(), kMomentUnits.data(), kStressUnits.data()}) {
-        const std::size_t n = list == kForceUnits.data()    ? kForceUnits.size()
-                              : list == kMomentUnits.data() ? kMomentUnits.size()
-                                                            : kStressUnits.size();
-        for (std::size_t i = 0; i < n; ++i)
-            if (name == list[i].name) return list[i].factor;
-    }
+    const auto in = [&name](const auto& list) {
+        for (const Unit& u : list)
+            if (name == u.name) return u.factor;
+        return 0.0;
+    };
+    for (const double f : {in(kForceUnits), in(kMomentUnits), in(kStressUnits)})
+        if (f != 0) return f;
     return 0;
 }
 

@@ -825,7 +825,7 @@ void MainWindow::keepLastRun() {
     if (state_.run.normalRuns != lastRunSerial_) {
         lastRunSerial_ = state_.run.normalRuns;
         if (state_.run.ArrangementShown)
-            lastRun_ = LastRun{state_, form_, recorder_.log, inputFile_, inputFileLines(form_)};
+            lastRun_ = LastRun{state_, form_, recorder_.log, inputFile_};
         else
             lastRun_.reset();
     } else if (!state_.run.ArrangementShown) {

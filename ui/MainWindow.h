@@ -73,9 +73,6 @@ class MainWindow : public QMainWindow {
     SecondOrderDialog* secondOrderDialog();
     InteractionDiagramDialog* interactionDiagramDialog();
 
-    // True from the first edit of an input after a run until the next run
-    // ends: the results on show are no longer those of the inputs.
-    bool inputsChangedSinceRun() const { return resultsStale_; }
     // "Desenho ampliado", created on first use; nullptr before.
     LargeSketchWindow* largeSketchWindow() const { return largeSketch_; }
 
@@ -220,14 +217,14 @@ class MainWindow : public QMainWindow {
     void showIdentification();
 
     // What the documents are built from: the design state, the controls and
-    // the dialogs of the last run that produced an arrangement, the file the
-    // inputs came from and the inputs as a values file, to tell a change.
+    // the dialogs of the last run that produced an arrangement, and the file
+    // the inputs came from; whether they are out of date is the window's
+    // stale flag.
     struct LastRun {
         DesignState state;
         FormState form;
         RunLog log;
         std::string inputFile;
-        std::string inputs;
     };
 
     DesignState state_;

@@ -6,23 +6,15 @@
 #include "run/CalculationRun.h"
 #include "state/Dialogs.h"
 #include "state/RunContext.h"
+#include "support/TestDialogs.h"
 
 #include <functional>
 #include <string>
 
-struct FixDialogs : Dialogs {
-    int messages = 0;
-    CoverAnswer cover = CoverAnswer::Fix;
-    void showMessage(const std::string&, const std::string&) override { ++messages; }
-    CoverAnswer askCover(const CoverQuestion&) override { return cover; }
-    int askStirrup(const StirrupQuestion&) override { return -1; }
-    void beep() override {}
-};
-
 struct ReportRun {
     DesignState s;
     FormState f;
-    FixDialogs ui;
+    TestDialogs ui;
     RecordingDialogs recorder{ui};
     FixedTextMeasure tm;
     RunContext r{s, f, recorder, tm, kComma};
@@ -30,7 +22,7 @@ struct ReportRun {
     // The window's controls, changed by the case, then "&Calcula".
     explicit ReportRun(const std::function<void(FormState&)>& edit = {},
                        CoverAnswer cover = CoverAnswer::Fix) {
-        ui.cover = cover;
+        ui.coverAnswer = cover;
         if (edit) edit(f);
         calculate(r);
     }

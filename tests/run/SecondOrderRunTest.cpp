@@ -53,16 +53,6 @@ Shown shownWithoutTheCheck(const std::function<void(FormState&)>& inputs) {
     return shown(x);
 }
 
-bool allFinite(const SlendernessResult& r) {
-    for (const auto* v :
-         {&r.le_cm, &r.lambda, &r.lambda_1, &r.alpha_b, &r.e1_cm, &r.m1d_a_kgfcm, &r.m1d_b_kgfcm,
-          &r.m1d_min_kgfcm, &r.nu, &r.inverse_radius_per_cm, &r.e2_cm, &r.md_tot_curvature_kgfcm,
-          &r.md_tot_kappa_kgfcm, &r.md_required_kgfcm, &r.other_direction.le_cm,
-          &r.other_direction.lambda, &r.other_direction.lambda_1})
-        if (*v && !std::isfinite(**v)) return false;
-    return true;
-}
-
 bool hasNotice(const SlendernessResult& r, const std::string& start) {
     for (const auto& n : r.notices)
         if (n.text.rfind(start, 0) == 0) return true;
@@ -230,7 +220,7 @@ TEST(SecondOrderRun, BadInputsGiveTheirSentenceNeverNaNAndLeaveTheRunAlone) {
         const SlendernessResult& res = x.s.secondOrder.result;
         EXPECT_TRUE(res.enabled);
         EXPECT_TRUE(hasNotice(res, c.notice));
-        EXPECT_TRUE(allFinite(res));
+        EXPECT_TRUE(allValuesFinite(res));
         EXPECT_EQ(x.d.requiredMomentQuestions.size(), c.asked ? 1u : 0u);
         EXPECT_EQ(shown(x), shownWithoutTheCheck(inputs));
     }

@@ -1,6 +1,6 @@
 #include "SearchFixture.h"
-#include "search/SilentDialogs.h"
 #include "search/SolutionStore.h"
+#include "state/Dialogs.h"
 
 #include "detailing/AdditionalLoadFactor.h"
 #include "detailing/Catalogue.h"

@@ -1,6 +1,7 @@
 // The painter of the interaction diagram keeps to the area it is given at
 // every size the dialog and the files use, and draws what the model holds.
 #include "UiSupport.h"
+#include "support/TestDialogs.h"
 
 #include "run/CalculationRun.h"
 #include "ui/paint/PaintInteractionDiagram.h"
@@ -12,17 +13,10 @@
 
 namespace {
 
-struct Silent : Dialogs {
-    void showMessage(const std::string&, const std::string&) override {}
-    CoverAnswer askCover(const CoverQuestion&) override { return CoverAnswer::Fix; }
-    int askStirrup(const StirrupQuestion&) override { return -1; }
-    void beep() override {}
-};
-
 InteractionDiagram diagramOf(const char* nd_kN, const char* md_kNcm) {
     DesignState s;
     FormState f;
-    Silent d;
+    TestDialogs d;
     FixedTextMeasure m;
     RunContext r{s, f, d, m, kComma};
     f.Text16.text = nd_kN;

@@ -98,18 +98,18 @@ TEST_F(InteractionDiagramDialogTest, OutOfDateAfterAnEditUntilTheNextRunRedrawsI
     click("Command1");
     InteractionDiagramDialog* d = openDiagram();
     ASSERT_NE(d, nullptr);
-    EXPECT_FALSE(w->inputsChangedSinceRun());
+    EXPECT_FALSE(w->resultsStale());
 
     QLineEdit* md = child<QLineEdit>(w.get(), "Text17");
     md->end(false);
     typeText(md, "\b\b\b\b\b15000");
-    EXPECT_TRUE(w->inputsChangedSinceRun());
+    EXPECT_TRUE(w->resultsStale());
     EXPECT_TRUE(outOfDateShown(d));
     // The picture still shows the run it is about.
     EXPECT_EQ(d->diagram().verdict, "η = 0,84 — a seção resiste");
 
     click("Command1");
-    EXPECT_FALSE(w->inputsChangedSinceRun());
+    EXPECT_FALSE(w->resultsStale());
     EXPECT_FALSE(outOfDateShown(d));
     EXPECT_TRUE(d->isVisible());
     EXPECT_NE(d->diagram().verdict, "η = 0,84 — a seção resiste");
@@ -152,9 +152,9 @@ TEST_F(InteractionDiagramDialogTest, EveryKindOfInputEditMakesTheResultsOutOfDat
     for (const Edit& e : edits) {
         SCOPED_TRACE(e.name);
         click("Command1");
-        ASSERT_FALSE(w->inputsChangedSinceRun());
+        ASSERT_FALSE(w->resultsStale());
         e.act(*w);
-        EXPECT_EQ(w->inputsChangedSinceRun(), e.changes);
+        EXPECT_EQ(w->resultsStale(), e.changes);
     }
 }
 

@@ -2,6 +2,7 @@
 // through the diagram painter it is given, into a box of the page body; the
 // layout gives the same pages at any resolution.
 #include "UiSupport.h"
+#include "support/TestDialogs.h"
 
 #include "report/Memorial.h"
 #include "run/CalculationRun.h"
@@ -14,13 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct Silent : Dialogs {
-    void showMessage(const std::string&, const std::string&) override {}
-    CoverAnswer askCover(const CoverQuestion&) override { return CoverAnswer::Fix; }
-    int askStirrup(const StirrupQuestion&) override { return -1; }
-    void beep() override {}
-};
-
 int pagesAt(int dpi, const MemorialDocument& doc, const DesignState& s,
             const MemorialPaintOptions& o) {
     QBuffer buffer;
@@ -38,7 +32,7 @@ TEST(MemorialPaint, DiagramThroughItsPainterAndPagesAtAnyResolution) {
     uiApp();
     DesignState s;
     FormState f;
-    Silent ui;
+    TestDialogs ui;
     QtTextMeasure tm;
     RunContext r{s, f, ui, tm, kComma};
     calculate(r);
