@@ -155,6 +155,9 @@ RunEnd runCalculation(RunContext& r) {
             return RunEnd::Stopped;
         }
         if (o == PassOutcome::Stop) return RunEnd::Stopped;
+        // A candidate whose weight or covers overflow is no arrangement: it
+        // would be stored, sorted and offered with a weight of "inf".
+        if (!resultsAreFinite(r)) return RunEnd::Stopped;
         return RunEnd::Completed;
     }
 }

@@ -6,7 +6,8 @@
 // that names the input.
 #include "state/RunContext.h"
 
-// The shown results of a detailed pass; false after reporting the input.
+// The results of a detailed pass, shown or stored; false after reporting the
+// input (a search candidate's dialogs show nothing).
 bool resultsAreFinite(RunContext& r);
 
 // The drawn sketch; false after reporting the scale and clearing the sketch.

@@ -59,8 +59,7 @@ TEST(FiniteResults, OverflowEndsInErroNamingTheInput) {
                                  &x.f.Text19, &x.f.Text25, &x.f.Text26})
             EXPECT_FALSE(shows(b->text)) << b->text;
         const auto& sk = x.s.drw.sketch;
-        for (const auto& l : sk.lines)
-            EXPECT_TRUE(std::isfinite(l.x1 + l.y1 + l.x2 + l.y2));
+        for (const auto& l : sk.lines) EXPECT_TRUE(std::isfinite(l.x1 + l.y1 + l.x2 + l.y2));
         for (const auto& circle : sk.circles) EXPECT_TRUE(std::isfinite(circle.cx + circle.cy));
         EXPECT_FALSE(shows(sk.scaleText)) << sk.scaleText;
     }
