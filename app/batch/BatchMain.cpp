@@ -16,9 +16,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QLocale>
 
 #include <csignal>
 #include <cstdio>
@@ -31,25 +28,22 @@ int fail(const QString& message) {
     return 2;
 }
 
-void printPlain(const QJsonObject& o, const QString& prefix = {}) {
-    for (auto it = o.begin(); it != o.end(); ++it) {
-        const QString key = prefix + it.key();
-        const QJsonValue v = it.value();
-        if (v.isObject()) {
+void printPlain(const JsonObject& o, const std::string& prefix = {}) {
+    for (std::size_t i = 0; i < o.size(); ++i) {
+        const std::string key = prefix + o.keyAt(i);
+        const JsonValue& v = o.valueAt(i);
+        if (v.type() == JsonValue::Object) {
             printPlain(v.toObject(), key + ".");
-        } else if (v.isArray()) {
-            const QByteArray a = QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact);
-            std::printf("%s: %s\n", key.toUtf8().constData(), a.constData());
-        } else if (v.isString()) {
-            std::printf("%s: %s\n", key.toUtf8().constData(), v.toString().toUtf8().constData());
-        } else if (v.isBool()) {
-            std::printf("%s: %s\n", key.toUtf8().constData(), v.toBool() ? "true" : "false");
+        } else if (v.type() == JsonValue::Array) {
+            std::printf("%s: %s\n", key.c_str(), jsonCompact(v.toArray()).c_str());
+        } else if (v.type() == JsonValue::String) {
+            std::printf("%s: %s\n", key.c_str(), v.toString().c_str());
+        } else if (v.type() == JsonValue::Bool) {
+            std::printf("%s: %s\n", key.c_str(), v.toBool() ? "true" : "false");
         } else if (v.isNull()) {
-            std::printf("%s: null\n", key.toUtf8().constData());
+            std::printf("%s: null\n", key.c_str());
         } else {
-            const QByteArray n =
-                QByteArray::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
-            std::printf("%s: %s\n", key.toUtf8().constData(), n.constData());
+            std::printf("%s: %s\n", key.c_str(), shortestNumberText(v.toDouble()).c_str());
         }
     }
 }
@@ -269,7 +263,7 @@ int runBatch(int argc, char** argv) {
             return fail(QString::fromStdString(error));
     }
 
-    QJsonObject o;
+    JsonObject o;
     reportRun(o, r, dialogs);
     reportDetailing(o, r);
     reportSketch(o, r);
@@ -278,7 +272,7 @@ int runBatch(int argc, char** argv) {
     reportSecondOrder(o, r);
     reportSchedule(o, r);
     if (p.isSet(json))
-        std::printf("%s\n", QJsonDocument(o).toJson(QJsonDocument::Indented).constData());
+        std::printf("%s\n", jsonIndented(o).c_str());
     else
         printPlain(o);
     return form.Text30.text == "Ok" ? 0 : 1;

@@ -1,33 +1,31 @@
 #include "app/batch/Report.h"
 #include "run/CapacityCheck.h"
 
-#include <QJsonArray>
-
 #include <cmath>
 
 namespace {
 // JSON has no infinity: a utilization without bound is written as null.
-QJsonValue number(double v) {
-    return std::isfinite(v) ? QJsonValue(v) : QJsonValue(QJsonValue::Null);
+JsonValue number(double v) {
+    return std::isfinite(v) ? JsonValue(v) : JsonValue(JsonValue::Null);
 }
 
-QJsonArray curveOf(const capacity::CapacitySection& section) {
-    QJsonArray points;
+JsonArray curveOf(const capacity::CapacitySection& section) {
+    JsonArray points;
     for (const capacity::CurvePoint& p : interactionCurvePoints(section))
-        points.append(QJsonArray{number(p.n_kgf), number(p.m_kgfcm)});
+        points.append(JsonArray{number(p.n_kgf), number(p.m_kgfcm)});
     return points;
 }
 } // namespace
 
 // The capacity check of the adopted arrangement, computed from the state as
 // the window computes it; null when the run adopted no arrangement.
-void reportCheck(QJsonObject& o, const RunContext& r) {
+void reportCheck(JsonObject& o, const RunContext& r) {
     const CheckState& c = r.s.check;
     if (!c.done) {
-        o["check"] = QJsonValue(QJsonValue::Null);
+        o["check"] = JsonValue(JsonValue::Null);
         return;
     }
-    QJsonObject k;
+    JsonObject k;
     k["mrd_kgfcm"] = number(c.mrd_kgfcm);
     k["utilization"] = number(c.eta);
     k["axial_ratio_case"] = c.axialCase;
@@ -35,7 +33,6 @@ void reportCheck(QJsonObject& o, const RunContext& r) {
     k["nrd_min_kgf"] = number(c.nrdMin_kgf);
     k["curve"] = curveOf(capacitySectionOf(r.s));
     k["theoretical_curve"] = curveOf(theoreticalSectionOf(r.s));
-    k["notice"] = c.notice.empty() ? QJsonValue(QJsonValue::Null)
-                                   : QJsonValue(QString::fromStdString(c.notice));
+    k["notice"] = c.notice.empty() ? JsonValue(JsonValue::Null) : JsonValue(c.notice);
     o["check"] = k;
 }

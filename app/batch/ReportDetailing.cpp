@@ -3,11 +3,9 @@
 #include "detailing/Ties.h"
 #include "state/Flags.h"
 
-#include <QJsonArray>
-
 namespace {
-QJsonArray tiedPositions(const TieFlags& flags, double bars) {
-    QJsonArray a;
+JsonArray tiedPositions(const TieFlags& flags, double bars) {
+    JsonArray a;
     const int n = barsOnFace(bars);
     for (int i = 1; i <= n; ++i)
         if (flags[i] == Flag::Yes) a.append(i);
@@ -15,7 +13,7 @@ QJsonArray tiedPositions(const TieFlags& flags, double bars) {
 }
 } // namespace
 
-void reportDetailing(QJsonObject& o, const RunContext& r) {
+void reportDetailing(JsonObject& o, const RunContext& r) {
     const auto& d = r.s.det;
     const auto& in = r.s.in;
     o["as_min_cm2"] = d.AsMin;
@@ -40,7 +38,7 @@ void reportDetailing(QJsonObject& o, const RunContext& r) {
     o["tie_flags_base"] = tiedPositions(d.ColumnTieFlag, in.BarsOnBase);
     o["tie_flags_height"] = tiedPositions(d.RowTieFlag, in.BarsOnHeight);
     o["steel_weight_kg"] = d.SteelWeight;
-    QJsonValue box = QJsonValue::Null;
+    JsonValue box = JsonValue::Null;
     for (int i = 0; i < 8; ++i)
         if (r.form.Text7Highlighted[i]) box = i;
     o["highlighted_diameter_box"] = box;

@@ -1,25 +1,23 @@
 #include "app/batch/Report.h"
 
-#include <QJsonArray>
-
 namespace {
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
+const std::string& q(const std::string& s) {
+    return s;
 }
 } // namespace
 
-void reportRun(QJsonObject& o, const RunContext& r, const ScriptedDialogs& d) {
+void reportRun(JsonObject& o, const RunContext& r, const ScriptedDialogs& d) {
     const auto& s = r.s;
     const auto& f = r.form;
     o["status"] = q(f.Text30.text);
-    QJsonArray messages;
+    JsonArray messages;
     for (const auto& m : d.log) {
-        QJsonObject e;
+        JsonObject e;
         e["dialog"] = q(m.dialog);
         e["text"] = q(m.text);
         e["item"] = q(m.item);
         if (m.dialog != "Mensagem de erro") {
-            QJsonArray caps, en;
+            JsonArray caps, en;
             for (const auto& c : m.captions) caps.append(q(c));
             for (bool b : m.enabled) en.append(b);
             e["captions"] = caps;
@@ -55,7 +53,7 @@ void reportRun(QJsonObject& o, const RunContext& r, const ScriptedDialogs& d) {
     o["bars_on_base"] = s.in.BarsOnBase;
     o["bars_on_height"] = s.in.BarsOnHeight;
     o["passes"] = s.run.passes;
-    QJsonObject boxes;
+    JsonObject boxes;
     const std::pair<const char*, const TextBox*> b[] = {
         {"Text9", &f.Text9},   {"Text10", &f.Text10}, {"Text11", &f.Text11}, {"Text12", &f.Text12},
         {"Text13", &f.Text13}, {"Text14", &f.Text14}, {"Text19", &f.Text19}, {"Text25", &f.Text25},

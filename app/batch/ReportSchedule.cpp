@@ -2,23 +2,21 @@
 
 #include "report/BarSchedule.h"
 
-#include <QJsonArray>
-
 // The bar schedule of the arrangement, unrounded; empty with null totals
 // when the run ended before an arrangement.
-void reportSchedule(QJsonObject& o, const RunContext& r) {
-    QJsonArray rows;
+void reportSchedule(JsonObject& o, const RunContext& r) {
+    JsonArray rows;
     if (!hasArrangement(r.s)) {
         o["schedule"] = rows;
-        o["schedule_total_kg"] = QJsonValue::Null;
-        o["concrete_volume_m3"] = QJsonValue::Null;
-        o["steel_rate_kgm3"] = QJsonValue::Null;
+        o["schedule_total_kg"] = JsonValue::Null;
+        o["concrete_volume_m3"] = JsonValue::Null;
+        o["steel_rate_kgm3"] = JsonValue::Null;
         return;
     }
     const BarSchedule b = barSchedule(r.s);
     for (const ScheduleRow& row : b.rows) {
-        QJsonObject e;
-        e["mark"] = QString::fromStdString(row.mark);
+        JsonObject e;
+        e["mark"] = row.mark;
         e["diameter_mm"] = row.diameter_mm;
         e["count"] = row.count;
         e["unit_length_cm"] = row.unitLength_cm;
