@@ -15,14 +15,16 @@ set(LAYER_report 3)
 set(LAYER_search 4)
 set(LAYER_ui 5)
 set(LAYER_app 6)
-set(ALLOWED_SIBLINGS "")
+set(LAYER_web 6)
+# The browser's entry points use the batch tool's Qt-free report.
+set(ALLOWED_SIBLINGS "web>app")
 
 if(NOT ROOT)
   message(FATAL_ERROR "ROOT is not set")
 endif()
 
 set(_violations "")
-foreach(_folder state analysis detailing drawing capacity slenderness run report search ui app)
+foreach(_folder state analysis detailing drawing capacity slenderness run report search ui app web)
   file(GLOB_RECURSE _files "${ROOT}/${_folder}/*.h" "${ROOT}/${_folder}/*.cpp")
   foreach(_file ${_files})
     file(STRINGS "${_file}" _lines REGEX "^[ \t]*#[ \t]*include[ \t]+\"[a-z]+/")

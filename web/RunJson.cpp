@@ -1,0 +1,273 @@
+#include "web/RunJson.h"
+
+#include "app/batch/Report.h"
+#include "app/batch/ScriptedDialogs.h"
+#include "report/RunLog.h"
+#include "run/CalculationRun.h"
+#include "search/ArrangementSearch.h"
+#include "state/InputFile.h"
+#include "state/Numbers.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+namespace {
+enum class Takes { Flag, Value };
+
+// The tool's options: the ones that change the report, the ones only the
+// PDF report reads, and the ones that write files.
+const std::map<std::string, Takes>& optionTable() {
+    static const std::map<std::string, Takes> table = {
+        {"decimal", Takes::Value},
+        {"cover", Takes::Value},
+        {"stirrup-option", Takes::Value},
+        {"json", Takes::Flag},
+        {"fixed-metrics", Takes::Flag},
+        {"search", Takes::Flag},
+        {"progress", Takes::Flag},
+        {"le", Takes::Value},
+        {"le-base", Takes::Value},
+        {"m1d-a", Takes::Value},
+        {"m1d-b", Takes::Value},
+        {"transverse-load", Takes::Flag},
+        {"kappa", Takes::Flag},
+        {"second-order", Takes::Flag},
+        {"date", Takes::Value},
+        {"obra", Takes::Value},
+        {"pilar", Takes::Value},
+        {"pavimento", Takes::Value},
+        {"responsavel", Takes::Value},
+        {"crea", Takes::Value},
+        {"svg", Takes::Value},
+        {"png", Takes::Value},
+        {"pdf", Takes::Value},
+        {"diagram", Takes::Value},
+        {"dxf", Takes::Value},
+        {"report", Takes::Value},
+        {"save", Takes::Value},
+        {"help", Takes::Flag},
+        {"help-all", Takes::Flag},
+        {"h", Takes::Flag},
+        {"?", Takes::Flag},
+    };
+    return table;
+}
+
+const char* const kFileOptions[] = {"svg", "png", "pdf", "diagram", "dxf", "report", "save"};
+
+// The command line as the tool's parser reads it: "--name value",
+// "--name=value", short flags after one "-", "--" before positional
+// arguments only; the last value of an option given twice counts.
+struct CommandLine {
+    std::map<std::string, std::string> values;
+    std::vector<std::string> positional;
+    std::vector<std::string> unknown;
+    std::string error; // the parser's own text, as the tool quotes it
+
+    bool isSet(const std::string& name) const { return values.count(name) > 0; }
+    std::string value(const std::string& name, const std::string& fallback = {}) const {
+        const auto it = values.find(name);
+        return it == values.end() ? fallback : it->second;
+    }
+};
+
+CommandLine parse(const std::vector<std::string>& args) {
+    CommandLine c;
+    const auto& table = optionTable();
+    bool onlyPositional = false;
+    for (std::size_t i = 0; i < args.size() && c.error.empty(); ++i) {
+        const std::string& a = args[i];
+        if (onlyPositional || a.size() < 2 || a[0] != '-') {
+            c.positional.push_back(a);
+        } else if (a == "--") {
+            onlyPositional = true;
+        } else if (a.compare(0, 2, "--") == 0) {
+            const std::size_t equals = a.find('=');
+            const std::string name = a.substr(2, equals == std::string::npos ? a.npos : equals - 2);
+            const auto it = table.find(name);
+            if (it == table.end() || name.size() < 2) {
+                c.unknown.push_back(name);
+            } else if (it->second == Takes::Flag) {
+                if (equals != std::string::npos)
+                    c.error = "Unexpected value after '" + a.substr(0, equals) + "'.";
+                else
+                    c.values[name] = "";
+            } else if (equals != std::string::npos) {
+                c.values[name] = a.substr(equals + 1);
+            } else if (i + 1 < args.size()) {
+                c.values[name] = args[++i];
+            } else {
+                c.error = "Missing value after '" + a + "'.";
+            }
+        } else {
+            // Short options, several after one "-": only the help has one.
+            for (std::size_t k = 1; k < a.size(); ++k) {
+                const std::string name(1, a[k]);
+                if (name == "h" || name == "?")
+                    c.values["help"] = "";
+                else
+                    c.unknown.push_back(name);
+            }
+        }
+    }
+    return c;
+}
+
+std::string joined(const std::vector<std::string>& v) {
+    std::string s;
+    for (const std::string& x : v) s += (s.empty() ? "" : ", ") + x;
+    return s;
+}
+
+std::string trimmed(const std::string& s) {
+    const auto blank = [](unsigned char ch) { return std::isspace(ch) != 0; };
+    auto first = std::find_if_not(s.begin(), s.end(), blank);
+    auto last = std::find_if_not(s.rbegin(), s.rend(), blank).base();
+    return first < last ? std::string(first, last) : std::string();
+}
+
+// A whole number as the tool reads one: blanks around it, a sign, digits.
+bool readWholeNumber(const std::string& text, int& n) {
+    const std::string t = trimmed(text);
+    std::size_t i = (!t.empty() && (t[0] == '+' || t[0] == '-')) ? 1 : 0;
+    if (i == t.size() || t.size() > 10) return false;
+    for (std::size_t k = i; k < t.size(); ++k)
+        if (!std::isdigit(static_cast<unsigned char>(t[k]))) return false;
+    n = std::stoi(t);
+    return true;
+}
+
+bool digitsAt(const std::string& s, std::size_t at, std::size_t count) {
+    if (s.size() < at + count) return false;
+    for (std::size_t k = at; k < at + count; ++k)
+        if (!std::isdigit(static_cast<unsigned char>(s[k]))) return false;
+    return true;
+}
+
+// AAAA-MM-DD, then optionally THH:MM and :SS, with a plausible calendar.
+bool readIsoDate(const std::string& s) {
+    if (!digitsAt(s, 0, 4) || s[4] != '-' || !digitsAt(s, 5, 2) || s[7] != '-' ||
+        !digitsAt(s, 8, 2))
+        return false;
+    const int month = std::stoi(s.substr(5, 2)), day = std::stoi(s.substr(8, 2));
+    if (month < 1 || month > 12 || day < 1 || day > 31) return false;
+    if (s.size() == 10) return true;
+    if (s[10] != 'T' || !digitsAt(s, 11, 2) || s[13] != ':' || !digitsAt(s, 14, 2)) return false;
+    if (std::stoi(s.substr(11, 2)) > 23 || std::stoi(s.substr(14, 2)) > 59) return false;
+    if (s.size() == 16) return true;
+    return s.size() == 19 && s[16] == ':' && digitsAt(s, 17, 2) && std::stoi(s.substr(17, 2)) < 60;
+}
+
+RunJsonOutput failed(RunJsonOutput out, const std::string& message) {
+    out.err += "zureva-batch: " + message + "\n";
+    out.out.clear();
+    out.exitStatus = 2;
+    return out;
+}
+
+const char* const kHelp =
+    "Uso: run-json.mjs [opções] [arquivo]\n"
+    "Cálculo e detalhamento de um pilar a partir de um arquivo de valores, sem janela;\n"
+    "escreve o relatório em JSON, como zureva-batch --json --fixed-metrics.\n\n"
+    "Opções:\n"
+    "  --decimal <sep>         Separador decimal dos números mostrados: , ou .\n"
+    "  --cover <answer>        Resposta às perguntas de cobrimento: fix ou ignore.\n"
+    "  --stirrup-option <n>    Opção 0..4 escolhida em \"Escolha dos estribos\".\n"
+    "  --search                Calcula a melhor solução em vez do cálculo simples.\n"
+    "  --progress              Mostra o andamento da busca na saída de erros.\n"
+    "  --second-order          Verifica o momento mínimo e os efeitos de 2ª ordem.\n"
+    "  --le <cm>, --le-base <cm>, --m1d-a <valor>, --m1d-b <valor>,\n"
+    "  --transverse-load, --kappa   Os valores de \"Efeitos de 2ª ordem\".\n";
+} // namespace
+
+RunJsonOutput runJson(const std::vector<std::string>& args,
+                      const std::optional<std::string>& fileBytes) {
+    RunJsonOutput out;
+    const CommandLine p = parse(args);
+    if (!p.unknown.empty()) return failed(out, "opção desconhecida: " + joined(p.unknown));
+    if (!p.error.empty()) return failed(out, "falta o valor de uma opção (" + p.error + ").");
+    if (p.isSet("help") || p.isSet("help-all")) {
+        out.out = kHelp;
+        return out;
+    }
+    if (p.positional.size() > 1) return failed(out, "apenas um arquivo pode ser dado.");
+    for (const char* name : kFileOptions)
+        if (p.isSet(name))
+            return failed(out, std::string("--") + name +
+                                   " grava um arquivo, o que só o zureva-batch faz.");
+
+    NumberStyle style;
+    const std::string sep = p.value("decimal", ".");
+    if (sep == ",")
+        style = kComma;
+    else if (sep != ".")
+        return failed(out, "--decimal aceita apenas \",\" ou \".\".");
+
+    ScriptedDialogs dialogs;
+    const std::string answer = p.value("cover", "fix");
+    if (answer == "ignore")
+        dialogs.coverAnswer = CoverAnswer::Ignore;
+    else if (answer != "fix")
+        return failed(out, "--cover aceita apenas fix ou ignore.");
+    if (p.isSet("stirrup-option")) {
+        int n = -1;
+        if (!readWholeNumber(p.value("stirrup-option"), n) || n < 0 || n > 4)
+            return failed(out, "--stirrup-option aceita apenas 0 a 4.");
+        dialogs.stirrupOption = n;
+    }
+    dialogs.reportProgress = p.isSet("progress");
+    if (p.isSet("date") && !readIsoDate(p.value("date")))
+        return failed(out, "--date aceita apenas AAAA-MM-DDTHH:MM.");
+
+    DesignState state;
+    FormState form;
+    FixedTextMeasure fixed;
+    RecordingDialogs recorder(dialogs);
+    RunContext r{state, form, recorder, fixed, style};
+
+    // As the window starts: the default file when it is there.
+    state.InputFileName = kDefaultInputFile;
+    const FileResult d = loadInputFile(r);
+    if (!d.ok && !d.missing) out.err += "zureva-batch: " + d.message + "\n";
+    if (!p.positional.empty()) {
+        state.InputFileName = p.positional.front();
+        const FileResult l = fileBytes ? loadInputBytes(r, *fileBytes) : loadInputFile(r);
+        if (!l.ok) return failed(out, l.message);
+    }
+    // The options of "Efeitos de 2ª ordem" over the file's lines.
+    const std::pair<const char*, TextBox*> texts[] = {
+        {"le", &form.secondOrder.le},
+        {"le-base", &form.secondOrder.leBase},
+        {"m1d-a", &form.secondOrder.m1dA},
+        {"m1d-b", &form.secondOrder.m1dB},
+    };
+    for (const auto& [option, box] : texts) {
+        if (!p.isSet(option)) continue;
+        const std::string value = trimmed(p.value(option));
+        if (!value.empty() && !readExactNumber(value))
+            return failed(out, std::string("--") + option +
+                                   " aceita apenas um número, com ponto decimal, ou vazio.");
+        box->text = value;
+    }
+    if (p.isSet("transverse-load")) form.secondOrder.transverseLoad.value = 1;
+    if (p.isSet("kappa")) form.secondOrder.setStiffness(true);
+    if (p.isSet("second-order")) form.secondOrder.verify.value = 1;
+    recorder.clear();
+    if (p.isSet("search"))
+        searchBestArrangement(r);
+    else
+        runCalculation(r);
+
+    JsonObject o;
+    reportRun(o, r, dialogs);
+    reportDetailing(o, r);
+    reportSketch(o, r);
+    reportSearch(o, r);
+    reportCheck(o, r);
+    reportSecondOrder(o, r);
+    reportSchedule(o, r);
+    out.out = jsonIndented(o) + "\n";
+    out.exitStatus = form.Text30.text == "Ok" ? 0 : 1;
+    return out;
+}
