@@ -1,0 +1,10 @@
+#pragma once
+// The functions of the C library whose last bit differs between libraries
+// (the desktop's glibc, the browser's musl), computed here so that every
+// build gives the same numbers to the last digit.
+
+// √(x² + y²) by Borges' corrected algorithm ("An improved algorithm for
+// hypot(a, b)", 2019): the rounded root, then one correction from the exact
+// error of the squares; scaled by a power of two only where a square could
+// overflow or fall below the normal range. The same bits as glibc's hypot.
+double portableHypot(double x, double y);
