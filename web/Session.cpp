@@ -15,6 +15,7 @@
 #include "state/InputFile.h"
 #include "state/OtherValues.h"
 #include "state/ResultsDisplay.h"
+#include "state/Vocabulary.h"
 
 #include <array>
 #include <stdexcept>
@@ -354,6 +355,32 @@ JsonObject blockJson(const MemorialBlock& b) {
     return o;
 }
 
+// The fixed lists of the combo boxes, as the core names them.
+JsonObject listsJson() {
+    JsonObject o;
+    JsonArray force, moment, stress, steel, exposure, stirrup, largestBar, dprimeStirrup, dprimeBar;
+    for (const Unit& u : kForceUnits) force.append(u.name);
+    for (const Unit& u : kMomentUnits) moment.append(u.name);
+    for (const Unit& u : kStressUnits) stress.append(u.name);
+    for (const SteelClass& c : kSteelClasses) steel.append(c.label);
+    for (const ExposureClass& c : kExposureClasses) exposure.append(c.label);
+    for (const char* t : kStirrupLabels) stirrup.append(t);
+    for (const char* t : kLargestBarLabels) largestBar.append(t);
+    for (const char* t : kDPrimeStirrupLabels) dprimeStirrup.append(t);
+    for (const char* t : kDPrimeBarLabels) dprimeBar.append(t);
+    o["force"] = force;
+    o["moment"] = moment;
+    o["stress"] = stress;
+    o["steel"] = steel;
+    o["exposure"] = exposure;
+    o["stirrup"] = stirrup;
+    o["largestStirrup"] = stirrup;
+    o["largestBar"] = largestBar;
+    o["dprimeStirrup"] = dprimeStirrup;
+    o["dprimeBar"] = dprimeBar;
+    return o;
+}
+
 // Latin-1 as text: each byte of the file one character, so the page gets the
 // Windows-1252 bytes back exactly.
 std::string bytesAsText(const std::string& bytes) {
@@ -530,7 +557,9 @@ std::string WebSession::act(const std::string& action, const std::vector<std::st
     };
     FormState& f = form_;
     std::function<void(RunContext&)> h;
-    if (action == "Command1" || action == "SecondOrder_Command1")
+    if (action == "mnuItemload") // "&Abrir arquivo..." cancelled: a run all the same
+        h = run;
+    else if (action == "Command1" || action == "SecondOrder_Command1")
         h = [](RunContext& r) { calculate(r); };
     else if (action == "Command8")
         h = [](RunContext& r) { searchBestArrangement(r); };
@@ -602,6 +631,13 @@ std::string WebSession::open(const std::string& fileName, const std::string& byt
     });
 }
 
+std::string WebSession::restore(const std::string& bytes) {
+    return handle({}, [&](RunContext& r) {
+        const FileResult res = loadInputBytes(r, bytes);
+        if (!res.ok) r.ui.showMessage(res.message, "");
+    });
+}
+
 std::string WebSession::valuesFile() const {
     return bytesAsText(utf8ToCp1252(inputFileLines(form_)));
 }
@@ -660,6 +696,7 @@ std::string WebSession::view() const {
     o["hasArrangement"] = lastRun_.has_value();
     o["diagramAvailable"] = lastRun_ && lastRun_->state.check.done;
     o["valuesFile"] = valuesFile();
+    o["lists"] = listsJson();
     return jsonIndented(o);
 }
 

@@ -48,6 +48,10 @@ class WebSession {
     std::string open(const std::string& fileName, const std::string& bytes,
                      const std::vector<std::string>& answers);
 
+    // The inputs put back in a new page module after the old one was stopped
+    // (a search cancelled): the bytes of valuesFile() loaded as a file is.
+    std::string restore(const std::string& bytes);
+
     // The inputs as "&Salvar como..." writes them (Windows-1252, CR LF).
     std::string valuesFile() const;
     // "Salvar valores como &padrão": these bytes become the page's "Padrão.txt".

@@ -45,6 +45,10 @@ std::string openJs(WebSession& s, const std::string& name, const val& bytes, con
     return s.open(name, bytes.as<std::string>(), textsOf(answers));
 }
 
+std::string restoreJs(WebSession& s, const val& bytes) {
+    return s.restore(bytes.as<std::string>());
+}
+
 void setDefaultFile(WebSession& s, const val& bytes) {
     s.setDefaultFile(bytes.as<std::string>());
 }
@@ -63,6 +67,7 @@ EMSCRIPTEN_BINDINGS(zureva) {
         .function("edit", &WebSession::edit)
         .function("act", &actJs)
         .function("open", &openJs)
+        .function("restore", &restoreJs)
         .function("valuesFile", &WebSession::valuesFile)
         .function("setDefaultFile", &setDefaultFile)
         .function("dxf", &WebSession::dxf)
