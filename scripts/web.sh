@@ -29,7 +29,7 @@ export NODE_PATH=/usr/share/nodejs
 jobs="$(nproc)"
 started=$(date +%s)
 emcmake cmake -S . -B build-web/cmake -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS="-fexceptions" \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O3 -DNDEBUG" -DCMAKE_CXX_FLAGS="-fwasm-exceptions" \
   -DZUREVA_BUILD_UI=OFF -DZUREVA_BUILD_TESTS=OFF -DZUREVA_BUILD_BENCH=OFF \
   -DZUREVA_BUILD_FUZZ=OFF >/dev/null
 cmake --build build-web/cmake -j"$jobs" --target zureva-core zureva-core-single

@@ -168,19 +168,127 @@ std::string toFixed(double value, int precision) {
     return printed("%.*f", precision, value);
 }
 
+namespace {
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr long long kTwoTo53 = 9007199254740992LL;
+
+// v x 10^k, exact, as the integer below it and whether the rest is zero,
+// below or above a half: for v from 1e-6 to 1e17, where a power of ten
+// that a double holds exactly brings v x 10^k into [1e16, 1e17). The
+// product of two doubles is hi + lo exactly (lo by a fused multiply-add).
+struct ScaledExactly {
+    int k = 0;
+    long long below = 0; // floor(v x 10^k)
+    double hi = 0, lo = 0;
+    bool restIsZero() const { return lo == std::floor(lo); }
+    int restAgainstHalf() const { // -1, 0, +1: the rest below, at or above 0.5
+        const double half = std::floor(lo) + 0.5;
+        return lo < half ? -1 : lo > half ? 1 : 0;
+    }
+};
+
+bool scaleExactly(double v, ScaledExactly& x) {
+    if (!(v >= 1e-6 && v < 1e17)) return false;
+    int e2 = 0;
+    std::frexp(v, &e2);
+    int k = 16 - int(std::floor((e2 - 1) * 0.30102999566398120));
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (k < 0 || k > 22) return false;
+        const double p = kExactPowersOfTen[k];
+        const double hi = v * p, lo = std::fma(v, p, -hi);
+        if (hi < 1e16 || (hi == 1e16 && lo < 0)) {
+            ++k;
+            continue;
+        }
+        if (hi > 1e17 || (hi == 1e17 && lo >= 0)) {
+            --k;
+            continue;
+        }
+        x.k = k;
+        x.hi = hi;
+        x.lo = lo;
+        x.below = static_cast<long long>(hi) + static_cast<long long>(std::floor(lo));
+        return true;
+    }
+    return false;
+}
+
+// v x 10^k / divisor rounded to nearest, halves to even (divisor 1, 10 or 100).
+long long roundedQuotient(const ScaledExactly& x, long long divisor) {
+    const long long q = x.below / divisor, r = x.below % divisor;
+    bool up;
+    if (divisor == 1) {
+        const int c = x.restAgainstHalf();
+        up = c > 0 || (c == 0 && (q & 1));
+    } else {
+        const long long half = divisor / 2;
+        up = r > half || (r == half && (!x.restIsZero() || (q & 1)));
+    }
+    return q + (up ? 1 : 0);
+}
+
+// The figures of a rounded quotient of `figures` digits (one more on a
+// carry) and the decimal exponent of the first.
+void figuresOf(long long n, int figures, int firstExponent, std::string& out, int& exponent) {
+    char buf[24];
+    int len = 0;
+    for (long long m = n; m > 0; m /= 10) buf[len++] = char('0' + m % 10);
+    out.assign(std::size_t(len), '0');
+    for (int i = 0; i < len; ++i) out[std::size_t(i)] = buf[len - 1 - i];
+    exponent = firstExponent;
+    if (len > figures) { // 10^figures: the carry of a rounding up
+        out.pop_back();
+        ++exponent;
+    }
+}
+
+// The correctly rounded double of n x 10^m when one operation gives it: n
+// and 10^|m| exact doubles.
+bool exactProduct(long long n, int m, double& out) {
+    if (n > kTwoTo53 || m < -22 || m > 22) return false;
+    out = m >= 0 ? double(n) * kExactPowersOfTen[m] : double(n) / kExactPowersOfTen[-m];
+    return true;
+}
+} // namespace
+
 ShortestDigits shortestDigits(double value) {
     if (value == 0 || !std::isfinite(value)) return {"0", 1};
     const double magnitude = std::fabs(value);
     ShortestDigits s;
     int exponent = 0;
-    // Up to 15 figures a normal double has at most one decimal of each length
-    // that reads back as itself, so the rounded 15 figures without their
-    // trailing zeros are the shortest when they read back; then 16, then 17
-    // (always). A subnormal holds fewer bits: every length is tried.
-    const int fewest = magnitude < std::numeric_limits<double>::min() ? 1 : 15;
-    for (int figures = fewest; figures <= 17; ++figures) {
-        roundedDigits(magnitude, figures, s.digits, exponent);
-        if (figures == 17 || readBack(s.digits, exponent - (figures - 1)) == magnitude) break;
+    ScaledExactly x;
+    if (magnitude < std::numeric_limits<double>::min()) {
+        // A subnormal holds fewer bits: every length is tried.
+        for (int figures = 1; figures <= 17; ++figures) {
+            roundedDigits(magnitude, figures, s.digits, exponent);
+            if (figures == 17 || readBack(s.digits, exponent - (figures - 1)) == magnitude) break;
+        }
+    } else if (scaleExactly(magnitude, x)) {
+        // The same roundings to 15, 16 and 17 figures as below, on the
+        // exact product: no text to print and, mostly, none to read back.
+        const int first = 16 - x.k;
+        for (int figures = 15; figures <= 17; ++figures) {
+            const long long n = roundedQuotient(x, figures == 15 ? 100 : figures == 16 ? 10 : 1);
+            figuresOf(n, figures, first, s.digits, exponent);
+            if (figures == 17) break;
+            const int m = exponent - (int(s.digits.size()) - 1);
+            // The figures as a number: the quotient, or its tenth after a carry.
+            const long long shown = int(s.digits.size()) == figures ? n : n / 10;
+            double back = 0;
+            if (!exactProduct(shown, m, back)) back = readBack(s.digits, m);
+            if (back == magnitude) break;
+        }
+    } else {
+        // Up to 15 figures a normal double has at most one decimal of each
+        // length that reads back as itself, so the rounded 15 figures
+        // without their trailing zeros are the shortest when they read back;
+        // then 16, then 17 (always).
+        for (int figures = 15; figures <= 17; ++figures) {
+            roundedDigits(magnitude, figures, s.digits, exponent);
+            if (figures == 17 || readBack(s.digits, exponent - (figures - 1)) == magnitude) break;
+        }
     }
     std::size_t kept = s.digits.size();
     while (kept > 1 && s.digits[kept - 1] == '0') --kept;

@@ -84,8 +84,12 @@ char hexDigit(unsigned v) {
 
 void appendString(std::string& out, const std::string& s) {
     out += '"';
-    for (const char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
+    std::size_t plain = 0; // start of the run of characters written as they are
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue; // UTF-8 as it is
+        out.append(s, plain, i - plain);
+        plain = i + 1;
         switch (c) {
         case '"':
             out += "\\\"";
@@ -109,15 +113,12 @@ void appendString(std::string& out, const std::string& s) {
             out += "\\t";
             break;
         default:
-            if (c < 0x20) {
-                out += "\\u00";
-                out += hexDigit(c >> 4);
-                out += hexDigit(c & 0xf);
-            } else {
-                out += ch; // UTF-8 as it is
-            }
+            out += "\\u00";
+            out += hexDigit(c >> 4);
+            out += hexDigit(c & 0xf);
         }
     }
+    out.append(s, plain, std::string::npos);
     out += '"';
 }
 

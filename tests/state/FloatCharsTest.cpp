@@ -189,6 +189,28 @@ TEST(FloatChars, WritesRandomDoublesAsToChars) {
                             1e-5,    1e16,   1.5e19, 2100000, 100000, 1e-4,  0.30000000000000004,
                             1.0 / 3, 2.0 / 3};
     for (double v : edges) expectSameTexts(v);
+    // The range written from an exact product by a power of ten, its ends
+    // and its halves.
+    const double products[] = {1e-6,
+                               1e17,
+                               9.999999999999999e16,
+                               1e16,
+                               9007199254740993.0,
+                               1e-6 * 1.0000000000000002,
+                               0.000125,
+                               12345678901234567.0,
+                               4503599627370496.5,
+                               99999999999999.5,
+                               0.1 * 3,
+                               123456.789e-3};
+    for (double v : products) expectSameTexts(v);
+    std::uniform_real_distribution<double> decades(-6.5, 17.5);
+    for (int i = 0; i < 50000; ++i) {
+        const double v = std::pow(10.0, decades(random));
+        expectSameTexts(v);
+        expectSameTexts(std::nextafter(v, 0.0));
+        expectSameTexts(std::round(v * 8) / 8);
+    }
     for (int i = 0; i < 20000; ++i) {
         const double bits = std::bit_cast<double>(random());
         if (std::isfinite(bits)) expectSameTexts(bits);

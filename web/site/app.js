@@ -748,7 +748,12 @@
       if (numbered && t.caption) el('caption', '', `Tabela ${++tables} – ${t.caption}`, tb);
       if (t.headers.some((x) => x)) {
         const tr = tb.createTHead().insertRow();
-        t.headers.forEach((x) => { const th = document.createElement('th'); th.textContent = x; tr.appendChild(th); });
+        t.headers.forEach((x, j) => {
+          const th = document.createElement('th');
+          th.textContent = x;
+          th.style.textAlign = (t.align && t.align[j]) || 'left';
+          tr.appendChild(th);
+        });
       }
       const body = tb.createTBody();
       t.rows.forEach((r, i) => {

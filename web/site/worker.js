@@ -34,10 +34,14 @@ const ops = {
   runJson: (args, bytes) => core.runJson(args, bytes),
   timeRuns: (bytes, count) => {
     // The time of one calculation run as the page makes it (open a file and
-    // run), for the figures of the note.
-    const started = performance.now();
-    for (let i = 0; i < count; ++i) core.runJson(['x.txt'], bytes);
-    return (performance.now() - started) / count;
+    // run), for the figures of the note: the best of five rounds.
+    let best = Infinity;
+    for (let round = 0; round < 5; ++round) {
+      const started = performance.now();
+      for (let i = 0; i < count; ++i) core.runJson(['x.txt'], bytes);
+      best = Math.min(best, (performance.now() - started) / count);
+    }
+    return best;
   },
 };
 
