@@ -2,6 +2,9 @@
 # Builds everything and runs every test; then a second tree built by clang
 # with AddressSanitizer and UndefinedBehaviorSanitizer runs the tests again
 # and fuzzes the input file for two minutes on every core.
+# Between the two, the browser build: the core in WebAssembly, its JSON
+# against the recorded corpus and the page in headless chromium
+# (scripts/web-test.sh).
 # Any failure, sanitizer report, leak or fuzzing finding fails the script.
 # ZUREVA_QUICK=1 skips the sanitizer tree and the fuzzing, except under CI=true.
 # The ctest run of each tree also makes and checks the .deb
@@ -25,6 +28,12 @@ jobs="$(nproc)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
+
+# The browser build and its tests, timed on their own.
+web_started=$(date +%s)
+sh scripts/web-test.sh
+echo "test.sh: the browser build and its tests took $(( $(date +%s) - web_started )) s."
+
 if [ "$slow" != 1 ]; then
   echo "test.sh: the sanitizer tree and the fuzzing were skipped."
   exit 0

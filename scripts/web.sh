@@ -23,7 +23,11 @@ done
 case "$port" in
   ''|*[!0-9]*) echo "web.sh: --port precisa de um número." >&2; exit 2 ;;
 esac
-sh scripts/deps.sh emscripten nodejs
+need=""
+command -v emcc >/dev/null 2>&1 || need="$need emscripten"
+command -v node >/dev/null 2>&1 || need="$need nodejs"
+# shellcheck disable=SC2086 # the package names are words
+sh scripts/deps.sh $need
 # Debian's emscripten runs its JavaScript tools with Debian's node modules.
 export NODE_PATH=/usr/share/nodejs
 jobs="$(nproc)"

@@ -221,6 +221,21 @@ try {
   const perRun = await page.evaluate((b) => window.zureva.timeRuns(new Uint8Array(b), 100), bytes);
   console.log(`a run of runJson in the browser: ${(perRun * 1000).toFixed(0)} µs`);
   check(errors.length === 0, `no script error (${errors.join('; ')})`);
+
+  // The single page, opened from disk: its worker and module come from
+  // inside it.
+  const single = path.join(site, '..', 'zureva.html');
+  if (existsSync(single)) {
+    const disk = await browser.newPage();
+    disk.on('pageerror', (e) => errors.push(e.message));
+    await disk.goto('file://' + single, { waitUntil: 'load' });
+    await disk.waitForFunction('window.zurevaReady === true', { timeout: 30000 });
+    await disk.click('#Command1');
+    await disk.waitForFunction(() => document.querySelector('#Text30').value !== '', { timeout: 10000 });
+    check((await disk.$eval('#Text30', (e) => e.value)) === 'Ok' && (await disk.$eval('#Text11', (e) => e.value)) === '10,00',
+      'the single page from disk calculates the initial inputs');
+    await disk.close();
+  }
 } catch (e) {
   console.log(`FAIL ${e.stack || e}`);
   ++failures;
