@@ -171,3 +171,21 @@ TEST(WebSession, ValuesFileRoundTrip) {
     EXPECT_EQ(b.valuesFile(), text);
     EXPECT_EQ(b.form().Combo1, "Aço CA-60A");
 }
+
+// "Usar este Md" asked after the run of a slender column: answered "Usar",
+// the Md box takes the moment the standard requires and the column is
+// calculated again, as the window does; M1d,A keeps the typed moment.
+TEST(WebSession, RequiredMomentAnsweredUseIsCalculatedAgain) {
+    WebSession s(kComma);
+    s.start(std::nullopt);
+    s.edit("VerifyCheck", "1");
+    s.edit("Text23", "900");
+    s.act("Command1", {});
+    EXPECT_EQ(s.pendingDialog(), "Efeitos de 2ª ordem");
+    EXPECT_EQ(s.form().Text17.text, "10000");
+    s.act("Command1", {"0"});
+    EXPECT_EQ(s.pendingDialog(), "");
+    EXPECT_NE(s.form().Text17.text, "10000");
+    EXPECT_EQ(s.form().secondOrder.m1dA.text, "10000");
+    EXPECT_EQ(s.form().Text30.text, "Ok");
+}
