@@ -8,6 +8,10 @@
 
 JsonArray::JsonArray(std::initializer_list<JsonValue> values) : values_(values) {}
 
+std::size_t JsonArray::size() const {
+    return values_.size();
+}
+
 void JsonArray::append(JsonValue v) {
     values_.push_back(std::move(v));
 }

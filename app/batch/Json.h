@@ -18,7 +18,7 @@ class JsonArray {
     JsonArray() = default;
     JsonArray(std::initializer_list<JsonValue> values);
     void append(JsonValue v);
-    std::size_t size() const { return values_.size(); }
+    std::size_t size() const;
     const std::vector<JsonValue>& values() const { return values_; }
 
   private:
