@@ -1,6 +1,7 @@
 #include "JsonText.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace {
 // Nesting deeper than this is refused rather than recursed into.
@@ -102,7 +103,7 @@ class Reader {
             ++pos_;
             JsonText member;
             if (!value(member, depth + 1)) return false;
-            v.members.emplace_back(std::move(key), std::move(member));
+            v.members.push_back({std::move(key), std::move(member)});
             blanks();
             if (pos_ < s_.size() && s_[pos_] == ',') {
                 ++pos_;
@@ -276,9 +277,9 @@ void write(std::string& out, const JsonText& v, size_t maxBytes) {
         out += '{';
         for (size_t i = 0; i < v.members.size() && out.size() <= maxBytes; ++i) {
             if (i) out += ',';
-            writeString(out, v.members[i].first);
+            writeString(out, v.members[i].key);
             out += ':';
-            write(out, v.members[i].second, maxBytes);
+            write(out, v.members[i].value, maxBytes);
         }
         out += '}';
         break;
@@ -289,8 +290,8 @@ void write(std::string& out, const JsonText& v, size_t maxBytes) {
 } // namespace
 
 const JsonText* JsonText::member(std::string_view name) const {
-    for (const auto& [key, value] : members)
-        if (key == name) return &value;
+    for (const auto& m : members)
+        if (m.key == name) return &m.value;
     return nullptr;
 }
 

@@ -6,18 +6,24 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
+
+struct JsonMember;
 
 struct JsonText {
     enum class Kind { Null, Bool, Number, String, Array, Object };
     Kind kind = Kind::Null;
-    std::string text;                                      // scalars
-    std::vector<JsonText> items;                           // Array, in order
-    std::vector<std::pair<std::string, JsonText>> members; // Object, in document order
+    std::string text;                // scalars
+    std::vector<JsonText> items;     // Array, in order
+    std::vector<JsonMember> members; // Object, in document order
 
     // The member of that name, or nullptr (also when this is no object).
     const JsonText* member(std::string_view name) const;
+};
+
+struct JsonMember {
+    std::string key;
+    JsonText value;
 };
 
 // Reads one JSON document (RFC 8259) with blanks around it; nullopt when it
