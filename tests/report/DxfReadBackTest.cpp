@@ -146,12 +146,12 @@ TEST_P(DxfOfARun, ReadBackHoldsLayersBarsAndMarks) {
     ZUREVA_NEEDS_TOOL(haveEzdxf(), "python3-ezdxf");
     const DxfCase& c = GetParam();
     const ReportRun run([&](FormState& f) {
-        f.Text1.text = formatGeneral(c.base, kPoint);
-        f.Text2.text = formatGeneral(c.height, kPoint);
-        f.Text4.text = formatGeneral(c.barsOnBase, kPoint);
-        f.Text5.text = formatGeneral(c.barsOnHeight, kPoint);
-        if (c.hooksAt45) f.setOption7(0, true);
-        if (c.base == c.height) f.Text17.text = "1000";
+        f.base.text = formatGeneral(c.base, kPoint);
+        f.height.text = formatGeneral(c.height, kPoint);
+        f.barsAlongBase.text = formatGeneral(c.barsOnBase, kPoint);
+        f.barsAlongHeight.text = formatGeneral(c.barsOnHeight, kPoint);
+        if (c.hooksAt45) f.setHook45(true);
+        if (c.base == c.height) f.md.text = "1000";
     });
     ASSERT_TRUE(hasArrangement(run.s));
     const ReadBack dxf = readBack(dxfOf(columnCadDrawing(run.s, kComma)));
