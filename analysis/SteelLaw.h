@@ -16,11 +16,14 @@ struct SteelLawValues {
     bool lawB = false;
     // Law B: end of the linear part, 0.7 fyd / Es.
     double linearEnd_permille = 0;
+    // The elastic modulus per unit of strain in per mille, Es / 1000.
+    double esPerPermille_kgfcm2 = 0;
 };
 
 inline SteelLawValues steelLawOf(double fyd_kgfcm2, double es_kgfcm2, double epsYd_permille,
                                  bool lawB) {
-    return {fyd_kgfcm2, es_kgfcm2, epsYd_permille, lawB, 0.7 * fyd_kgfcm2 * 1000 / es_kgfcm2};
+    return {fyd_kgfcm2,      es_kgfcm2, epsYd_permille, lawB, 0.7 * fyd_kgfcm2 * 1000 / es_kgfcm2,
+            es_kgfcm2 / 1000};
 }
 
 inline SteelLawValues steelLawOf(const DesignState& s) {
@@ -34,12 +37,12 @@ double lawBCurvedStress(const SteelLawValues& law, double e);
 // Stress magnitude (kgf/cm²) of the strain magnitude e (per mille), law A:
 // linear up to the yield strain, fyd from there on.
 inline double lawAStress(const SteelLawValues& law, double e) {
-    return e >= law.epsYd_permille ? law.fyd_kgfcm2 : law.es_kgfcm2 * e / 1000;
+    return e >= law.epsYd_permille ? law.fyd_kgfcm2 : law.esPerPermille_kgfcm2 * e;
 }
 
 // Law B: linear up to 0.7 fyd, curved up to the yield strain, then fyd.
 inline double lawBStress(const SteelLawValues& law, double e) {
-    if (e <= law.linearEnd_permille) return law.es_kgfcm2 * e / 1000;
+    if (e <= law.linearEnd_permille) return law.esPerPermille_kgfcm2 * e;
     if (e >= law.epsYd_permille) return law.fyd_kgfcm2;
     return lawBCurvedStress(law, e);
 }

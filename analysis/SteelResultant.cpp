@@ -22,20 +22,20 @@ int layerCount(const DesignState& s) {
 }
 
 // The ultimate state with the relative neutral-axis depth bx gives the layer
-// at relative depth y the strain scale * (bx - y) / divisor (per mille):
-// pivot C above the section (2 per mille at 3/7 of the height), pivot B
-// (3.5 at the compressed face) down to the depth of domains 2/3, pivot A
-// (-10 at the outermost layer) below it.
+// at relative depth y the strain (bx - y) * perDepth (per mille), perDepth
+// worked out once per state: pivot C above the section (2 per mille at 3/7 of
+// the height), pivot B (3.5 at the compressed face) down to the depth of
+// domains 2/3, pivot A (-10 at the outermost layer) below it.
 struct StrainLine {
-    double bx, scale, divisor;
-    double at(double y) const { return scale * (bx - y) / divisor; }
+    double bx, perDepth;
+    double at(double y) const { return (bx - y) * perDepth; }
 };
 
 StrainLine strainLineOf(double bx, double delta) {
     const double bx23 = 3.5 * (1 - delta) / 13.5;
-    if (bx > 1) return {bx, 14, 7 * bx - 3};
-    if (bx > bx23) return {bx, 3.5, bx};
-    return {bx, 10, (1 - delta) - bx};
+    if (bx > 1) return {bx, 14 / (7 * bx - 3)};
+    if (bx > bx23) return {bx, 3.5 / bx};
+    return {bx, 10 / ((1 - delta) - bx)};
 }
 
 // Sums over the layers of the stress and of its moment about the compressed
@@ -46,18 +46,19 @@ struct LayerSums {
 
 // One pass over the layers: strain, stress, and their shares of the force and
 // of its moment. The law's magnitude is resolved once per call, not once per
-// layer; nothing is stored per layer.
+// layer, and the sums are divided by the bar count once; nothing is stored
+// per layer.
 template <class Magnitude>
 LayerSums layerSums(const Layers& lay, int n, StrainLine line, double total, Magnitude magnitude) {
-    LayerSums k;
+    double force = 0, moment = 0;
     for (int i = 1; i <= n; ++i) {
         const double y = lay.LayerDepthRatio[i];
         const double eps = line.at(y);
         const double sigma = withSignOf(eps, magnitude(std::fabs(eps)));
-        k.k2 += y * lay.LayerBarCount[i] * sigma / total;
-        k.k1 += sigma * lay.LayerBarCount[i] / total;
+        moment += y * lay.LayerBarCount[i] * sigma;
+        force += sigma * lay.LayerBarCount[i];
     }
-    return k;
+    return {force / total, moment / total};
 }
 
 LayerSums layerSums(const DesignState& s, double total) {
