@@ -28,8 +28,7 @@ double betaXOfBottomStrain(double e) {
 }
 } // namespace
 
-void concreteOnlyMoment(RunContext& r) {
-    auto& s = r.s;
+void concreteOnlyMoment(DesignState& s) {
     auto& a = s.an;
     const double nu = s.der.Nu;
     const double p = s.in.Precision;
@@ -72,6 +71,6 @@ void concreteOnlyMoment(RunContext& r) {
             },
             neverHandOver, residual);
     }
-    if (o == StepOutcome::Failed) return reportSearchFailed(r);
+    if (o == StepOutcome::Failed) return recordSearchFailed(s);
     a.MuZero = 0.5 * a.Eta - a.EtaMoment;
 }

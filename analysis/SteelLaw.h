@@ -1,11 +1,11 @@
 #pragma once
 // Steel values of the chosen class (Fyk, Fyd, EpsYd, SigmaS2) and the design
 // stress-strain law of the reinforcement.
-#include "state/RunContext.h"
+#include "state/DesignState.h"
 
 #include <cmath>
 
-void deriveSteelValues(RunContext& r);
+void deriveSteelValues(DesignState& s);
 
 // What the design law of the reinforcement reads: law A (hot-rolled, linear
 // up to the yield strain) or law B (cold-worked, curved above 0.7 fyd).

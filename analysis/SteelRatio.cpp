@@ -23,58 +23,53 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // A vanishing divisor leaves the equation without a solution; it is reported
 // as a failed search rather than divided by.
-void axialRho(RunContext& r) {
-    auto& s = r.s;
-    if (s.an.K1 == 0) return reportSearchFailed(r);
+void axialRho(DesignState& s) {
+    if (s.an.K1 == 0) return recordSearchFailed(s);
     s.res.Rho = (s.der.Nu - s.an.Eta) * s.der.SigmaCd / s.an.K1;
 }
 
-void momentRho(RunContext& r) {
-    auto& s = r.s;
+void momentRho(DesignState& s) {
     s.an.MomentTerm = 0.5 * s.der.Nu - s.der.Mu - s.an.EtaMoment;
-    if (s.an.K2 == 0) return reportSearchFailed(r);
+    if (s.an.K2 == 0) return recordSearchFailed(s);
     s.res.Rho = s.an.MomentTerm * s.der.SigmaCd / s.an.K2;
 }
 
 // Whole section at 2 per mille: every bar at the stress of that strain (none
 // only when Es or fyd is so extreme that the stress underflows).
-void uniformCompression(RunContext& r) {
-    auto& s = r.s;
+void uniformCompression(DesignState& s) {
     auto& a = s.an;
     a.BetaX = 10000;
     a.K1 = s.der.SigmaS2;
     a.Eta = 1;
-    if (a.K1 == 0) return reportResultOutOfRange(r);
+    if (a.K1 == 0) return recordResultOutOfRange(s);
     s.res.Rho = (s.der.Nu - a.Eta) * s.der.SigmaCd / a.K1;
 }
 
-void zoneA(RunContext& r) {
-    auto& s = r.s;
+void zoneA(DesignState& s) {
     auto& a = s.an;
     // A tiny moment is designed as uniform compression.
-    if (std::fabs(s.der.Mu) < 0.005) return uniformCompression(r);
+    if (std::fabs(s.der.Mu) < 0.005) return uniformCompression(s);
     const double delta = s.der.DPrimeRatio;
     // Bottom strain with the outermost layer at zero strain.
     a.EpsBottomStart = -3.5 * delta / (1 - delta);
     a.EpsBottom = a.EpsBottomStart;
     a.Step = 0.2;
-    searchZoneA(r);
-    if (searchHasFailed(r)) return;
-    axialRho(r);
+    searchZoneA(s);
+    if (searchHasFailed(s)) return;
+    axialRho(s);
 }
 
-void zoneC(RunContext& r) {
-    auto& s = r.s;
+void zoneC(DesignState& s) {
     auto& a = s.an;
     const double p = s.in.Precision;
     const double delta = s.der.DPrimeRatio;
     const double nu = s.der.Nu;
-    criticalMidDepthCase(r);
+    criticalMidDepthCase(s);
     if (a.BetaX == 0.5) {
         a.BetaX = 0.5;
         strainStateFromDepth(s);
         steelResultant(s);
-        return momentRho(r);
+        return momentRho(s);
     }
     if (nu > a.EtaHalf) {
         a.SearchStart = 0.5 + p + p / 1000;
@@ -87,21 +82,20 @@ void zoneC(RunContext& r) {
     }
     a.BetaX = a.SearchStart;
     a.Step = 0.1;
-    searchZoneC(r);
-    if (searchHasFailed(r)) return;
+    searchZoneC(s);
+    if (searchHasFailed(s)) return;
     if (a.K1 == 0 || std::fabs(a.K2) > std::fabs(a.K1)) {
         a.Step = 0.1;
         a.BetaX = a.BetaX - a.Step;
-        searchZoneE(r);
-        if (searchHasFailed(r)) return;
-        momentRho(r);
+        searchZoneE(s);
+        if (searchHasFailed(s)) return;
+        momentRho(s);
     } else {
-        axialRho(r);
+        axialRho(s);
     }
 }
 
-void zoneE(RunContext& r) {
-    auto& s = r.s;
+void zoneE(DesignState& s) {
     auto& a = s.an;
     const double delta = s.der.DPrimeRatio;
     const double epsYd = s.der.EpsYd;
@@ -115,14 +109,13 @@ void zoneE(RunContext& r) {
     a.BetaX = a.SearchStart;
     a.SearchEnd = delta;
     a.Step = 0.1;
-    searchZoneE(r);
-    if (searchHasFailed(r)) return;
-    momentRho(r);
+    searchZoneE(s);
+    if (searchHasFailed(s)) return;
+    momentRho(s);
 }
 } // namespace
 
-void criticalMidDepthCase(RunContext& r) {
-    auto& s = r.s;
+void criticalMidDepthCase(DesignState& s) {
     auto& a = s.an;
     const double nu = s.der.Nu;
     const double mu = s.der.Mu;
@@ -131,23 +124,22 @@ void criticalMidDepthCase(RunContext& r) {
     if (nu > a.EtaHalfPlus && mu > a.MuCPlus) a.BetaX = 0.5;
 }
 
-void steelRatio(RunContext& r) {
-    auto& s = r.s;
+void steelRatio(DesignState& s) {
     auto& a = s.an;
     const double nu = s.der.Nu;
     const double mu = s.der.Mu;
-    if (searchHasFailed(r)) {
+    if (searchHasFailed(s)) {
         s.res.Rho = 0;
         return;
     }
     if (nu > 1 && mu == 0) {
-        uniformCompression(r);
+        uniformCompression(s);
     } else if (nu < 0 && mu == 0) {
         // Uniform tension: every bar yielded.
         a.BetaX = -10000;
         a.K1 = -s.der.Fyd;
         if (a.K1 == 0)
-            reportResultOutOfRange(r);
+            recordResultOutOfRange(s);
         else
             s.res.Rho = nu * s.der.SigmaCd / a.K1;
     } else {
@@ -156,13 +148,13 @@ void steelRatio(RunContext& r) {
             s.res.Rho = 0;
             break;
         case ZoneKind::A:
-            zoneA(r);
+            zoneA(s);
             break;
         case ZoneKind::C:
-            zoneC(r);
+            zoneC(s);
             break;
         default:
-            zoneE(r);
+            zoneE(s);
             break;
         }
     }
@@ -171,9 +163,9 @@ void steelRatio(RunContext& r) {
     // steel to offer either. A ratio that overflowed below zero is still a
     // negative result: no steel needed.
     const double rho = s.res.Rho;
-    if (!searchHasFailed(r) && (std::isnan(rho) || rho * s.der.Ac == kInfinity))
-        reportResultOutOfRange(r);
+    if (!searchHasFailed(s) && (std::isnan(rho) || rho * s.der.Ac == kInfinity))
+        recordResultOutOfRange(s);
     // No search converged: no steel ratio to offer.
-    if (searchHasFailed(r)) s.res.Rho = 0;
+    if (searchHasFailed(s)) s.res.Rho = 0;
     if (s.res.Rho <= 0) s.res.Rho = 0;
 }

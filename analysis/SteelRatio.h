@@ -1,6 +1,6 @@
 #pragma once
 // Steel ratio Rho of the zone.
-#include "state/RunContext.h"
+#include "state/DesignState.h"
 
-void steelRatio(RunContext& r);
-void criticalMidDepthCase(RunContext& r);
+void steelRatio(DesignState& s);
+void criticalMidDepthCase(DesignState& s);

@@ -77,8 +77,7 @@ StepOutcome stepOverDepth(DesignState& s, SearchBound& bound, StepRules rules, R
 }
 } // namespace
 
-void searchZoneA(RunContext& r) {
-    auto& s = r.s;
+void searchZoneA(DesignState& s) {
     auto& a = s.an;
     const double p = s.in.Precision;
     SearchBound bound;
@@ -93,20 +92,18 @@ void searchZoneA(RunContext& r) {
     if (stepToSignChange(
             a, a.EpsBottom, p, bound, StepRules{}, [&a, p] { return a.EpsBottom < 2 + p; }, state,
             neverHandOver, residual) == StepOutcome::Failed)
-        reportSearchFailed(r);
+        recordSearchFailed(s);
 }
 
-void searchZoneC(RunContext& r) {
-    auto& s = r.s;
+void searchZoneC(DesignState& s) {
     SearchBound bound;
     startAtDepth(s, zoneCResidual);
     const StepRules rules{StepRules::AtRangeEnd::Refine, true};
     if (stepOverDepth(s, bound, rules, zoneCResidual, neverHandOver) == StepOutcome::Failed)
-        reportSearchFailed(r);
+        recordSearchFailed(s);
 }
 
-void searchZoneE(RunContext& r) {
-    auto& s = r.s;
+void searchZoneE(DesignState& s) {
     auto& a = s.an;
     SearchBound bound;
     startAtDepth(s, zoneEResidual);
@@ -115,11 +112,11 @@ void searchZoneE(RunContext& r) {
     const auto towardsMidHeight = [&a] { return std::fabs(a.K1) > std::fabs(a.K2); };
     switch (stepOverDepth(s, bound, StepRules{}, zoneEResidual, towardsMidHeight)) {
     case StepOutcome::Failed:
-        reportSearchFailed(r);
+        recordSearchFailed(s);
         break;
     case StepOutcome::HandedOver:
         a.BetaX -= a.Step;
-        searchZoneC(r);
+        searchZoneC(s);
         break;
     default:
         break;

@@ -56,9 +56,15 @@ struct AnalysisState {
     double SearchEnd = 0;
 };
 
-// Set by an iterative search of the analysis that reached its bound of trials
-// or step divisions: the run ends with "erro" (normal mode, after the message)
-// or rejects the candidate (search mode). Cleared at the top of every pass.
+// Why the analysis of a pass gave no steel ratio: an iterative search reached
+// its bound of trials or step divisions, or a result left the range of the
+// arithmetic.
+enum class AnalysisFailure : std::uint8_t { None, SearchDidNotConverge, OutOfRange };
+
+// Set by the first failure of the analysis in a pass: the run ends with
+// "erro" (normal mode, after the message of Why) or rejects the candidate
+// (search mode). Cleared at the top of every pass.
 struct AnalysisOutcome {
     bool Failed = false;
+    AnalysisFailure Why = AnalysisFailure::None;
 };

@@ -16,6 +16,7 @@
 #include "analysis/ZoneSearches.h"
 #include "analysis/Zones.h"
 #include "state/Dialogs.h"
+#include "state/RunContext.h"
 #include "state/TextMeasure.h"
 
 #include <memory>
