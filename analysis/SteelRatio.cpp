@@ -29,9 +29,9 @@ void axialRho(DesignState& s) {
 }
 
 void momentRho(DesignState& s) {
-    s.an.MomentTerm = 0.5 * s.der.Nu - s.der.Mu - s.an.EtaMoment;
+    const double moment = momentTerm(s);
     if (s.an.K2 == 0) return recordSearchFailed(s);
-    s.res.Rho = s.an.MomentTerm * s.der.SigmaCd / s.an.K2;
+    s.res.Rho = moment * s.der.SigmaCd / s.an.K2;
 }
 
 // Whole section at 2 per mille: every bar at the stress of that strain (none
@@ -46,24 +46,17 @@ void uniformCompression(DesignState& s) {
 }
 
 void zoneA(DesignState& s) {
-    auto& a = s.an;
     // A tiny moment is designed as uniform compression.
     if (std::fabs(s.der.Mu) < 0.005) return uniformCompression(s);
     const double delta = s.der.DPrimeRatio;
     // Bottom strain with the outermost layer at zero strain.
-    a.EpsBottomStart = -3.5 * delta / (1 - delta);
-    a.EpsBottom = a.EpsBottomStart;
-    a.Step = 0.2;
-    searchZoneA(s);
+    searchZoneA(s, -3.5 * delta / (1 - delta), 0.2);
     if (searchHasFailed(s)) return;
     axialRho(s);
 }
 
 void zoneC(DesignState& s) {
     auto& a = s.an;
-    const double p = s.in.Precision;
-    const double delta = s.der.DPrimeRatio;
-    const double nu = s.der.Nu;
     criticalMidDepthCase(s);
     if (a.BetaX == 0.5) {
         a.BetaX = 0.5;
@@ -71,23 +64,17 @@ void zoneC(DesignState& s) {
         steelResultant(s);
         return momentRho(s);
     }
-    if (nu > a.EtaHalf) {
-        a.SearchStart = 0.5 + p + p / 1000;
-        a.SearchEnd = 1 - delta;
-    } else {
-        // The root may lie between 0.5 - p and 0.5 when nu lies between the
-        // concrete resultants there; the range reaches mid-height.
-        a.SearchStart = delta;
-        a.SearchEnd = 0.5;
-    }
-    a.BetaX = a.SearchStart;
-    a.Step = 0.1;
-    searchZoneC(s);
+    const DepthRange range =
+        zoneCSearchRange(s.der.Nu, a.EtaHalf, s.in.Precision, s.der.DPrimeRatio);
+    a.BetaX = range.start;
+    searchZoneC(s, 0.1, range.end);
     if (searchHasFailed(s)) return;
     if (a.K1 == 0 || std::fabs(a.K2) > std::fabs(a.K1)) {
-        a.Step = 0.1;
-        a.BetaX = a.BetaX - a.Step;
-        searchZoneE(s);
+        // The steel resultant lies nearer the face than mid-height: zone E's
+        // residual, a step back, over the same range.
+        const double step = 0.1;
+        a.BetaX = a.BetaX - step;
+        searchZoneE(s, step, range.end);
         if (searchHasFailed(s)) return;
         momentRho(s);
     } else {
@@ -96,24 +83,30 @@ void zoneC(DesignState& s) {
 }
 
 void zoneE(DesignState& s) {
-    auto& a = s.an;
     const double delta = s.der.DPrimeRatio;
-    const double epsYd = s.der.EpsYd;
+    s.an.BetaX = zoneESearchStart(delta, s.der.EpsYd);
+    searchZoneE(s, 0.1, delta);
+    if (searchHasFailed(s)) return;
+    momentRho(s);
+}
+} // namespace
+
+DepthRange zoneCSearchRange(double nu, double etaHalf, double precision, double delta) {
+    if (nu > etaHalf) return {0.5 + precision + precision / 1000, 1 - delta};
+    // The root may lie between 0.5 - p and 0.5 when nu lies between the
+    // concrete resultants there; the range reaches mid-height.
+    return {delta, 0.5};
+}
+
+double zoneESearchStart(double delta, double epsYd) {
     // Depth at which the innermost layer reaches -EpsYd with the outermost at
     // -10 per mille. Past delta = EpsYd / (10 + EpsYd) that depth lies above
     // the solution; below depth 0 nothing is compressed and every bar has
     // yielded, so no root lies there and the search may start at 0.
     const double yieldStart =
         10 - epsYd > 0 ? (10 * delta - epsYd * (1 - delta)) / (10 - epsYd) : 0;
-    a.SearchStart = std::fmin(yieldStart, 0);
-    a.BetaX = a.SearchStart;
-    a.SearchEnd = delta;
-    a.Step = 0.1;
-    searchZoneE(s);
-    if (searchHasFailed(s)) return;
-    momentRho(s);
+    return std::fmin(yieldStart, 0);
 }
-} // namespace
 
 void criticalMidDepthCase(DesignState& s) {
     auto& a = s.an;
