@@ -22,8 +22,12 @@ struct SteelLawValues {
 
 inline SteelLawValues steelLawOf(double fyd_kgfcm2, double es_kgfcm2, double epsYd_permille,
                                  bool lawB) {
-    return {fyd_kgfcm2,      es_kgfcm2, epsYd_permille, lawB, 0.7 * fyd_kgfcm2 * 1000 / es_kgfcm2,
-            es_kgfcm2 / 1000};
+    return {.fyd_kgfcm2 = fyd_kgfcm2,
+            .es_kgfcm2 = es_kgfcm2,
+            .epsYd_permille = epsYd_permille,
+            .lawB = lawB,
+            .linearEnd_permille = 0.7 * fyd_kgfcm2 * 1000 / es_kgfcm2,
+            .esPerPermille_kgfcm2 = es_kgfcm2 / 1000};
 }
 
 inline SteelLawValues steelLawOf(const DesignState& s) {
