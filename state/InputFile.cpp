@@ -108,7 +108,8 @@ std::string inQuotes(const std::string& name) {
 }
 
 // Optional lines after the 39, "chave=valor": the controls of "Efeitos de 2ª
-// ordem" and the identification of the column. A program that reads the 39
+// ordem", the identification of the column and the options of "Lista de
+// ferros" ("aco_estribos" CA-60 or CA-50, "emenda" 1 or 0). A program that reads the 39
 // lines alone never sees them, and a line is written only when its control
 // is away from its initial state, so a file of the initial states is the 39
 // lines alone. Flags are written "1" (ticked); "0", "True" and "False" are
@@ -153,6 +154,12 @@ bool readOptionalLine(const std::string& key, const std::string& value, FormStat
         readOptionalFlag(value, g.transverseLoad);
     } else if (key == "verificar_2a_ordem") {
         readOptionalFlag(value, g.verify);
+    } else if (key == "aco_estribos") {
+        const std::string v = lower(value);
+        if (v == "ca-50") f.barList.stirrupSteel = "CA-50";
+        if (v == "ca-60") f.barList.stirrupSteel = "CA-60";
+    } else if (key == "emenda") {
+        readOptionalFlag(value, f.barList.lap);
     } else if (key == "metodo") {
         const std::string v = lower(value);
         if (v == "kappa") g.setStiffness(true);
@@ -166,6 +173,10 @@ bool readOptionalLine(const std::string& key, const std::string& value, FormStat
 void readOptionalLines(const std::vector<std::string>& lines, FormState& f) {
     f.secondOrder = SecondOrderForm{};
     f.identification = IdentificationForm{};
+    // The losses column is no option of the file: it stays as the window has it.
+    const CheckBox withLosses = f.barList.withLosses;
+    f.barList = BarListForm{};
+    f.barList.withLosses = withLosses;
     f.extraLines.clear();
     for (std::size_t i = kInputFileLines; i < lines.size(); ++i) {
         // Read as it would be written back: a stray carriage return inside a
@@ -198,6 +209,9 @@ std::string optionalLines(const FormState& f) {
     text("obra", f.identification.obra);
     text("pilar", f.identification.pilar);
     text("pavimento", f.identification.pavimento);
+    if (f.barList.stirrupSteel != BarListForm{}.stirrupSteel)
+        line("aco_estribos", f.barList.stirrupSteel);
+    if (f.barList.lap.value != 1) line("emenda", "0");
     for (const std::string& extra : f.extraLines) out += oneLine(extra) + "\r\n";
     return out;
 }

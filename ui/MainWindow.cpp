@@ -792,8 +792,8 @@ void MainWindow::markResultsStale() {
 void MainWindow::noteChanges(unsigned long runsBefore) {
     if (state_.run.normalRuns != runsBefore) {
         resultsStale_ = false;
-        runInputs_ = inputsFingerprint();
-    } else if (!resultsStale_ && inputsFingerprint() != runInputs_) {
+        runInputs_ = calculationFingerprint();
+    } else if (!resultsStale_ && calculationFingerprint() != runInputs_) {
         markResultsStale();
     }
     // A load empties the results: nothing is left to be stale.
@@ -890,6 +890,17 @@ std::string MainWindow::inputsFingerprint() const {
     FormState f = form_;
     if (f.Check2.value == 1) f.Text6.text.clear();
     if (f.Check1.value == 1) f.Text3.text.clear();
+    return inputFileLines(f);
+}
+
+// The identification and the options of "Lista de ferros" are kept with the
+// inputs but are read when a document is made: they change no result.
+std::string MainWindow::calculationFingerprint() const {
+    FormState f = form_;
+    if (f.Check2.value == 1) f.Text6.text.clear();
+    if (f.Check1.value == 1) f.Text3.text.clear();
+    f.identification = IdentificationForm{};
+    f.barList = BarListForm{};
     return inputFileLines(f);
 }
 
@@ -1160,6 +1171,7 @@ MemorialDocument MainWindow::memorialOfLastRun() const {
     in.num = num_;
     in.check = independentCheckValuesOf(l.state);
     in.secondOrder = secondOrderValuesOf(l.state, l.form, num_);
+    in.schedule = scheduleOptionsOf(form_.barList);
     return buildMemorial(in);
 }
 
@@ -1238,7 +1250,7 @@ void MainWindow::exportDrawing() {
 void MainWindow::showBarSchedule() {
     if (!lastRun_) return;
     refresh();
-    barScheduleDialog()->show(barSchedule(lastRun_->state), num_, resultsOutdated());
+    barScheduleDialog()->show(lastRun_->state, num_, resultsOutdated());
     barScheduleDialog()->exec();
 }
 
@@ -1249,7 +1261,7 @@ void MainWindow::showIdentification() {
 }
 
 BarScheduleDialog* MainWindow::barScheduleDialog() {
-    if (!barScheduleDialog_) barScheduleDialog_ = new BarScheduleDialog(this);
+    if (!barScheduleDialog_) barScheduleDialog_ = new BarScheduleDialog(form_.barList, this);
     return barScheduleDialog_;
 }
 

@@ -168,6 +168,8 @@ class MainWindow : public QMainWindow {
     // The inputs as a file holds them, less the locked boxes a run writes
     // itself: what tells changed inputs from unchanged ones.
     std::string inputsFingerprint() const;
+    // The same, less what changes no result: what tells stale results.
+    std::string calculationFingerprint() const;
     void showStaleness();
     void settleAccessKeys();
     void run();

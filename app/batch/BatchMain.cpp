@@ -119,13 +119,22 @@ int runBatch(int argc, char** argv) {
         "kappa", "Método da rigidez κ aproximada em vez da curvatura aproximada.");
     const QCommandLineOption secondOrder(
         "second-order", "Verifica o momento mínimo e os efeitos de 2ª ordem (nós fixos).");
+    // "Lista de ferros": these override the optional lines of the file.
+    const QCommandLineOption stirrupSteel(
+        "stirrup-steel",
+        "Aço dos estribos na lista de ferros quando \"Mesmo tipo de aço\" não está marcado: "
+        "CA-60 ou CA-50.",
+        "aço");
+    const QCommandLineOption lap("lap", "Emenda por traspasse de N1 na lista de ferros: 1 ou 0.",
+                                 "0|1");
     const QCommandLineOption progress(
         "progress", "Mostra o andamento da busca (a cada 10 000 arranjos) na saída de erros; "
                     "padrão quando ela é um terminal.");
-    p.addOptions({decimal,   cover,       stirrup, json,       fixedMetrics, search,     svg,
-                  png,       pdf,         dxf,     report,     date,         obra,       pilar,
-                  pavimento, responsavel, crea,    save,       progress,     diagram,    le,
-                  leBase,    m1dA,        m1dB,    transverse, kappa,        secondOrder});
+    p.addOptions({decimal,    cover,   stirrup,     json,         fixedMetrics, search,
+                  svg,        png,     pdf,         dxf,          report,       date,
+                  obra,       pilar,   pavimento,   responsavel,  crea,         save,
+                  progress,   diagram, le,          leBase,       m1dA,         m1dB,
+                  transverse, kappa,   secondOrder, stirrupSteel, lap});
     p.addPositionalArgument("arquivo", "Arquivo de valores (39 linhas e as opcionais).",
                             "[arquivo]");
     if (!p.parse(QCoreApplication::arguments())) {
@@ -217,6 +226,17 @@ int runBatch(int argc, char** argv) {
     if (p.isSet(transverse)) form.secondOrder.transverseLoad.value = 1;
     if (p.isSet(kappa)) form.secondOrder.setStiffness(true);
     if (p.isSet(secondOrder)) form.secondOrder.verify.value = 1;
+    if (p.isSet(stirrupSteel)) {
+        const QString v = p.value(stirrupSteel).trimmed().toUpper();
+        if (v != "CA-60" && v != "CA-50")
+            return fail("--stirrup-steel aceita apenas CA-60 ou CA-50.");
+        form.barList.stirrupSteel = v.toStdString();
+    }
+    if (p.isSet(lap)) {
+        const QString v = p.value(lap).trimmed();
+        if (v != "0" && v != "1") return fail("--lap aceita apenas 0 ou 1.");
+        form.barList.lap.value = v == "1" ? 1 : 0;
+    }
     // The inputs as the run takes them, the 39 lines and the optional ones,
     // under the name given as it is.
     if (p.isSet(save)) {
@@ -265,6 +285,7 @@ int runBatch(int argc, char** argv) {
         in.num = style;
         in.check = independentCheckValuesOf(state);
         in.secondOrder = secondOrderValuesOf(state, form, style);
+        in.schedule = scheduleOptionsOf(form.barList);
         if (!writeMemorialPdf(buildMemorial(in), r, p.value(report).toStdString(), error))
             return fail(QString::fromStdString(error));
     }

@@ -157,7 +157,7 @@ TEST_P(ReportOfARun, TextHoldsTheValuesOfTheJson) {
     // The schedule, row by row, and its total.
     for (const auto& v : o["schedule"].toArray()) {
         const QJsonObject row = v.toObject();
-        const QString cells = row["mark"].toString() + " " +
+        const QString cells = row["mark"].toString() + " " + row["steel"].toString() + " " +
                               QString::number(row["diameter_mm"].toDouble()).replace('.', ',') +
                               " " + QString::number(row["count"].toDouble()) + " ";
         EXPECT_TRUE(text.contains(cells)) << cells.toStdString();
@@ -243,7 +243,7 @@ TEST(ReportFiles, DxfOfTheRunAndABadDate) {
     const QByteArray bytes = readAll(dxf);
     EXPECT_TRUE(bytes.startsWith("0\r\nSECTION\r\n2\r\nHEADER\r\n"));
     EXPECT_TRUE(bytes.contains("AC1009"));
-    EXPECT_TRUE(bytes.contains("N1 - 8 %%C12,5 C=300"));
+    EXPECT_TRUE(bytes.contains("N1 - 8 %%C12,5 C=377"));
     EXPECT_TRUE(bytes.endsWith("0\r\nEOF\r\n"));
     const Result bad = batch({"--report", dir.filePath("m.pdf"), "--date", "ontem"}, dir.path());
     EXPECT_EQ(bad.exitCode, 2);
