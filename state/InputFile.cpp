@@ -1,6 +1,7 @@
 #include "state/InputFile.h"
 
 #include "state/Cp1252.h"
+#include "state/IdentificationText.h"
 #include "state/InputFileLines.h"
 #include "state/ResultsDisplay.h"
 #include "state/SafeFile.h"
@@ -149,7 +150,10 @@ bool readOptionalLine(const std::string& key, const std::string& value, FormStat
                         : key == "pavimento" ? &f.identification.pavimento
                                              : nullptr;
     if (text) {
-        *text = value;
+        // The program writes no longer identification; a foreign file's is
+        // cut to what a page header holds.
+        const bool identification = key == "obra" || key == "pilar" || key == "pavimento";
+        *text = identification ? firstCharacters(value, kMaxIdentificationChars) : value;
     } else if (key == "carga_transversal") {
         readOptionalFlag(value, g.transverseLoad);
     } else if (key == "verificar_2a_ordem") {
@@ -266,7 +270,7 @@ FileResult readInputValues(const std::string& fileName, InputValues& out) {
 FileResult parseInputBytes(const std::string& bytes, const std::string& fileName,
                            InputValues& out) {
     FileResult res;
-    const std::string text = cp1252ToUtf8(bytes);
+    const std::string text = valuesFileText(bytes);
 
     std::vector<std::string> v;
     std::size_t start = 0;

@@ -3,6 +3,7 @@
 #include "report/Memorial.h"
 #include "ui/Twips.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -29,6 +30,11 @@ QTableWidget* table(const QString& name, const QString& accessible, QWidget* par
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     t->horizontalHeader()->setStretchLastSection(true);
     nameControl(t, name, accessible);
+    // The corner button selects the whole table; with the row headers hidden
+    // it is Qt's helper, not a control of the dialog.
+    t->setCornerButtonEnabled(false);
+    for (QAbstractButton* b : t->findChildren<QAbstractButton*>())
+        if (b->objectName().isEmpty()) b->setObjectName(QStringLiteral("qt_table_corner"));
     return t;
 }
 

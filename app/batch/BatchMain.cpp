@@ -8,6 +8,7 @@
 #include "report/MemorialChecks.h"
 #include "report/RunLog.h"
 #include "run/CalculationRun.h"
+#include "state/IdentificationText.h"
 #include "state/InputFile.h"
 #include "state/Numbers.h"
 #include "ui/paint/QtTextMeasure.h"
@@ -22,6 +23,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <utility>
 
 #include <unistd.h>
 
@@ -179,6 +181,17 @@ int runBatch(int argc, char** argv) {
     if (p.isSet(date)) {
         when = QDateTime::fromString(p.value(date), Qt::ISODate);
         if (!when.isValid()) return fail("--date aceita apenas AAAA-MM-DDTHH:MM.");
+    }
+
+    // The identification goes into the report's header and footer.
+    for (const auto& [option, label] :
+         {std::pair{&obra, "Obra"}, std::pair{&pilar, "Pilar"}, std::pair{&pavimento, "Pavimento"},
+          std::pair{&responsavel, "Responsável técnico"}, std::pair{&crea, "CREA"}}) {
+        if (!p.isSet(*option)) continue;
+        const std::string fault =
+            identificationTextFault(label, p.value(*option).toStdString(), false);
+        if (!fault.empty())
+            return fail("--" + option->names().first() + ": " + QString::fromStdString(fault));
     }
 
     DesignState state;

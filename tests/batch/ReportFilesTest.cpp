@@ -188,10 +188,11 @@ TEST(ReportFiles, LongNamesAndTextsKeepTheLayout) {
     const QString longName = QString(180, 'n') + ".txt";
     writeValues(dir.filePath(longName));
     const QString pdf = dir.filePath("m.pdf");
-    const QString longText =
-        QString("Obra de nome muito comprido ").repeated(12) + QString(150, 'x');
+    // The longest identification taken: 200 characters.
+    const QString longText = QString("Obra de nome muito comprido ").repeated(6) + QString(32, 'x');
+    ASSERT_EQ(longText.size(), 200);
     const Result r = batch({"--report", pdf, "--obra", longText, "--responsavel", longText,
-                            "--pilar", QString(300, 'P'), longName},
+                            "--pilar", QString(200, 'P'), longName},
                            dir.path());
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_LE(pdfPages(pdf), 7);
@@ -199,6 +200,16 @@ TEST(ReportFiles, LongNamesAndTextsKeepTheLayout) {
     // Whole in the identification table, wrapped anywhere.
     EXPECT_TRUE(text.contains(QString(longText).remove(' ')));
     EXPECT_TRUE(text.contains(QString(180, 'n') + ".txt"));
+
+    // One more is refused before anything is written.
+    const Result longer = batch(
+        {"--report", dir.filePath("n.pdf"), "--pilar", QString(201, 'P'), longName}, dir.path());
+    EXPECT_EQ(longer.exitCode, 2);
+    EXPECT_TRUE(QString::fromUtf8(longer.err)
+                    .contains(QString::fromUtf8("O texto de \"Pilar\" tem 201 caracteres: o "
+                                                "máximo é 200.")))
+        << longer.err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("n.pdf")));
 }
 
 TEST(ReportFiles, NoArrangementExitsWithTwoAndWritesNothing) {

@@ -341,6 +341,39 @@ TEST_F(ResultsMenuTest, BarScheduleOptionsChangeNoResult) {
     EXPECT_TRUE(sawCa50);
 }
 
+// "Identificação" changes no result: the results stay fresh, the inputs
+// become unsaved. A text the values file cannot hold, or one longer than a
+// header takes, is refused with the reason and the dialog stays open.
+TEST_F(ResultsMenuTest, IdentificationChangesNoResultAndRefusesWhatTheFileCannotHold) {
+    calculate();
+    ASSERT_FALSE(w->resultsStale());
+    std::vector<std::string> refused;
+    w->identificationDialog()->refuse = [&](const std::string& why) { refused.push_back(why); };
+    DialogAnswerer answers;
+    std::vector<bool> open;
+    answers.then([&](QDialog* d) {
+        auto* obra = d->findChild<QLineEdit*>("TextObra");
+        auto* ok = d->findChild<QAbstractButton*>("Command1");
+        for (const QString& t : {QString::fromUtf8("Torre Δ ≥ 2"), QString(201, 'x'),
+                                 QString::fromUtf8("Edifício Aurora")}) {
+            obra->setText(t);
+            ok->click();
+            open.push_back(d->isVisible());
+        }
+    });
+    action("mnuItemIdentificacao")->trigger();
+    EXPECT_EQ(open, (std::vector<bool>{true, true, false}));
+    ASSERT_EQ(refused.size(), 2u);
+    EXPECT_EQ(refused[0], "O texto de \"Obra\" tem caracteres que o arquivo de valores "
+                          "(Windows-1252) não grava: Δ ≥. Troque-os por letras, números ou sinais "
+                          "do português.");
+    EXPECT_EQ(refused[1], "O texto de \"Obra\" tem 201 caracteres: o máximo é 200.");
+    EXPECT_EQ(w->form().identification.obra, "Edifício Aurora");
+    EXPECT_FALSE(w->resultsStale());
+    EXPECT_FALSE(w->resultsOutdated());
+    EXPECT_TRUE(w->inputsModified()) << "kept with the inputs";
+}
+
 // "Identificação": obra, pilar and pavimento with the inputs, the engineer
 // in charge and the CREA in the settings; all in the report.
 TEST_F(ResultsMenuTest, IdentificationReachesTheReport) {
