@@ -238,8 +238,9 @@ FileResult saveInputFile(RunContext& r) {
                              w.error == EPERM || w.error == EROFS;
     if (w.failure == WriteFailure::CannotCreate && folderFault)
         res.message = start + ". Verifique se a pasta existe e se há permissão de escrita.";
-    else if (w.failure == WriteFailure::RenameFailed || w.failure == WriteFailure::NotRegularTarget)
-        res.message = start + ". O arquivo anterior foi mantido.";
+    else if (w.failure == WriteFailure::NotRegularTarget)
+        // A folder or a pipe is not replaced: there is no previous file.
+        res.message = start + ": " + w.detail + ".";
     else
         res.message = start + ": " + w.detail + "." +
                       (w.targetExisted ? " O arquivo anterior foi mantido." : "");

@@ -11,16 +11,20 @@
 #include "state/IdentificationText.h"
 #include "state/InputFile.h"
 #include "state/Numbers.h"
+#include "ui/paint/PdfDate.h"
 #include "ui/paint/QtTextMeasure.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QHashFunctions>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
 
+#include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <utility>
@@ -33,27 +37,53 @@ int fail(const QString& message) {
     return 2;
 }
 
-void printPlain(const QJsonObject& o, const QString& prefix = {}) {
+void printPlain(const QJsonObject& o, QByteArray& out, const QString& prefix = {}) {
     for (auto it = o.begin(); it != o.end(); ++it) {
-        const QString key = prefix + it.key();
+        const QByteArray key = (prefix + it.key()).toUtf8();
         const QJsonValue v = it.value();
+        QByteArray value;
         if (v.isObject()) {
-            printPlain(v.toObject(), key + ".");
+            printPlain(v.toObject(), out, prefix + it.key() + ".");
+            continue;
         } else if (v.isArray()) {
-            const QByteArray a = QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact);
-            std::printf("%s: %s\n", key.toUtf8().constData(), a.constData());
+            value = QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact);
         } else if (v.isString()) {
-            std::printf("%s: %s\n", key.toUtf8().constData(), v.toString().toUtf8().constData());
+            value = v.toString().toUtf8();
         } else if (v.isBool()) {
-            std::printf("%s: %s\n", key.toUtf8().constData(), v.toBool() ? "true" : "false");
-        } else if (v.isNull()) {
-            std::printf("%s: null\n", key.toUtf8().constData());
+            value = v.toBool() ? "true" : "false";
+        } else if (v.isNull() || !std::isfinite(v.toDouble())) {
+            // A number that is not finite as the JSON writes it.
+            value = "null";
         } else {
-            const QByteArray n =
-                QByteArray::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
-            std::printf("%s: %s\n", key.toUtf8().constData(), n.constData());
+            value = QByteArray::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
         }
+        out += key + ": " + value + "\n";
     }
+}
+
+// The report, written whole to standard output: a full disk, a size limit or
+// a closed pipe there is an error of the run (2), not an "Ok".
+int finished(const QByteArray& out, int status) {
+    std::fflush(stdout);
+    qsizetype done = 0;
+    while (done < out.size()) {
+        const ssize_t n = ::write(STDOUT_FILENO, out.constData() + done, size_t(out.size() - done));
+        if (n > 0) {
+            done += n;
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        const int e = n < 0 ? errno : EIO;
+        const char* why = e == ENOSPC || e == EDQUOT ? "não há espaço livre no disco"
+                          : e == EFBIG ? "o arquivo passa do tamanho máximo permitido"
+                          : e == EPIPE ? "a saída foi fechada"
+                          : e == EIO   ? "erro de leitura ou gravação no disco"
+                                       : nullptr;
+        const QString reason =
+            why ? QString::fromUtf8(why) : QStringLiteral("erro do sistema número %1").arg(e);
+        return fail("não foi possível escrever o resultado na saída padrão: " + reason + ".");
+    }
+    return status;
 }
 } // namespace
 
@@ -64,6 +94,9 @@ int runBatch(int argc, char** argv) {
     // Writing the sketch needs the fonts of a graphical application; the
     // batch tool needs no display for that.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's hashes in the order of their keys alone, not of a per-process
+    // seed: the fonts of a PDF come out in the same order in every run.
+    QHashSeed::setDeterministicGlobalSeed();
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName("zureva-batch");
     QCommandLineParser p;
@@ -145,10 +178,7 @@ int runBatch(int argc, char** argv) {
             return fail("opção desconhecida: " + p.unknownOptionNames().join(", "));
         return fail("falta o valor de uma opção (" + p.errorText() + ").");
     }
-    if (p.isSet("help")) {
-        std::printf("%s", p.helpText().toUtf8().constData());
-        return 0;
-    }
+    if (p.isSet("help")) return finished(p.helpText().toUtf8(), 0);
     if (p.positionalArguments().size() > 1) return fail("apenas um arquivo pode ser dado.");
 
     DiagramFormat diagramFormat;
@@ -182,6 +212,8 @@ int runBatch(int argc, char** argv) {
         when = QDateTime::fromString(p.value(date), Qt::ISODate);
         if (!when.isValid()) return fail("--date aceita apenas AAAA-MM-DDTHH:MM.");
     }
+    // Every PDF of the run is dated as the report is.
+    fixPdfCreationDate(when);
 
     // The identification goes into the report's header and footer.
     for (const auto& [option, label] :
@@ -311,9 +343,10 @@ int runBatch(int argc, char** argv) {
     reportCheck(o, r);
     reportSecondOrder(o, r);
     reportSchedule(o, r);
+    QByteArray out;
     if (p.isSet(json))
-        std::printf("%s\n", QJsonDocument(o).toJson(QJsonDocument::Indented).constData());
+        out = QJsonDocument(o).toJson(QJsonDocument::Indented) + "\n";
     else
-        printPlain(o);
-    return form.Text30.text == "Ok" ? 0 : 1;
+        printPlain(o, out);
+    return finished(out, form.Text30.text == "Ok" ? 0 : 1);
 }

@@ -2,6 +2,7 @@
 
 #include "run/InteractionDiagram.h"
 #include "ui/paint/PaintInteractionDiagram.h"
+#include "ui/paint/PdfDate.h"
 
 #include "report/SketchAtScale.h"
 #include "ui/paint/PaintSketch.h"
@@ -584,5 +585,6 @@ bool renderMemorialPdf(const MemorialDocument& doc, const DesignState& arrangeme
         return false;
     }
     bytes = buffer.data();
+    stampPdfCreationDate(bytes);
     return true;
 }
