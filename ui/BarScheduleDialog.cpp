@@ -29,6 +29,8 @@ QTableWidget* table(const QString& name, const QString& accessible, QWidget* par
     t->setSelectionMode(QAbstractItemView::ContiguousSelection);
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     t->horizontalHeader()->setStretchLastSection(true);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     nameControl(t, name, accessible);
     // The corner button selects the whole table; with the row headers hidden
     // it is Qt's helper, not a control of the dialog.
@@ -70,6 +72,10 @@ void fill(QTableWidget* t, const std::vector<std::vector<std::string>>& rows,
         if (warning) t->setSpan(i, 0, 1, t->columnCount());
     }
     t->resizeColumnsToContents();
+    // The whole table at once, no scroll bars: the dialog grows to it.
+    int w = 2 * t->frameWidth();
+    for (int j = 0; j < t->columnCount(); ++j) w += t->columnWidth(j);
+    t->setMinimumWidth(w);
     int h = t->horizontalHeader()->height() + 2 * t->frameWidth();
     for (int i = 0; i < t->rowCount(); ++i) h += t->rowHeight(i);
     t->setFixedHeight(h);
