@@ -80,7 +80,7 @@ void checkSchedule(const RunContext& r, const ScheduleOptions& options) {
         const LapSplice& l = b.lap;
         if (l.kind == LapKind::Tension || l.kind == LapKind::Compression) {
             requireFinite(l.l0Exact_cm, "the lap of N1");
-            require(l.length_cm >= l.l0Exact_cm && l.length_cm < l.l0Exact_cm + 1 &&
+            require(l.length_cm >= l.l0Exact_cm && l.length_cm - l.l0Exact_cm < 1 &&
                         l.length_cm == std::floor(l.length_cm),
                     "the lap of N1 is not its length rounded up");
             require(l.l0Exact_cm >= l.l0Min_cm && l.lbNec_cm >= l.lbNecMin_cm,
@@ -150,7 +150,10 @@ std::vector<std::string> typedTexts(const FormState& f) {
 
 std::string withoutTyped(std::string text, const std::vector<std::string>& typed) {
     for (const std::string& t : typed)
-        for (size_t at; (at = text.find(t)) != std::string::npos;) text.replace(at, t.size(), " ");
+        // A mark that is no letter, so no word is joined, and the search goes
+        // on after it (a typed blank would otherwise be found for ever).
+        for (size_t at = 0; (at = text.find(t, at)) != std::string::npos; ++at)
+            text.replace(at, t.size(), "\x01");
     return text;
 }
 
