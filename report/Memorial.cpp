@@ -408,7 +408,7 @@ class Builder {
 
     MemorialSection detailing() {
         MemorialSection sec{"4. Detalhamento", {}};
-        const BarSchedule b = barSchedule(s_);
+        const BarSchedule b = barSchedule(s_, in_.schedule);
         sec.blocks.push_back(arrangement(b));
 
         MemorialTable r;
@@ -490,27 +490,81 @@ class Builder {
     // -------------------------------------------------- 7. Lista de ferros
     MemorialSection schedule() const {
         MemorialSection sec{"7. Lista de ferros", {}};
-        const BarSchedule b = barSchedule(s_);
+        const BarSchedule b = barSchedule(s_, in_.schedule);
+        const bool losses = b.options.withLosses;
         MemorialTable rows;
         rows.caption = "Posições";
-        rows.headers = scheduleHeaders();
-        rows.widths = {1.3, 1.5, 1.7, 2.7, 2.5, 1.7};
-        rows.align = {CellAlign::Left,  CellAlign::Right, CellAlign::Right,
-                      CellAlign::Right, CellAlign::Right, CellAlign::Right};
+        rows.headers = scheduleHeaders(b.options);
+        rows.widths = {1.1, 1.3, 1.2, 1.3, 1.9, 1.9, 1.6, 1.3};
+        rows.align = {CellAlign::Left,  CellAlign::Left, CellAlign::Right, CellAlign::Right,
+                      CellAlign::Right, CellAlign::Left, CellAlign::Right, CellAlign::Right};
+        if (losses) {
+            rows.widths.push_back(1.6);
+            rows.align.push_back(CellAlign::Right);
+        }
         rows.rows = scheduleRowTexts(b, num_);
+        // A warning row stands out.
+        for (const auto& r : rows.rows) rows.emphasised.push_back(r.size() == 1);
+        rows.note = scheduleLapLine(b, num_);
         sec.blocks.push_back(rows);
+
+        if (b.lapIncluded &&
+            (b.lap.kind == LapKind::Tension || b.lap.kind == LapKind::Compression)) {
+            const LapSplice& l = b.lap;
+            const bool tension = l.kind == LapKind::Tension;
+            MemorialTable t = valueTable(tension ? "Emenda de N1 por traspasse de tração"
+                                                 : "Emenda de N1 por traspasse de compressão");
+            t.rows = {
+                {"Coeficiente de conformação superficial", "η1", f(l.eta1, 2), "", "9.3.2.1"},
+                {"Resistência de cálculo do concreto à tração",
+                 "fctd = " + g(0.21) + "·fck^(2/3)/γc", f(l.fctd_MPa, 3), "MPa", "9.3.2.1"},
+                {"Resistência de aderência (boa aderência, φ < 32 mm)", "fbd = η1·η2·η3·fctd",
+                 f(l.fbd_MPa, 3), "MPa", "9.3.2.1"},
+                {"Resistência de cálculo do aço", "fyd", f(l.fyd_MPa, 1), "MPa", ""},
+                {"Comprimento de ancoragem básico", "lb = (φ/4)(fyd/fbd)", f(l.lb_cm, 1), "cm",
+                 "9.4.2.4"},
+                {"Comprimento de ancoragem necessário", "lb,nec = lb·As,calc/As,ef",
+                 f(l.lbNec_cm, 1), "cm", "9.4.2.5"},
+                {"Mínimo de lb,nec", "máx(" + g(0.3) + "·lb; 10φ; 10 cm)", f(l.lbNecMin_cm, 1),
+                 "cm", "9.4.2.5"},
+            };
+            if (tension) {
+                t.rows.push_back({"Barras emendadas na mesma seção: todas", "α0t", f(l.alpha0t, 1),
+                                  "", "Tabela 9.3"});
+                t.rows.push_back({"Mínimo do traspasse", "máx(" + g(0.3) + "·α0t·lb; 15φ; 20 cm)",
+                                  f(l.l0Min_cm, 1), "cm", "9.5.2.2.1"});
+                t.rows.push_back({"Comprimento do traspasse", "l0t = α0t·lb,nec",
+                                  f(l.l0Exact_cm, 1), "cm", "9.5.2.2.1"});
+            } else {
+                t.rows.push_back({"Mínimo do traspasse", "máx(" + g(0.6) + "·lb; 15φ; 20 cm)",
+                                  f(l.l0Min_cm, 1), "cm", "9.5.2.3"});
+                t.rows.push_back({"Comprimento do traspasse", "l0c = lb,nec", f(l.l0Exact_cm, 1),
+                                  "cm", "9.5.2.3"});
+            }
+            t.rows.push_back(
+                {"Emenda adotada em N1, em centímetros inteiros", "l0", g(l.length_cm), "cm", ""});
+            t.emphasised.assign(t.rows.size(), false);
+            t.emphasised.back() = true;
+            t.note = "As,calc = " + f(requiredSteelArea_cm2(s_), 2) +
+                     " cm², As,ef = " + f(s_.res.AsEffective, 2) +
+                     " cm². η2 = 1 (barra vertical, boa aderência).";
+            sec.blocks.push_back(t);
+        }
 
         MemorialTable sum;
         sum.caption = "Resumo por aço e bitola";
-        sum.headers = scheduleSummaryHeaders();
+        sum.headers = scheduleSummaryHeaders(b.options);
         sum.widths = {3.6, 1.5, 2.5, 2.6, 1.7};
         sum.align = {CellAlign::Left, CellAlign::Right, CellAlign::Right, CellAlign::Right,
                      CellAlign::Right};
+        if (losses) {
+            sum.widths.push_back(2.4);
+            sum.align.push_back(CellAlign::Right);
+        }
         sum.rows = scheduleSummaryTexts(b, num_);
-        sum.rows.push_back({"Total", "", "", "", f(b.total_kg, 2)});
         sum.emphasised.assign(sum.rows.size(), false);
         sum.emphasised.back() = true;
-        sum.note = kScheduleMassNote;
+        sum.note = scheduleMassNote(b, num_) + " " + scheduleRunWeightLine(b, num_);
         sec.blocks.push_back(sum);
 
         MemorialTable c = valueTable("Concreto e taxa de aço");
@@ -538,8 +592,12 @@ class Builder {
             secondOrder +
             "; a flexão e o momento mínimo em torno do outro eixo; o esforço cortante; a "
             "situação de incêndio; a estabilidade global da estrutura, que se supõe "
-            "contraventada (nós fixos). Os comprimentos da lista de ferros não incluem emendas "
-            "por traspasse, ancoragens nem perdas. As regras são as do Projeto de revisão da NB1 "
+            "contraventada (nós fixos). " +
+            (in_.schedule.lap ? std::string("Os comprimentos da lista de ferros incluem a emenda "
+                                            "de N1, mas não ancoragens nem perdas. ")
+                              : std::string("Os comprimentos da lista de ferros não incluem "
+                                            "emendas por traspasse, ancoragens nem perdas. ")) +
+            "As regras são as do Projeto de revisão da NB1 "
             "(2001) / NBR 6118:2003, e não as das edições de 2014 ou de 2023 da NBR 6118."});
         return sec;
     }

@@ -4,6 +4,7 @@
 // Brazilian Portuguese with the decimal separator given. Built from the state
 // of the last run that produced an arrangement, never from the controls; a
 // painter in ui/ lays it out on A4 pages for the PDF and the printer.
+#include "report/BarSchedule.h"
 #include "report/RunLog.h"
 #include "state/DesignState.h"
 #include "state/FormState.h"
@@ -59,6 +60,8 @@ struct MemorialInput {
     NumberStyle num = kComma;
     std::optional<IndependentCheckValues> check;
     std::optional<SecondOrderValues> secondOrder;
+    // The options of "Lista de ferros" when the report is made.
+    ScheduleOptions schedule;
 };
 
 enum class CellAlign { Left, Right, Centre };

@@ -97,7 +97,7 @@ std::string secondOrderVerdict(const std::optional<double>& lambda,
                                bool methodApplies) {
     if (!lambda) return kNone;
     if (!lambda_1) return "não há (Nd ≤ 0)";
-    if (!needed) return "desprezáveis (λ ≤ λ1)";
+    if (!needed) return "desprezíveis (λ ≤ λ1)";
     // Past 90 the notices say which methods the column needs.
     return methodApplies ? "necessários (λ > λ1)" : "necessários (λ > 90)";
 }

@@ -96,7 +96,7 @@ void require(SlendernessResult& r, std::initializer_list<Candidate> candidates) 
 void checkOtherDirection(const SlendernessInput& in, SlendernessResult& r, NumberStyle style) {
     OtherDirectionResult& o = r.other_direction;
     if (!positive(in.le_base_cm)) {
-        r.notices.push_back(txt::invalidBaseLength());
+        r.notices.push_back(txt::invalidBaseLength(std::isinf(in.le_base_cm) && in.le_base_cm > 0));
         return;
     }
     o.le_cm = in.le_base_cm;
@@ -134,7 +134,7 @@ void checkBendingPlane(const SlendernessInput& in, SlendernessResult& r, NumberS
         r.le_cm = in.le_cm;
         r.lambda = slendernessIndex(in.le_cm, h);
     } else {
-        r.notices.push_back(txt::invalidLength());
+        r.notices.push_back(txt::invalidLength(std::isinf(in.le_cm) && in.le_cm > 0));
     }
 
     if (!(nd > 0)) {

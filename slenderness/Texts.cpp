@@ -48,17 +48,21 @@ SlendernessNotice outOfRange() {
             ""};
 }
 
-SlendernessNotice invalidLength() {
+// A length typed with more digits than a number holds reads as infinite: it
+// is too large, not "no number".
+SlendernessNotice invalidLength(bool tooLarge) {
     return {NoticeKind::InvalidLength,
-            "O comprimento de flambagem le deve ser um número maior que zero: a esbeltez e os "
-            "efeitos de 2ª ordem não foram verificados.",
+            std::string("O comprimento de flambagem le ") +
+                (tooLarge ? "é grande demais" : "deve ser um número maior que zero") +
+                ": a esbeltez e os efeitos de 2ª ordem não foram verificados.",
             ""};
 }
 
-SlendernessNotice invalidBaseLength() {
+SlendernessNotice invalidBaseLength(bool tooLarge) {
     return {NoticeKind::InvalidLength,
-            "O comprimento de flambagem na direção da Base deve ser um número maior que zero: a "
-            "esbeltez nessa direção não foi verificada.",
+            std::string("O comprimento de flambagem na direção da Base ") +
+                (tooLarge ? "é grande demais" : "deve ser um número maior que zero") +
+                ": a esbeltez nessa direção não foi verificada.",
             ""};
 }
 

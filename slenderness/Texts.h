@@ -11,8 +11,9 @@ SlendernessNotice invalidMaterial();
 SlendernessNotice invalidForce();
 SlendernessNotice invalidMoments();
 SlendernessNotice outOfRange();
-SlendernessNotice invalidLength();
-SlendernessNotice invalidBaseLength();
+// tooLarge: the length is +infinity (more digits than a number holds).
+SlendernessNotice invalidLength(bool tooLarge);
+SlendernessNotice invalidBaseLength(bool tooLarge);
 SlendernessNotice noCompression();
 SlendernessNotice endMomentsSwapped();
 SlendernessNotice minimumMomentGoverns(NumberStyle style);

@@ -87,6 +87,16 @@ struct IdentificationForm {
     std::string pavimento;
 };
 
+// "Lista de ferros": options of the documents, which change no result of the
+// calculation. The first two are kept with the inputs; the losses column is
+// a way of looking at the schedule and is not.
+struct BarListForm {
+    // "Aço dos estribos", taken when "Mesmo tipo de aço" is off: "CA-60" or "CA-50".
+    std::string stirrupSteel = "CA-60";
+    CheckBox lap{1};        // "Incluir emenda por traspasse"
+    CheckBox withLosses{0}; // "Coluna com perdas (+10 %)"
+};
+
 // The main window. Each member is named after what it holds; the name of its
 // control in the window (the widget, the accessible description, the key of
 // the result boxes in the batch output) is in state/ControlNames.h.
@@ -159,6 +169,7 @@ struct FormState {
     AlternativesTable alternatives;
     SecondOrderForm secondOrder;
     IdentificationForm identification;
+    BarListForm barList;
     // Optional lines of a loaded file after the 39 whose key the program does
     // not know, as read: saved again after the known ones.
     std::vector<std::string> extraLines;

@@ -1,6 +1,7 @@
 #include "state/InputFile.h"
 
 #include "state/Cp1252.h"
+#include "state/IdentificationText.h"
 #include "state/InputFileLines.h"
 #include "state/ResultsDisplay.h"
 #include "state/SafeFile.h"
@@ -108,7 +109,8 @@ std::string inQuotes(const std::string& name) {
 }
 
 // Optional lines after the 39, "chave=valor": the controls of "Efeitos de 2ª
-// ordem" and the identification of the column. A program that reads the 39
+// ordem", the identification of the column and the options of "Lista de
+// ferros" ("aco_estribos" CA-60 or CA-50, "emenda" 1 or 0). A program that reads the 39
 // lines alone never sees them, and a line is written only when its control
 // is away from its initial state, so a file of the initial states is the 39
 // lines alone. Flags are written "1" (ticked); "0", "True" and "False" are
@@ -148,11 +150,20 @@ bool readOptionalLine(const std::string& key, const std::string& value, FormStat
                         : key == "pavimento" ? &f.identification.pavimento
                                              : nullptr;
     if (text) {
-        *text = value;
+        // The program writes no longer identification; a foreign file's is
+        // cut to what a page header holds.
+        const bool identification = key == "obra" || key == "pilar" || key == "pavimento";
+        *text = identification ? firstCharacters(value, kMaxIdentificationChars) : value;
     } else if (key == "carga_transversal") {
         readOptionalFlag(value, g.transverseLoad);
     } else if (key == "verificar_2a_ordem") {
         readOptionalFlag(value, g.verify);
+    } else if (key == "aco_estribos") {
+        const std::string v = lower(value);
+        if (v == "ca-50") f.barList.stirrupSteel = "CA-50";
+        if (v == "ca-60") f.barList.stirrupSteel = "CA-60";
+    } else if (key == "emenda") {
+        readOptionalFlag(value, f.barList.lap);
     } else if (key == "metodo") {
         const std::string v = lower(value);
         if (v == "kappa") g.setStiffness(true);
@@ -166,6 +177,10 @@ bool readOptionalLine(const std::string& key, const std::string& value, FormStat
 void readOptionalLines(const std::vector<std::string>& lines, FormState& f) {
     f.secondOrder = SecondOrderForm{};
     f.identification = IdentificationForm{};
+    // The losses column is no option of the file: it stays as the window has it.
+    const CheckBox withLosses = f.barList.withLosses;
+    f.barList = BarListForm{};
+    f.barList.withLosses = withLosses;
     f.extraLines.clear();
     for (std::size_t i = kInputFileLines; i < lines.size(); ++i) {
         // Read as it would be written back: a stray carriage return inside a
@@ -198,6 +213,9 @@ std::string optionalLines(const FormState& f) {
     text("obra", f.identification.obra);
     text("pilar", f.identification.pilar);
     text("pavimento", f.identification.pavimento);
+    if (f.barList.stirrupSteel != BarListForm{}.stirrupSteel)
+        line("aco_estribos", f.barList.stirrupSteel);
+    if (f.barList.lap.value != 1) line("emenda", "0");
     for (const std::string& extra : f.extraLines) out += oneLine(extra) + "\r\n";
     return out;
 }
@@ -220,8 +238,9 @@ FileResult saveInputFile(RunContext& r) {
                              w.error == EPERM || w.error == EROFS;
     if (w.failure == WriteFailure::CannotCreate && folderFault)
         res.message = start + ". Verifique se a pasta existe e se há permissão de escrita.";
-    else if (w.failure == WriteFailure::RenameFailed || w.failure == WriteFailure::NotRegularTarget)
-        res.message = start + ". O arquivo anterior foi mantido.";
+    else if (w.failure == WriteFailure::NotRegularTarget)
+        // A folder or a pipe is not replaced: there is no previous file.
+        res.message = start + ": " + w.detail + ".";
     else
         res.message = start + ": " + w.detail + "." +
                       (w.targetExisted ? " O arquivo anterior foi mantido." : "");
@@ -252,7 +271,7 @@ FileResult readInputValues(const std::string& fileName, InputValues& out) {
 FileResult parseInputBytes(const std::string& bytes, const std::string& fileName,
                            InputValues& out) {
     FileResult res;
-    const std::string text = cp1252ToUtf8(bytes);
+    const std::string text = valuesFileText(bytes);
 
     std::vector<std::string> v;
     std::size_t start = 0;

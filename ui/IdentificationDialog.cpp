@@ -1,5 +1,6 @@
 #include "ui/IdentificationDialog.h"
 
+#include "state/IdentificationText.h"
 #include "ui/Twips.h"
 
 #include <QDialogButtonBox>
@@ -67,6 +68,7 @@ IdentificationDialog::IdentificationDialog(FormState& form, QWidget* parent)
     ok->setDefault(true);
     layout->addWidget(buttons);
     connect(ok, &QPushButton::clicked, this, [this] {
+        if (!acceptable()) return;
         accepted();
         accept();
     });
@@ -81,6 +83,29 @@ void IdentificationDialog::refresh() {
     const Identification id = signatoryFromSettings();
     responsavel_->setText(qs(id.responsavel));
     crea_->setText(qs(id.crea));
+}
+
+// Obra, Pilar and Pavimento go into the values file (Windows-1252); every
+// text goes into the report's header and footer.
+bool IdentificationDialog::acceptable() {
+    const struct {
+        QLineEdit* box;
+        const char* label;
+        bool keptInFile;
+    } fields[] = {{obra_, "Obra", true},
+                  {pilar_, "Pilar", true},
+                  {pavimento_, "Pavimento", true},
+                  {responsavel_, "Responsável técnico", false},
+                  {crea_, "CREA", false}};
+    for (const auto& f : fields) {
+        const std::string fault = identificationTextFault(f.label, us(f.box->text()), f.keptInFile);
+        if (fault.empty()) continue;
+        if (refuse) refuse(fault);
+        f.box->setFocus();
+        f.box->selectAll();
+        return false;
+    }
+    return true;
 }
 
 void IdentificationDialog::accepted() {

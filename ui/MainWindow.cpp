@@ -20,6 +20,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/ColumnPicture.h"
 #include "ui/DPrimeEstimateDialog.h"
+#include "ui/HelpWindow.h"
 #include "ui/IdentificationDialog.h"
 #include "ui/InteractionDiagramDialog.h"
 #include "ui/KeyFilter.h"
@@ -339,8 +340,11 @@ void MainWindow::buildMenus() {
          &MainWindow::saveAsDefault);
     arquivo->addSeparator();
     recentSeparator_ = arquivo->addSeparator();
-    item(arquivo, "mnuItemAbout", QStringLiteral("S&obre"), &MainWindow::showAbout)
-        ->setShortcut(QKeySequence::HelpContents);
+    // F1 is the help; "S&obre" stays what it was, without a key.
+    QAction* help = item(arquivo, "mnuItemAjuda", QStringLiteral("Aj&uda"), &MainWindow::showHelp);
+    help->setShortcut(QKeySequence::HelpContents);
+    help->setShortcutContext(Qt::ApplicationShortcut);
+    item(arquivo, "mnuItemAbout", QStringLiteral("S&obre"), &MainWindow::showAbout);
     QAction* exit = arquivo->addAction(QStringLiteral("Sai&r"));
     exit->setObjectName(QStringLiteral("mnuItemExit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
@@ -798,8 +802,8 @@ void MainWindow::markResultsStale() {
 void MainWindow::noteChanges(unsigned long runsBefore) {
     if (state_.run.normalRuns != runsBefore) {
         resultsStale_ = false;
-        runInputs_ = inputsFingerprint();
-    } else if (!resultsStale_ && inputsFingerprint() != runInputs_) {
+        runInputs_ = calculationFingerprint();
+    } else if (!resultsStale_ && calculationFingerprint() != runInputs_) {
         markResultsStale();
     }
     // A load empties the results: nothing is left to be stale.
@@ -900,6 +904,17 @@ std::string MainWindow::inputsFingerprint() const {
     return inputFileLines(f);
 }
 
+// The identification and the options of "Lista de ferros" are kept with the
+// inputs but are read when a document is made: they change no result.
+std::string MainWindow::calculationFingerprint() const {
+    FormState f = form_;
+    if (f.automaticScale.value == 1) f.scale.text.clear();
+    if (f.automaticDPrime.value == 1) f.dPrime.text.clear();
+    f.identification = IdentificationForm{};
+    f.barList = BarListForm{};
+    return inputFileLines(f);
+}
+
 bool MainWindow::inputsModified() const {
     return inputsFingerprint() != savedInputs_;
 }
@@ -944,10 +959,7 @@ bool MainWindow::settleUnsavedInputs() {
 bool MainWindow::writeInputs(const std::string& name) {
     state_.InputFileName = name;
     const FileResult res = saveInputFile(run_);
-    if (res.ok)
-        inputFile_ = name;
-    else
-        dialogs_.showMessage(res.message, "");
+    if (!res.ok) dialogs_.showMessage(res.message, "");
     return res.ok;
 }
 
@@ -960,6 +972,7 @@ void MainWindow::rememberFile(const QString& name) {
 bool MainWindow::saveInputs() {
     if (currentFile_.isEmpty()) return saveInputsAs();
     if (!writeInputs(us(currentFile_))) return false;
+    inputFile_ = us(currentFile_);
     inputsSaved();
     return true;
 }
@@ -973,6 +986,7 @@ bool MainWindow::saveInputsAs() {
     if (QFileInfo(name).suffix().isEmpty())
         name += name.endsWith(QLatin1Char('.')) ? QStringLiteral("txt") : QStringLiteral(".txt");
     if (!writeInputs(us(name))) return false;
+    inputFile_ = us(name);
     rememberFile(name);
     inputsSaved();
     return true;
@@ -1061,13 +1075,34 @@ void MainWindow::saveAs() {
 // The default values are the inputs' home only while they have no file of
 // their own: saved to "Padrão.txt", inputs opened from "pilar.txt" are still
 // unsaved in "pilar.txt".
+// Nor does the report of the next run name "Padrão.txt" for them.
 void MainWindow::saveAsDefault() {
-    if (writeInputs(kDefaultInputFile) && currentFile_.isEmpty()) inputsSaved();
+    if (!writeInputs(kDefaultInputFile) || !currentFile_.isEmpty()) return;
+    inputFile_ = kDefaultInputFile;
+    inputsSaved();
 }
 
 void MainWindow::showAbout() {
     refresh();
     aboutDialog()->exec();
+}
+
+HelpWindow* MainWindow::helpWindow() {
+    if (!helpWindow_) helpWindow_ = new HelpWindow(this);
+    return helpWindow_;
+}
+
+void MainWindow::showHelp() {
+    helpWindow()->present();
+}
+
+// A values file named on the command line (the desktop entry's %f) opens as
+// "&Abrir arquivo..." opens it: read, loaded and calculated; one that cannot
+// be read is reported and the default values stay.
+void MainWindow::openFromCommandLine(const QString& name) {
+    handle([&] {
+        if (openInputFile(name)) run();
+    });
 }
 
 void MainWindow::showOtherValues() {
@@ -1167,6 +1202,7 @@ MemorialDocument MainWindow::memorialOfLastRun() const {
     in.num = num_;
     in.check = independentCheckValuesOf(l.state);
     in.secondOrder = secondOrderValuesOf(l.state, l.form, num_);
+    in.schedule = scheduleOptionsOf(form_.barList);
     return buildMemorial(in);
 }
 
@@ -1245,7 +1281,7 @@ void MainWindow::exportDrawing() {
 void MainWindow::showBarSchedule() {
     if (!lastRun_) return;
     refresh();
-    barScheduleDialog()->show(barSchedule(lastRun_->state), num_, resultsOutdated());
+    barScheduleDialog()->show(lastRun_->state, num_, resultsOutdated());
     barScheduleDialog()->exec();
 }
 
@@ -1256,11 +1292,16 @@ void MainWindow::showIdentification() {
 }
 
 BarScheduleDialog* MainWindow::barScheduleDialog() {
-    if (!barScheduleDialog_) barScheduleDialog_ = new BarScheduleDialog(this);
+    if (!barScheduleDialog_) barScheduleDialog_ = new BarScheduleDialog(form_.barList, this);
     return barScheduleDialog_;
 }
 
 IdentificationDialog* MainWindow::identificationDialog() {
-    if (!identificationDialog_) identificationDialog_ = new IdentificationDialog(form_, this);
+    if (!identificationDialog_) {
+        identificationDialog_ = new IdentificationDialog(form_, this);
+        identificationDialog_->refuse = [this](const std::string& why) {
+            dialogs_.showMessage(why, "");
+        };
+    }
     return identificationDialog_;
 }

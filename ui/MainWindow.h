@@ -31,6 +31,7 @@ class SketchView;
 class LargeSketchWindow;
 class DPrimeEstimateDialog;
 class AboutDialog;
+class HelpWindow;
 class OtherValuesDialog;
 class SecondOrderDialog;
 class InteractionDiagramDialog;
@@ -69,6 +70,10 @@ class MainWindow : public QMainWindow {
     QtDialogs& dialogs() { return dialogs_; }
     DPrimeEstimateDialog* dPrimeEstimateDialog();
     AboutDialog* aboutDialog();
+    // "Aj&uda" (F1), created on first use.
+    HelpWindow* helpWindow();
+    // Opens a values file given on the command line, as "&Abrir arquivo..." does.
+    void openFromCommandLine(const QString& name);
     OtherValuesDialog* otherValuesDialog();
     SecondOrderDialog* secondOrderDialog();
     InteractionDiagramDialog* interactionDiagramDialog();
@@ -168,6 +173,8 @@ class MainWindow : public QMainWindow {
     // The inputs as a file holds them, less the locked boxes a run writes
     // itself: what tells changed inputs from unchanged ones.
     std::string inputsFingerprint() const;
+    // The same, less what changes no result: what tells stale results.
+    std::string calculationFingerprint() const;
     void showStaleness();
     void settleAccessKeys();
     void run();
@@ -201,6 +208,7 @@ class MainWindow : public QMainWindow {
     void saveAs();
     void saveAsDefault();
     void showAbout();
+    void showHelp();
     void showOtherValues();
     void showSecondOrder();
     void showDPrimeEstimate();
@@ -250,6 +258,7 @@ class MainWindow : public QMainWindow {
     ColumnPicture* image1_ = nullptr;
     DPrimeEstimateDialog* dPrimeEstimateDialog_ = nullptr;
     AboutDialog* aboutDialog_ = nullptr;
+    HelpWindow* helpWindow_ = nullptr;
     OtherValuesDialog* otherValuesDialog_ = nullptr;
     SecondOrderDialog* secondOrderDialog_ = nullptr;
     InteractionDiagramDialog* interactionDiagramDialog_ = nullptr;

@@ -8,20 +8,26 @@
 #include "report/MemorialChecks.h"
 #include "report/RunLog.h"
 #include "run/CalculationRun.h"
+#include "state/IdentificationText.h"
 #include "state/InputFile.h"
 #include "state/Numbers.h"
+#include "ui/paint/PdfDate.h"
 #include "ui/paint/QtTextMeasure.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QHashFunctions>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
 
+#include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <utility>
 
 #include <unistd.h>
 
@@ -31,27 +37,53 @@ int fail(const QString& message) {
     return 2;
 }
 
-void printPlain(const QJsonObject& o, const QString& prefix = {}) {
+void printPlain(const QJsonObject& o, QByteArray& out, const QString& prefix = {}) {
     for (auto it = o.begin(); it != o.end(); ++it) {
-        const QString key = prefix + it.key();
+        const QByteArray key = (prefix + it.key()).toUtf8();
         const QJsonValue v = it.value();
+        QByteArray value;
         if (v.isObject()) {
-            printPlain(v.toObject(), key + ".");
+            printPlain(v.toObject(), out, prefix + it.key() + ".");
+            continue;
         } else if (v.isArray()) {
-            const QByteArray a = QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact);
-            std::printf("%s: %s\n", key.toUtf8().constData(), a.constData());
+            value = QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact);
         } else if (v.isString()) {
-            std::printf("%s: %s\n", key.toUtf8().constData(), v.toString().toUtf8().constData());
+            value = v.toString().toUtf8();
         } else if (v.isBool()) {
-            std::printf("%s: %s\n", key.toUtf8().constData(), v.toBool() ? "true" : "false");
-        } else if (v.isNull()) {
-            std::printf("%s: null\n", key.toUtf8().constData());
+            value = v.toBool() ? "true" : "false";
+        } else if (v.isNull() || !std::isfinite(v.toDouble())) {
+            // A number that is not finite as the JSON writes it.
+            value = "null";
         } else {
-            const QByteArray n =
-                QByteArray::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
-            std::printf("%s: %s\n", key.toUtf8().constData(), n.constData());
+            value = QByteArray::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
         }
+        out += key + ": " + value + "\n";
     }
+}
+
+// The report, written whole to standard output: a full disk, a size limit or
+// a closed pipe there is an error of the run (2), not an "Ok".
+int finished(const QByteArray& out, int status) {
+    std::fflush(stdout);
+    qsizetype done = 0;
+    while (done < out.size()) {
+        const ssize_t n = ::write(STDOUT_FILENO, out.constData() + done, size_t(out.size() - done));
+        if (n > 0) {
+            done += n;
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        const int e = n < 0 ? errno : EIO;
+        const char* why = e == ENOSPC || e == EDQUOT ? "não há espaço livre no disco"
+                          : e == EFBIG ? "o arquivo passa do tamanho máximo permitido"
+                          : e == EPIPE ? "a saída foi fechada"
+                          : e == EIO   ? "erro de leitura ou gravação no disco"
+                                       : nullptr;
+        const QString reason =
+            why ? QString::fromUtf8(why) : QStringLiteral("erro do sistema número %1").arg(e);
+        return fail("não foi possível escrever o resultado na saída padrão: " + reason + ".");
+    }
+    return status;
 }
 } // namespace
 
@@ -62,6 +94,9 @@ int runBatch(int argc, char** argv) {
     // Writing the sketch needs the fonts of a graphical application; the
     // batch tool needs no display for that.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's hashes in the order of their keys alone, not of a per-process
+    // seed: the fonts of a PDF come out in the same order in every run.
+    QHashSeed::setDeterministicGlobalSeed();
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName("zureva-batch");
     QCommandLineParser p;
@@ -119,13 +154,22 @@ int runBatch(int argc, char** argv) {
         "kappa", "Método da rigidez κ aproximada em vez da curvatura aproximada.");
     const QCommandLineOption secondOrder(
         "second-order", "Verifica o momento mínimo e os efeitos de 2ª ordem (nós fixos).");
+    // "Lista de ferros": these override the optional lines of the file.
+    const QCommandLineOption stirrupSteel(
+        "stirrup-steel",
+        "Aço dos estribos na lista de ferros quando \"Mesmo tipo de aço\" não está marcado: "
+        "CA-60 ou CA-50.",
+        "aço");
+    const QCommandLineOption lap("lap", "Emenda por traspasse de N1 na lista de ferros: 1 ou 0.",
+                                 "0|1");
     const QCommandLineOption progress(
         "progress", "Mostra o andamento da busca (a cada 10 000 arranjos) na saída de erros; "
                     "padrão quando ela é um terminal.");
-    p.addOptions({decimal,   cover,       stirrup, json,       fixedMetrics, search,     svg,
-                  png,       pdf,         dxf,     report,     date,         obra,       pilar,
-                  pavimento, responsavel, crea,    save,       progress,     diagram,    le,
-                  leBase,    m1dA,        m1dB,    transverse, kappa,        secondOrder});
+    p.addOptions({decimal,    cover,   stirrup,     json,         fixedMetrics, search,
+                  svg,        png,     pdf,         dxf,          report,       date,
+                  obra,       pilar,   pavimento,   responsavel,  crea,         save,
+                  progress,   diagram, le,          leBase,       m1dA,         m1dB,
+                  transverse, kappa,   secondOrder, stirrupSteel, lap});
     p.addPositionalArgument("arquivo", "Arquivo de valores (39 linhas e as opcionais).",
                             "[arquivo]");
     if (!p.parse(QCoreApplication::arguments())) {
@@ -134,10 +178,7 @@ int runBatch(int argc, char** argv) {
             return fail("opção desconhecida: " + p.unknownOptionNames().join(", "));
         return fail("falta o valor de uma opção (" + p.errorText() + ").");
     }
-    if (p.isSet("help")) {
-        std::printf("%s", p.helpText().toUtf8().constData());
-        return 0;
-    }
+    if (p.isSet("help")) return finished(p.helpText().toUtf8(), 0);
     if (p.positionalArguments().size() > 1) return fail("apenas um arquivo pode ser dado.");
 
     DiagramFormat diagramFormat;
@@ -170,6 +211,19 @@ int runBatch(int argc, char** argv) {
     if (p.isSet(date)) {
         when = QDateTime::fromString(p.value(date), Qt::ISODate);
         if (!when.isValid()) return fail("--date aceita apenas AAAA-MM-DDTHH:MM.");
+    }
+    // Every PDF of the run is dated as the report is.
+    fixPdfCreationDate(when);
+
+    // The identification goes into the report's header and footer.
+    for (const auto& [option, label] :
+         {std::pair{&obra, "Obra"}, std::pair{&pilar, "Pilar"}, std::pair{&pavimento, "Pavimento"},
+          std::pair{&responsavel, "Responsável técnico"}, std::pair{&crea, "CREA"}}) {
+        if (!p.isSet(*option)) continue;
+        const std::string fault =
+            identificationTextFault(label, p.value(*option).toStdString(), false);
+        if (!fault.empty())
+            return fail("--" + option->names().first() + ": " + QString::fromStdString(fault));
     }
 
     DesignState state;
@@ -217,6 +271,17 @@ int runBatch(int argc, char** argv) {
     if (p.isSet(transverse)) form.secondOrder.transverseLoad.value = 1;
     if (p.isSet(kappa)) form.secondOrder.setStiffness(true);
     if (p.isSet(secondOrder)) form.secondOrder.verify.value = 1;
+    if (p.isSet(stirrupSteel)) {
+        const QString v = p.value(stirrupSteel).trimmed().toUpper();
+        if (v != "CA-60" && v != "CA-50")
+            return fail("--stirrup-steel aceita apenas CA-60 ou CA-50.");
+        form.barList.stirrupSteel = v.toStdString();
+    }
+    if (p.isSet(lap)) {
+        const QString v = p.value(lap).trimmed();
+        if (v != "0" && v != "1") return fail("--lap aceita apenas 0 ou 1.");
+        form.barList.lap.value = v == "1" ? 1 : 0;
+    }
     // The inputs as the run takes them, the 39 lines and the optional ones,
     // under the name given as it is.
     if (p.isSet(save)) {
@@ -265,6 +330,7 @@ int runBatch(int argc, char** argv) {
         in.num = style;
         in.check = independentCheckValuesOf(state);
         in.secondOrder = secondOrderValuesOf(state, form, style);
+        in.schedule = scheduleOptionsOf(form.barList);
         if (!writeMemorialPdf(buildMemorial(in), r, p.value(report).toStdString(), error))
             return fail(QString::fromStdString(error));
     }
@@ -277,9 +343,10 @@ int runBatch(int argc, char** argv) {
     reportCheck(o, r);
     reportSecondOrder(o, r);
     reportSchedule(o, r);
+    QByteArray out;
     if (p.isSet(json))
-        std::printf("%s\n", QJsonDocument(o).toJson(QJsonDocument::Indented).constData());
+        out = QJsonDocument(o).toJson(QJsonDocument::Indented) + "\n";
     else
-        printPlain(o);
-    return form.status.text == "Ok" ? 0 : 1;
+        printPlain(o, out);
+    return finished(out, form.status.text == "Ok" ? 0 : 1);
 }

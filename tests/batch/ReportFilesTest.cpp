@@ -164,7 +164,7 @@ TEST_P(ReportOfARun, TextHoldsTheValuesOfTheJson) {
     // The schedule, row by row, and its total.
     for (const auto& v : o["schedule"].toArray()) {
         const QJsonObject row = v.toObject();
-        const QString cells = row["mark"].toString() + " " +
+        const QString cells = row["mark"].toString() + " " + row["steel"].toString() + " " +
                               QString::number(row["diameter_mm"].toDouble()).replace('.', ',') +
                               " " + QString::number(row["count"].toDouble()) + " ";
         EXPECT_TRUE(text.contains(cells)) << cells.toStdString();
@@ -196,10 +196,11 @@ TEST(ReportFiles, LongNamesAndTextsKeepTheLayout) {
     const QString longName = QString(180, 'n') + ".txt";
     writeValues(dir.filePath(longName));
     const QString pdf = dir.filePath("m.pdf");
-    const QString longText =
-        QString("Obra de nome muito comprido ").repeated(12) + QString(150, 'x');
+    // The longest identification taken: 200 characters.
+    const QString longText = QString("Obra de nome muito comprido ").repeated(6) + QString(32, 'x');
+    ASSERT_EQ(longText.size(), 200);
     const Result r = batch({"--report", pdf, "--obra", longText, "--responsavel", longText,
-                            "--pilar", QString(300, 'P'), longName},
+                            "--pilar", QString(200, 'P'), longName},
                            dir.path());
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_LE(pdfPages(pdf), 7);
@@ -207,6 +208,43 @@ TEST(ReportFiles, LongNamesAndTextsKeepTheLayout) {
     // Whole in the identification table, wrapped anywhere.
     EXPECT_TRUE(text.contains(QString(longText).remove(' ')));
     EXPECT_TRUE(text.contains(QString(180, 'n') + ".txt"));
+
+    // One more is refused before anything is written.
+    const Result longer = batch(
+        {"--report", dir.filePath("n.pdf"), "--pilar", QString(201, 'P'), longName}, dir.path());
+    EXPECT_EQ(longer.exitCode, 2);
+    EXPECT_TRUE(QString::fromUtf8(longer.err)
+                    .contains(QString::fromUtf8("O texto de \"Pilar\" tem 201 caracteres: o "
+                                                "máximo é 200.")))
+        << longer.err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("n.pdf")));
+}
+
+// Two runs of the same inputs and --date write the same PDFs, byte for byte:
+// the report, the sketch and the diagram; the date is the one given.
+TEST(ReportFiles, SameInputsAndDateGiveTheSamePdfs) {
+    QTemporaryDir dir;
+    writeValues(dir.filePath("pilar.txt"));
+    QByteArray first[3];
+    for (int run = 0; run < 2; ++run) {
+        const QString tag = QString::number(run);
+        const QStringList files{dir.filePath("m" + tag + ".pdf"), dir.filePath("s" + tag + ".pdf"),
+                                dir.filePath("d" + tag + ".pdf")};
+        const Result r = batch({"--report", files[0], "--pdf", files[1], "--diagram", files[2],
+                                "--date", "2024-03-12T14:05", "pilar.txt"},
+                               dir.path());
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        for (int k = 0; k < 3; ++k) {
+            QFile f(files[k]);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray bytes = f.readAll();
+            EXPECT_TRUE(bytes.contains("/CreationDate (D:20240312140500")) << k;
+            if (run == 0)
+                first[k] = bytes;
+            else
+                EXPECT_TRUE(bytes == first[k]) << files[k].toStdString();
+        }
+    }
 }
 
 TEST(ReportFiles, NoArrangementExitsWithTwoAndWritesNothing) {
@@ -251,7 +289,7 @@ TEST(ReportFiles, DxfOfTheRunAndABadDate) {
     const QByteArray bytes = readAll(dxf);
     EXPECT_TRUE(bytes.startsWith("0\r\nSECTION\r\n2\r\nHEADER\r\n"));
     EXPECT_TRUE(bytes.contains("AC1009"));
-    EXPECT_TRUE(bytes.contains("N1 - 8 %%C12,5 C=300"));
+    EXPECT_TRUE(bytes.contains("N1 - 8 %%C12,5 C=377"));
     EXPECT_TRUE(bytes.endsWith("0\r\nEOF\r\n"));
     const Result bad = batch({"--report", dir.filePath("m.pdf"), "--date", "ontem"}, dir.path());
     EXPECT_EQ(bad.exitCode, 2);

@@ -109,7 +109,17 @@ TEST(Memorial, ValuesAsTheWindowShowsThem) {
 
     const MemorialTable* sum = table(doc, "Resumo por aço e bitola");
     ASSERT_NE(sum, nullptr);
-    EXPECT_EQ(sum->rows.back()[4], run.f.resultSteelWeight.text);
+    // The schedule weighs with NBR 7480 and the lap of N1, and says what the
+    // window's "Aço (Kg)" is.
+    EXPECT_EQ(sum->rows.back()[4], "34,87");
+    EXPECT_NE(sum->note.find("\"Aço (Kg)\" da janela: " + run.f.resultSteelWeight.text + " kg"),
+              std::string::npos);
+    const MemorialTable* lap = table(doc, "Emenda de N1 por traspasse de tração");
+    ASSERT_NE(lap, nullptr);
+    EXPECT_EQ(row(*lap, "Comprimento de ancoragem básico")->at(2), "58,5");
+    EXPECT_EQ(row(*lap, "Comprimento de ancoragem necessário")->at(2), "38,5");
+    EXPECT_EQ(row(*lap, "Comprimento do traspasse")->at(4), "9.5.2.2.1");
+    EXPECT_EQ(row(*lap, "Emenda adotada em N1, em centímetros inteiros")->at(2), "77");
     EXPECT_EQ(doc.header.inputFile, "sem arquivo");
     EXPECT_EQ(doc.header.dateTime, "01/02/2024 10:30");
     EXPECT_EQ(doc.header.program, "Ortelan Zureva 1.0");

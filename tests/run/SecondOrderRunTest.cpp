@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -181,6 +182,12 @@ TEST(SecondOrderRun, BadInputsGiveTheirSentenceNeverNaNAndLeaveTheRunAlone) {
          "O comprimento de flambagem le deve ser um número maior que zero", false},
         {"le negative", [](FormState& f) { f.secondOrder.le.text = "-290"; },
          "O comprimento de flambagem le deve ser um número maior que zero", false},
+        // More digits than a double holds: infinite, so too large.
+        {"le too large", [](FormState& f) { f.secondOrder.le.text = "1" + std::string(310, '0'); },
+         "O comprimento de flambagem le é grande demais", false},
+        {"base length too large",
+         [](FormState& f) { f.secondOrder.leBase.text = "1" + std::string(310, '0'); },
+         "O comprimento de flambagem na direção da Base é grande demais", true},
         {"le no number", [](FormState& f) { f.secondOrder.le.text = "2,9m"; },
          "le = \"2,9m\" não é um número (o separador decimal é o ponto)", false},
         {"M1d,A no number", [](FormState& f) { f.secondOrder.m1dA.text = "1.5.0"; },

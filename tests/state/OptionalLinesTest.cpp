@@ -66,6 +66,13 @@ TEST(OptionalLines, EachKeyIsWrittenOnlyAwayFromItsInitialStateAndReadBack) {
              f.identification.pavimento = "Térreo = 1º";
          },
          "obra=Edifício São João\r\npilar=P12\r\npavimento=Térreo = 1º\r\n"},
+        {"bar list options",
+         [](FormState& f) {
+             f.barList.stirrupSteel = "CA-50";
+             f.barList.lap.value = 0;
+             f.barList.withLosses.value = 1; // a way of looking, not kept
+         },
+         "aco_estribos=CA-50\r\nemenda=0\r\n"},
         // Blank texts are empty boxes; a value never breaks its line.
         {"blank and broken texts",
          [](FormState& f) {
@@ -109,7 +116,9 @@ TEST(OptionalLines, ReadWithLfCaseAndBlanksAndOddValues) {
                              "texto sem chave\n"          // no "chave=valor": dropped
                              "\n"
                              "m1db=10\n"
-                             "m1db=20\n"; // the last one holds
+                             "m1db=20\n" // the last one holds
+                             "aco_estribos=ca-50\n"
+                             "emenda=False\n";
     Fixture x;
     ASSERT_TRUE(loadInputBytes(x.r, utf8ToCp1252(file)).ok);
     const SecondOrderForm& g = x.f.secondOrder;
@@ -121,7 +130,14 @@ TEST(OptionalLines, ReadWithLfCaseAndBlanksAndOddValues) {
     EXPECT_EQ(g.m1dA.text, "");
     EXPECT_EQ(g.m1dB.text, "20");
     EXPECT_TRUE(x.f.extraLines.empty());
-    EXPECT_EQ(optionalPart(x.f), "le=290\r\nm1db=20\r\nverificar_2a_ordem=1\r\nmetodo=kappa\r\n");
+    EXPECT_EQ(x.f.barList.stirrupSteel, "CA-50");
+    EXPECT_EQ(x.f.barList.lap.value, 0);
+    EXPECT_EQ(optionalPart(x.f), "le=290\r\nm1db=20\r\nverificar_2a_ordem=1\r\nmetodo=kappa\r\n"
+                                 "aco_estribos=CA-50\r\nemenda=0\r\n");
+    // A steel that is none of the two keeps the initial CA-60.
+    Fixture y;
+    ASSERT_TRUE(loadInputBytes(y.r, utf8ToCp1252(initialLines() + "aco_estribos=CA-25\r\n")).ok);
+    EXPECT_EQ(y.f.barList.stirrupSteel, "CA-60");
 }
 
 TEST(OptionalLines, UnknownKeysAreKeptInTheirOrderAfterTheKnownOnes) {

@@ -232,3 +232,41 @@ TEST(Screenshot, CommaStaleLargeDrawingAndFileDialog) {
 }
 
 } // namespace
+
+namespace {
+// "Lista de ferros" with its options, for a short column and for one past a
+// commercial bar with the losses column; the help window (F1).
+TEST(Screenshot, BarListAndHelp) {
+    if (shotDir().isEmpty()) GTEST_SKIP() << "ZUREVA_SCREENSHOT_DIR not set";
+    uiApp();
+    ScratchDir scratch;
+    MainWindow w;
+    w.loadDefaultFile();
+    w.show();
+    DialogAnswerer answers;
+    w.findChild<QAbstractButton*>("Command1")->click();
+    answers.then(shootAndClick("20-lista-de-ferros"));
+    w.findChild<QAction*>("mnuItemListaFerros")->trigger();
+
+    w.form().length.text = "1500";
+    w.refresh();
+    w.findChild<QAbstractButton*>("Command1")->click();
+    answers.then([](QDialog* d) {
+        d->findChild<QCheckBox*>("CheckPerdas")->click();
+        auto* steel = d->findChild<QComboBox*>("ComboAcoEstribos");
+        steel->setCurrentIndex(1);
+        emit steel->activated(1);
+        save(d, "21-lista-de-ferros-15m-perdas-ca50");
+        d->findChild<QAbstractButton*>("Command1")->click();
+    });
+    w.findChild<QAction*>("mnuItemListaFerros")->trigger();
+
+    w.findChild<QAction*>("mnuItemAjuda")->trigger();
+    QDialog* help = nullptr;
+    for (QDialog* d : w.findChildren<QDialog*>())
+        if (d->windowTitle().startsWith(QStringLiteral("Ajuda"))) help = d;
+    ASSERT_NE(help, nullptr);
+    save(help, "22-ajuda");
+    help->close();
+}
+} // namespace

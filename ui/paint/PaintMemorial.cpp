@@ -2,6 +2,7 @@
 
 #include "run/InteractionDiagram.h"
 #include "ui/paint/PaintInteractionDiagram.h"
+#include "ui/paint/PdfDate.h"
 
 #include "report/SketchAtScale.h"
 #include "ui/paint/PaintSketch.h"
@@ -294,6 +295,12 @@ class Layout {
         const double pad = mm(kCellPadding_mm);
         const double ls = lineHeight(f);
         int lines = 1;
+        // A row of one cell (a warning) spans the table.
+        if (cells.size() == 1 && x.size() > 2) {
+            r.cells.push_back(wrap(qs(cells[0]), f, x.back() - x.front() - 2 * pad));
+            r.height = int(r.cells.back().size()) * ls + 2 * pad * 0.8;
+            return r;
+        }
         for (size_t c = 0; c + 1 < x.size(); ++c) {
             const QString t = c < cells.size() ? qs(cells[c]) : QString();
             r.cells.push_back(wrap(t, f, x[c + 1] - x[c] - 2 * pad));
@@ -402,9 +409,11 @@ class Layout {
                 p.save();
                 p.setClipRect(QRectF(x.front(), top, x.back() - x.front(), r.height));
                 p.setPen(Qt::black);
+                const bool spans = r.cells.size() == 1 && x.size() > 2;
                 for (size_t c = 0; c < r.cells.size(); ++c)
                     drawLines(p, r.cells[c], f, x[c] + pad, top + pad * 0.8,
-                              x[c + 1] - x[c] - 2 * pad, align[c], fm.lineSpacing(), fm.ascent(),
+                              (spans ? x.back() : x[c + 1]) - x[c] - 2 * pad,
+                              spans ? CellAlign::Left : align[c], fm.lineSpacing(), fm.ascent(),
                               fm);
                 p.restore();
                 p.setPen(QPen(kRuleColour, last ? rule : thin));
@@ -576,5 +585,6 @@ bool renderMemorialPdf(const MemorialDocument& doc, const DesignState& arrangeme
         return false;
     }
     bytes = buffer.data();
+    stampPdfCreationDate(bytes);
     return true;
 }
