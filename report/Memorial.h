@@ -21,6 +21,7 @@ std::string programNameAndVersion();
 struct Identification {
     std::string obra, pilar, pavimento; // kept with the inputs
     std::string responsavel, crea;      // kept in the program's settings
+    std::string art;                    // kept with the inputs: one per contract
 };
 
 // The independent capacity check of the arrangement, when the run made it:

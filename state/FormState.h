@@ -80,11 +80,14 @@ struct SecondOrderForm {
     void setStiffness(bool value);
 };
 
-// Identification of the column in the report: "Obra", "Pilar", "Pavimento".
+// Identification of the column in the report: "Obra", "Pilar", "Pavimento"
+// and the number of the ART (the technical responsibility record of the
+// contract) the memorial is signed under.
 struct IdentificationForm {
     std::string obra;
     std::string pilar;
     std::string pavimento;
+    std::string art;
 };
 
 // The main window. Each member is named after what it holds; the name of its

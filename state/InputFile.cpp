@@ -146,6 +146,7 @@ bool readOptionalLine(const std::string& key, const std::string& value, FormStat
                         : key == "obra"      ? &f.identification.obra
                         : key == "pilar"     ? &f.identification.pilar
                         : key == "pavimento" ? &f.identification.pavimento
+                        : key == "art"       ? &f.identification.art
                                              : nullptr;
     if (text) {
         *text = value;
@@ -198,6 +199,7 @@ std::string optionalLines(const FormState& f) {
     text("obra", f.identification.obra);
     text("pilar", f.identification.pilar);
     text("pavimento", f.identification.pavimento);
+    text("art", f.identification.art);
     for (const std::string& extra : f.extraLines) out += oneLine(extra) + "\r\n";
     return out;
 }

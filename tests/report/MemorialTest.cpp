@@ -256,7 +256,7 @@ TEST(Memorial, DialogAnswersAsGiven) {
 TEST(Memorial, HeaderAndOptionalSections) {
     const ReportRun run;
     MemorialInput in = inputOf(run);
-    in.id = {"Edifício Aurora", "P12", "3º pavimento", "Maria Souza", "123456/D-SP"};
+    in.id = {"Edifício Aurora", "P12", "3º pavimento", "Maria Souza", "123456/D-SP", ""};
     in.inputFileName = "pilar P12.txt";
     in.outdated = true;
     const MemorialDocument plain = buildMemorial(in);

@@ -87,6 +87,10 @@ class ResultsMenuTest : public ::testing::Test {
         auto p = std::make_unique<ScriptedPrinter>();
         printer = p.get();
         w->setReportPrinter(std::move(p));
+        w->chooseDrawingScale = [this](bool, int& scale, int&) {
+            scale = drawingScale;
+            return true;
+        };
         w->chooseOutputFile = [this](const QString&, const QStringList& filters, QString& f) {
             offered = filters;
             if (!chosenFilter.isEmpty()) f = chosenFilter;
@@ -106,6 +110,7 @@ class ResultsMenuTest : public ::testing::Test {
     std::unique_ptr<MainWindow> w;
     ScriptedPrinter* printer = nullptr;
     QString chosenName, chosenFilter;
+    int drawingScale = 25;
     QStringList offered;
 };
 
