@@ -18,15 +18,15 @@
 namespace {
 struct Section {
     const char* name;
-    const char *base, *height, *alongBase, *alongHeight, *nd, *md;
+    double base, height;
+    int alongBase, alongHeight;
+    double nd, md;
 };
 
 const Section kSections[] = {
-    {"Initial", "20", "50", "2", "4", "400", "10000"},
-    {"TiedBothWays", "40", "60", "5", "7", "4000", "40000"},
-    {"FourBars", "20", "20", "2", "2", "400", "1000"},
-    {"Wide", "80", "20", "8", "2", "1000", "10000"},
-    {"Tall", "20", "100", "2", "10", "1500", "30000"},
+    {"Initial", 20, 50, 2, 4, 400, 10000}, {"TiedBothWays", 40, 60, 5, 7, 4000, 40000},
+    {"FourBars", 20, 20, 2, 2, 400, 1000}, {"Wide", 80, 20, 8, 2, 1000, 10000},
+    {"Tall", 20, 100, 2, 10, 1500, 30000},
 };
 
 void PrintTo(const Section& c, std::ostream* os) {
@@ -48,14 +48,8 @@ class CadSheet : public ::testing::TestWithParam<Section> {};
 
 TEST_P(CadSheet, TextsApartAtEveryScale) {
     const Section& c = GetParam();
-    const ReportRun run([&](FormState& f) {
-        f.base.text = c.base;
-        f.height.text = c.height;
-        f.barsAlongBase.text = c.alongBase;
-        f.barsAlongHeight.text = c.alongHeight;
-        f.nd.text = c.nd;
-        f.md.text = c.md;
-    });
+    const RecordedRun run(
+        Column().base(c.base).height(c.height).bars(c.alongBase, c.alongHeight).nd(c.nd).md(c.md));
     ASSERT_TRUE(hasArrangement(run.s));
     for (int scale : kCadScales)
         for (bool sheet : {true, false}) {
@@ -99,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Sections, CadSheet, ::testing::ValuesIn(kSections),
 TEST(CadDrawing, ScalesTitleAndGlyphs) {
     EXPECT_TRUE(isCadScale(25));
     EXPECT_FALSE(isCadScale(30));
-    const ReportRun run;
+    const RecordedRun run;
     CadSheetOptions o;
     o.scale = 30; // not a plot scale: the default one
     EXPECT_EQ(columnCadDrawing(run.s, kComma, o).scale, kDefaultCadScale);
@@ -117,7 +111,7 @@ TEST(CadDrawing, ScalesTitleAndGlyphs) {
 
 // The SVG at its paper size: mm, the sign every font has, no raw "%%C".
 TEST(CadSvg, PaperSizeAndSign) {
-    const ReportRun run;
+    const RecordedRun run;
     const CadDrawing d = columnCadDrawing(run.s, kComma);
     const std::string svg = cadSvgOf(d);
     const CadBox e = cadExtents(d);
