@@ -203,7 +203,7 @@ TEST(ReportFiles, LongNamesAndTextsKeepTheLayout) {
                             "--pilar", QString(300, 'P'), longName},
                            dir.path());
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_LE(pdfPages(pdf), 7);
+    EXPECT_LE(pdfPages(pdf), 9);
     const QString text = pdfText(pdf).remove(' ');
     // Whole in the identification table, wrapped anywhere.
     EXPECT_TRUE(text.contains(QString(longText).remove(' ')));
@@ -329,4 +329,57 @@ TEST(ReportFiles, DrawingAtAPlotScale) {
     EXPECT_FALSE(QFile::exists(dir.filePath("x.jpg")));
     EXPECT_FALSE(QFile::exists(dir.filePath("x.png")));
     EXPECT_FALSE(QFile::exists(dir.filePath("x.dxf")));
+}
+
+// The memorial read back as a checker reads it: the comma in every number
+// whatever --decimal says, SI units, the items of NBR 6118:2003 beside the
+// draft's, the verdict in large type on the first page with what is not met,
+// and the signature block with the ART at the end.
+TEST(ReportFiles, MemorialForAChecker) {
+    ZUREVA_NEEDS_TOOL(havePoppler(), "poppler-utils");
+    QTemporaryDir dir;
+    writeValues(dir.filePath("ok.txt"));
+    writeValues(dir.filePath("broken.txt"), kMessagesAndTies);
+    const QStringList id{"--decimal", ".",           "--date",        "2024-03-12T14:05",
+                         "--pilar",   "P1",          "--responsavel", "Maria Souza",
+                         "--crea",    "123456/D-SP", "--art",         "SP-2024-0012345"};
+    const auto firstPage = [](const QString& pdf) {
+        QProcess p;
+        p.start(ZUREVA_PDFTOTEXT, {"-raw", "-enc", "UTF-8", "-f", "1", "-l", "1", pdf, "-"});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput())
+            .replace(QRegularExpression("\\s+"), " ");
+    };
+
+    const Result ok =
+        batch(id + QStringList{"--report", dir.filePath("ok.pdf"), "ok.txt"}, dir.path());
+    ASSERT_EQ(ok.exitCode, 0) << ok.err.toStdString();
+    EXPECT_TRUE(ok.out.contains("Text10: 6.57")); // the window's boxes keep --decimal
+    const QString text = pdfText(dir.filePath("ok.pdf"));
+    for (const char* s :
+         {"6,57 cm²",
+          "10,00 cm² (áreas do catálogo do programa); 9,82 cm² (áreas nominais da NBR 7480)",
+          "400,00 kN", "400 kN", "10000 kN·cm", "17.3.5.3.1", "17.3.5.3.2", "17.2.2", "8.2.10.1",
+          "8.3.6", "Tabela 12.1", "Tabelas 7.1 e 7.2", "critério do programa", "Local e data",
+          "Nome: Maria Souza", "CREA: 123456/D-SP", "ART nº: SP-2024-0012345",
+          "9. Responsabilidade técnica"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
+    for (const char* s : {"6.57", "400.00", "KN", "Precisão das buscas", "17.3.4.3.2"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(s))) << s;
+    const QString page1 = firstPage(dir.filePath("ok.pdf"));
+    EXPECT_TRUE(page1.contains("Resumo")) << page1.toStdString();
+    EXPECT_TRUE(page1.contains(" ATENDE ")) << page1.toStdString();
+    EXPECT_FALSE(page1.contains(QString::fromUtf8("NÃO ATENDE")));
+    EXPECT_TRUE(page1.contains("SP-2024-0012345"));
+
+    const Result broken =
+        batch(id + QStringList{"--report", dir.filePath("broken.pdf"), "broken.txt"}, dir.path());
+    ASSERT_TRUE(broken.exitCode == 0 || broken.exitCode == 1) << broken.err.toStdString();
+    const QString page = firstPage(dir.filePath("broken.pdf"));
+    EXPECT_TRUE(page.contains(QString::fromUtf8("NÃO ATENDE"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QString::fromUtf8("Itens não atendidos")));
+    EXPECT_TRUE(
+        pdfText(dir.filePath("broken.pdf"))
+            .contains(QString::fromUtf8(
+                "Item 18.4.2.2 do Projeto de revisão da NB1 / 2001 (NBR 6118:2003, 18.4.2.2)")));
 }
