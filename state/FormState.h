@@ -80,11 +80,14 @@ struct SecondOrderForm {
     void setStiffness(bool value);
 };
 
-// Identification of the column in the report: "Obra", "Pilar", "Pavimento".
+// Identification of the column in the report: "Obra", "Pilar", "Pavimento"
+// and the number of the ART (the technical responsibility record of the
+// contract) the memorial is signed under.
 struct IdentificationForm {
     std::string obra;
     std::string pilar;
     std::string pavimento;
+    std::string art;
 };
 
 // "Lista de ferros": options of the documents, which change no result of the

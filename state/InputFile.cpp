@@ -148,6 +148,7 @@ bool readOptionalLine(const std::string& key, const std::string& value, FormStat
                         : key == "obra"      ? &f.identification.obra
                         : key == "pilar"     ? &f.identification.pilar
                         : key == "pavimento" ? &f.identification.pavimento
+                        : key == "art"       ? &f.identification.art
                                              : nullptr;
     if (text) {
         // The program writes no longer identification; a foreign file's is
@@ -213,6 +214,7 @@ std::string optionalLines(const FormState& f) {
     text("obra", f.identification.obra);
     text("pilar", f.identification.pilar);
     text("pavimento", f.identification.pavimento);
+    text("art", f.identification.art);
     if (f.barList.stirrupSteel != BarListForm{}.stirrupSteel)
         line("aco_estribos", f.barList.stirrupSteel);
     if (f.barList.lap.value != 1) line("emenda", "0");

@@ -56,6 +56,7 @@ IdentificationDialog::IdentificationDialog(FormState& form, QWidget* parent)
     obra_ = box(fields, QStringLiteral("&Obra"), QStringLiteral("TextObra"), this);
     pilar_ = box(fields, QStringLiteral("&Pilar"), QStringLiteral("TextPilar"), this);
     pavimento_ = box(fields, QStringLiteral("Pa&vimento"), QStringLiteral("TextPavimento"), this);
+    art_ = box(fields, QStringLiteral("&ART nº"), QStringLiteral("TextArt"), this);
     responsavel_ = box(fields, QStringLiteral("&Responsável técnico"),
                        QStringLiteral("TextResponsavel"), this);
     crea_ = box(fields, QStringLiteral("&CREA"), QStringLiteral("TextCrea"), this);
@@ -80,6 +81,7 @@ void IdentificationDialog::refresh() {
     obra_->setText(qs(form_.identification.obra));
     pilar_->setText(qs(form_.identification.pilar));
     pavimento_->setText(qs(form_.identification.pavimento));
+    art_->setText(qs(form_.identification.art));
     const Identification id = signatoryFromSettings();
     responsavel_->setText(qs(id.responsavel));
     crea_->setText(qs(id.crea));
@@ -112,5 +114,6 @@ void IdentificationDialog::accepted() {
     form_.identification.obra = us(obra_->text());
     form_.identification.pilar = us(pilar_->text());
     form_.identification.pavimento = us(pavimento_->text());
+    form_.identification.art = us(art_->text());
     saveSignatory(us(responsavel_->text()), us(crea_->text()));
 }

@@ -33,6 +33,7 @@ class IdentificationDialog : public QDialog {
     QLineEdit* obra_;
     QLineEdit* pilar_;
     QLineEdit* pavimento_;
+    QLineEdit* art_;
     QLineEdit* responsavel_;
     QLineEdit* crea_;
 };

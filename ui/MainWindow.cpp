@@ -20,6 +20,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/ColumnPicture.h"
 #include "ui/DPrimeEstimateDialog.h"
+#include "ui/DrawingScaleDialog.h"
 #include "ui/HelpWindow.h"
 #include "ui/IdentificationDialog.h"
 #include "ui/InteractionDiagramDialog.h"
@@ -31,6 +32,7 @@
 #include "ui/SketchView.h"
 #include "ui/Twips.h"
 #include "ui/WindowIcon.h"
+#include "ui/paint/PaintCadDrawing.h"
 #include "ui/paint/PaintMemorial.h"
 #include "ui/paint/QtTextMeasure.h"
 #include "ui/paint/SketchFiles.h"
@@ -158,6 +160,9 @@ MainWindow::MainWindow(NumberStyle num, QWidget* parent)
     dialogs_.beforeModal = [this] { refresh(); };
     chooseFile = [this](bool save) { return platformFileDialog(save); };
     recent_ = std::make_unique<RecentFiles>();
+    chooseDrawingScale = [this](bool png, int& scale, int& dpi) {
+        return askDrawingScale(this, png, scale, dpi);
+    };
     chooseOutputFile = [this](const QString& title, const QStringList& filters, QString& selected) {
         return platformOutputDialog(title, filters, selected);
     };
@@ -1196,6 +1201,7 @@ MemorialDocument MainWindow::memorialOfLastRun() const {
     in.id.obra = form_.identification.obra;
     in.id.pilar = form_.identification.pilar;
     in.id.pavimento = form_.identification.pavimento;
+    in.id.art = form_.identification.art;
     in.inputFileName = l.inputFile;
     in.dateTime = us(now().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
     in.outdated = resultsOutdated();
@@ -1258,21 +1264,27 @@ void MainWindow::exportDrawing() {
     if (name.isEmpty()) return;
     const QString format = formatOf(name, {"pdf", "svg", "png", "dxf"}, filter);
     const std::string path = us(name);
-    const std::string warning = resultsOutdated() ? kOutdatedMark : std::string();
+    // The drawing for a plot scale, the last one asked kept for the next.
+    if (!chooseDrawingScale(format == "png", drawingScale_, drawingDpi_)) return;
+    CadSheetOptions sheet;
+    sheet.scale = drawingScale_;
+    sheet.pilar = form_.identification.pilar;
+    CadDrawing d = columnCadDrawing(lastRun_->state, kComma, sheet);
+    if (resultsOutdated()) addCadNote(d, kOutdatedMark);
     std::string error;
     bool ok = false;
     if (format == "dxf") {
-        CadDrawing d = columnCadDrawing(lastRun_->state, num_);
-        if (!warning.empty()) addCadNote(d, warning);
         const WriteResult w = writeFileSafely(path, dxfOf(d));
         ok = w.ok;
         error = w.message;
     } else {
-        const SketchFormat f = format == "svg"   ? SketchFormat::Svg
-                               : format == "png" ? SketchFormat::Png
-                                                 : SketchFormat::Pdf;
+        const DrawingFormat f = format == "svg"   ? DrawingFormat::Svg
+                                : format == "png" ? DrawingFormat::Png
+                                                  : DrawingFormat::Pdf;
+        DrawingPictureOptions picture;
+        picture.dpi = drawingDpi_;
         QByteArray bytes;
-        ok = renderSketch(lastRun_->state.drw.sketch, f, path, bytes, error, warning) &&
+        ok = renderCadDrawing(d, f, picture, path, bytes, error) &&
              writePaintedFile(bytes, path, error);
     }
     if (!ok) dialogs_.showMessage(error, "");

@@ -1,4 +1,5 @@
 #pragma once
+#include "report/CadDrawing.h"
 #include "report/Memorial.h"
 #include "report/RunLog.h"
 #include "state/DesignState.h"
@@ -92,6 +93,9 @@ class MainWindow : public QMainWindow {
     std::function<QString(const QString& title, const QStringList& filters,
                           QString& selectedFilter)>
         chooseOutputFile;
+    // "Escala do desenho" of "Exportar desenho": the plot scale and, for a
+    // PNG, the resolution; false when cancelled. Replaceable like chooseFile.
+    std::function<bool(bool png, int& scale, int& dpi)> chooseDrawingScale;
     // The date and time the report is dated with.
     std::function<QDateTime()> now;
     // The printer of "&Imprimir...": the system's print dialog unless a
@@ -266,6 +270,9 @@ class MainWindow : public QMainWindow {
     LargeSketchWindow* largeSketch_ = nullptr;
     BarScheduleDialog* barScheduleDialog_ = nullptr;
     IdentificationDialog* identificationDialog_ = nullptr;
+    // The plot scale and PNG resolution last asked by "Exportar desenho".
+    int drawingScale_ = kDefaultCadScale;
+    int drawingDpi_ = 300;
     std::unique_ptr<ReportPrinter> printer_;
     std::vector<QAction*> resultActions_;
     std::optional<LastRun> lastRun_;

@@ -120,6 +120,19 @@ int runBatch(int argc, char** argv) {
     const QCommandLineOption pdf("pdf", "Grava o desenho em PDF.", "file");
     const QCommandLineOption dxf(
         "dxf", "Grava o desenho do arranjo em DXF (R12, em cm, tamanho natural).", "file");
+    const QCommandLineOption drawing(
+        "drawing", "Grava o desenho do arranjo (o do DXF) em SVG, PNG ou PDF, pela extensão.",
+        "file");
+    const QCommandLineOption dxfScale(
+        "dxf-scale", "Escala de plotagem do desenho, 1:N com N = 10, 20, 25 ou 50 (padrão: 25).",
+        "N", "25");
+    const QCommandLineOption drawingDpi(
+        "drawing-dpi",
+        "Resolução do PNG do --drawing, em pontos por polegada do papel na escala "
+        "(padrão: 300).",
+        "dpi", "300");
+    const QCommandLineOption drawingWidth(
+        "drawing-width", "Largura do PNG do --drawing em pixels, em vez da resolução.", "px");
     const QCommandLineOption report("report", "Grava o memorial de cálculo do arranjo em PDF (A4).",
                                     "file");
     const QCommandLineOption date(
@@ -130,6 +143,7 @@ int runBatch(int argc, char** argv) {
     const QCommandLineOption responsavel("responsavel", "Responsável técnico, no memorial.",
                                          "text");
     const QCommandLineOption crea("crea", "CREA do responsável técnico, no memorial.", "text");
+    const QCommandLineOption art("art", "Número da ART do pilar, no memorial.", "text");
     const QCommandLineOption save("save",
                                   "Grava os valores lidos num arquivo de valores (como "
                                   "\"Salvar como...\"), antes do cálculo.",
@@ -165,11 +179,12 @@ int runBatch(int argc, char** argv) {
     const QCommandLineOption progress(
         "progress", "Mostra o andamento da busca (a cada 10 000 arranjos) na saída de erros; "
                     "padrão quando ela é um terminal.");
-    p.addOptions({decimal,    cover,   stirrup,     json,         fixedMetrics, search,
-                  svg,        png,     pdf,         dxf,          report,       date,
-                  obra,       pilar,   pavimento,   responsavel,  crea,         save,
-                  progress,   diagram, le,          leBase,       m1dA,         m1dB,
-                  transverse, kappa,   secondOrder, stirrupSteel, lap});
+    p.addOptions({decimal,      cover,   stirrup,      json,        fixedMetrics, search,
+                  svg,          png,     pdf,          dxf,         report,       date,
+                  obra,         pilar,   pavimento,    responsavel, crea,         save,
+                  progress,     diagram, le,           leBase,      m1dA,         m1dB,
+                  transverse,   kappa,   secondOrder,  drawing,     dxfScale,     drawingDpi,
+                  drawingWidth, art,     stirrupSteel, lap});
     p.addPositionalArgument("arquivo", "Arquivo de valores (39 linhas e as opcionais).",
                             "[arquivo]");
     if (!p.parse(QCoreApplication::arguments())) {
@@ -184,6 +199,31 @@ int runBatch(int argc, char** argv) {
     DiagramFormat diagramFormat;
     if (p.isSet(diagram) && !diagramFormatOf(p.value(diagram).toStdString(), diagramFormat))
         return fail("--diagram grava apenas arquivos .svg, .png ou .pdf.");
+
+    CadSheetOptions sheet;
+    {
+        bool ok = false;
+        sheet.scale = p.value(dxfScale).toInt(&ok);
+        if (!ok || !isCadScale(sheet.scale))
+            return fail("--dxf-scale aceita apenas 10, 20, 25 ou 50.");
+    }
+    DrawingPictureOptions picture;
+    {
+        bool ok = false;
+        picture.dpi = p.value(drawingDpi).toInt(&ok);
+        if (!ok || picture.dpi < 30 || picture.dpi > 1200)
+            return fail("--drawing-dpi aceita apenas de 30 a 1200.");
+        if (p.isSet(drawingWidth)) {
+            picture.width_px = p.value(drawingWidth).toInt(&ok);
+            if (!ok || picture.width_px < 16 || picture.width_px > 20000)
+                return fail("--drawing-width aceita apenas de 16 a 20000 pixels.");
+        }
+    }
+    if (p.isSet(drawing)) {
+        DrawingFormat format;
+        if (!drawingFormatOf(p.value(drawing).toStdString(), format))
+            return fail("--drawing grava apenas arquivos .svg, .png ou .pdf.");
+    }
 
     NumberStyle style;
     const QString sep = p.value(decimal);
@@ -309,7 +349,15 @@ int runBatch(int argc, char** argv) {
         return fail("o cálculo terminou antes de um arranjo de armaduras: não há desenho para "
                     "gravar em " +
                     p.value(dxf) + ".");
-    if (p.isSet(dxf) && !writeDxf(r, p.value(dxf).toStdString(), error))
+    // The column's name in the drawing's title: the option over the file's.
+    sheet.pilar = p.isSet(pilar) ? p.value(pilar).toStdString() : form.identification.pilar;
+    if (p.isSet(dxf) && !writeDxf(r, sheet, p.value(dxf).toStdString(), error))
+        return fail(QString::fromStdString(error));
+    if (p.isSet(drawing) && !hasArrangement(state))
+        return fail("o cálculo terminou antes de um arranjo de armaduras: não há desenho para "
+                    "gravar em " +
+                    p.value(drawing) + ".");
+    if (p.isSet(drawing) && !writeDrawing(r, sheet, picture, p.value(drawing).toStdString(), error))
         return fail(QString::fromStdString(error));
     if (p.isSet(report) && !hasArrangement(state))
         return fail("o cálculo terminou antes de um arranjo de armaduras: não há memorial para "
@@ -322,9 +370,9 @@ int runBatch(int argc, char** argv) {
             return p.isSet(o) ? p.value(o).toStdString() : kept;
         };
         const IdentificationForm& kept = form.identification;
-        in.id = {idText(obra, kept.obra), idText(pilar, kept.pilar),
+        in.id = {idText(obra, kept.obra),           idText(pilar, kept.pilar),
                  idText(pavimento, kept.pavimento), p.value(responsavel).toStdString(),
-                 p.value(crea).toStdString()};
+                 p.value(crea).toStdString(),       idText(art, kept.art)};
         in.inputFileName = inputsFrom;
         in.dateTime = when.toString("dd/MM/yyyy HH:mm").toStdString();
         in.num = style;

@@ -1,9 +1,9 @@
 // The optional "chave=valor" lines after the 39 of a values file: a file of
 // the initial states stays the 39 lines alone, every key goes and comes back,
 // unknown keys survive a save, and an old file brings the initial states.
-#include "support/TestDialogs.h"
 #include "state/Cp1252.h"
 #include "state/InputFile.h"
+#include "support/TestDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +66,8 @@ TEST(OptionalLines, EachKeyIsWrittenOnlyAwayFromItsInitialStateAndReadBack) {
              f.identification.pavimento = "Térreo = 1º";
          },
          "obra=Edifício São João\r\npilar=P12\r\npavimento=Térreo = 1º\r\n"},
+        {"art", [](FormState& f) { f.identification.art = "SP 2024-0012345"; },
+         "art=SP 2024-0012345\r\n"},
         {"bar list options",
          [](FormState& f) {
              f.barList.stirrupSteel = "CA-50";

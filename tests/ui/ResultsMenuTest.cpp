@@ -90,6 +90,10 @@ class ResultsMenuTest : public ::testing::Test {
         auto p = std::make_unique<ScriptedPrinter>();
         printer = p.get();
         w->setReportPrinter(std::move(p));
+        w->chooseDrawingScale = [this](bool, int& scale, int&) {
+            scale = drawingScale;
+            return true;
+        };
         w->chooseOutputFile = [this](const QString&, const QStringList& filters, QString& f) {
             offered = filters;
             if (!chosenFilter.isEmpty()) f = chosenFilter;
@@ -109,6 +113,7 @@ class ResultsMenuTest : public ::testing::Test {
     std::unique_ptr<MainWindow> w;
     ScriptedPrinter* printer = nullptr;
     QString chosenName, chosenFilter;
+    int drawingScale = 25;
     QStringList offered;
 };
 
@@ -234,6 +239,14 @@ TEST_F(ResultsMenuTest, DrawingExportedInEveryFormat) {
     EXPECT_EQ(offered, (QStringList{"PDF (*.pdf)", "SVG (*.svg)", "PNG (*.png)", "DXF (*.dxf)"}));
     EXPECT_TRUE(readAll(dir() + "/d.dxf").contains("N1 - 8 %%C12,5 C=377"));
     EXPECT_FALSE(readAll(dir() + "/d.svg").contains("desatualizados"));
+    // The CAD drawing at the scale asked, in every format.
+    EXPECT_TRUE(readAll(dir() + "/d.dxf").contains("ESC. 1:25"));
+    EXPECT_TRUE(readAll(dir() + "/d.svg").contains("ESC. 1:25"));
+    drawingScale = 10;
+    chosenName = dir() + "/d10.dxf";
+    action("mnuItemExportarDesenho")->trigger();
+    EXPECT_TRUE(readAll(chosenName).contains("ESC. 1:10"));
+    drawingScale = 25;
 
     // Outdated inputs: the files say so.
     box("Text4")->selectAll();

@@ -231,6 +231,25 @@ TEST(Screenshot, CommaStaleLargeDrawingAndFileDialog) {
     save(&w, "19-aco-kg-99999,99");
 }
 
+// "Identificação" with the ART and "Escala do desenho" of "Exportar desenho".
+TEST(Screenshot, IdentificationAndDrawingScale) {
+    if (shotDir().isEmpty()) GTEST_SKIP() << "ZUREVA_SCREENSHOT_DIR not set";
+    uiApp();
+    ScratchDir scratch;
+    MainWindow w;
+    w.loadDefaultFile();
+    w.show();
+    w.findChild<QAbstractButton*>("Command1")->click();
+    DialogAnswerer answers;
+    answers.then(shootAndClick("20-identificacao", "Command2"));
+    w.findChild<QAction*>("mnuItemIdentificacao")->trigger();
+    w.chooseOutputFile = [&](const QString&, const QStringList&, QString&) {
+        return QString::fromStdString(scratch.path().string()) + "/d.png";
+    };
+    answers.then(shootAndClick("21-escala-do-desenho", "Command2"));
+    w.findChild<QAction*>("mnuItemExportarDesenho")->trigger();
+}
+
 } // namespace
 
 namespace {
