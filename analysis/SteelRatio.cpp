@@ -51,8 +51,9 @@ void uniformCompression(RunContext& r) {
 void zoneA(RunContext& r) {
     auto& s = r.s;
     auto& a = s.an;
-    // A tiny moment is designed as uniform compression.
-    if (std::fabs(s.der.Mu) < 0.005) return uniformCompression(r);
+    // No moment at all is uniform compression; a small one is searched for
+    // like any other, since the uniform-compression area need not hold it.
+    if (s.der.Mu == 0) return uniformCompression(r);
     const double delta = s.der.DPrimeRatio;
     // Bottom strain with the outermost layer at zero strain.
     a.EpsBottomStart = -3.5 * delta / (1 - delta);

@@ -71,6 +71,7 @@ Choices readChoices(const FormState& f) {
     c.SameSteel = f.Check5.value == 1;
     c.AutomaticDPrime = f.Check1.value == 1;
     c.AutomaticScale = f.Check2.value == 1;
+    c.MinimumMoment = f.secondOrder.minimumMoment.value == 1;
     return c;
 }
 
@@ -115,9 +116,13 @@ void readInputs(RunContext& r) {
     in.UnitName = f.Combo4;
     applyUnitFactor(r.s);
     in.Nd = num(f.Text16) * in.UnitFactor;
+    in.ForceUnit = f.Combo4;
+    in.ForceUnitFactor = in.UnitFactor;
     in.UnitName = f.Combo5;
     applyUnitFactor(r.s);
     in.Md = num(f.Text17) * in.UnitFactor;
+    in.MomentUnit = f.Combo5;
+    in.MomentUnitFactor = in.UnitFactor;
     // The end moments of the second-order check are typed in the unit of Md.
     in.SecondOrder = readSecondOrderInputs(f, in.UnitFactor);
     in.UnitName = f.Combo6;

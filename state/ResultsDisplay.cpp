@@ -2,7 +2,7 @@
 
 #include "state/Flags.h"
 
-void clearResults(RunContext& r) {
+void clearPassResults(RunContext& r) {
     auto& f = r.form;
     for (TextBox* b : {&f.Text9, &f.Text10, &f.Text11, &f.Text12, &f.Text13, &f.Text14, &f.Text19,
                        &f.Text25, &f.Text26, &f.Text27, &f.Text28, &f.Text29, &f.Text30})
@@ -17,10 +17,26 @@ void clearResults(RunContext& r) {
         f.Text8.visible = false;
     }
     r.s.det.SteelWeight = 0;
-    r.s.secondOrder = SecondOrderState{};
     // The capacity check belongs to the arrangement these results showed.
     r.s.check = CheckState{};
     r.s.run.ArrangementShown = false;
+}
+
+void clearResults(RunContext& r) {
+    clearPassResults(r);
+    r.s.secondOrder = SecondOrderState{};
+    clearVerdict(r.s.verdict);
+}
+
+void clearVerdict(VerdictState& v) {
+    // Emptied in place: a search worker keeps the room of its lists.
+    auto points = std::move(v.points);
+    auto notices = std::move(v.notices);
+    points.clear();
+    notices.clear();
+    v = VerdictState{};
+    v.points = std::move(points);
+    v.notices = std::move(notices);
 }
 
 void showResults(RunContext& r) {
@@ -29,7 +45,7 @@ void showResults(RunContext& r) {
     const auto& res = r.s.res;
     auto two = [&](double v) { return formatFixed(v, 2, r.num); };
     f.Text9.text = two(d.AsMin);
-    f.Text10.text = two(res.AsTheoretical);
+    f.Text10.text = two(res.AsRequired);
     f.Text11.text = two(res.AsEffective);
     f.Text12.text = two(d.AsMinPerBar);
     f.Text13.text = two(res.AsPerBar);

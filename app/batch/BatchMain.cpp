@@ -119,13 +119,19 @@ int runBatch(int argc, char** argv) {
         "kappa", "Método da rigidez κ aproximada em vez da curvatura aproximada.");
     const QCommandLineOption secondOrder(
         "second-order", "Verifica o momento mínimo e os efeitos de 2ª ordem (nós fixos).");
+    const QCommandLineOption minimumMoment(
+        "minimum-moment",
+        "Aplica (1) ou não (0) o momento mínimo de 1ª ordem do item 11.3.3.4.3; padrão: o do "
+        "arquivo.",
+        "0|1");
     const QCommandLineOption progress(
         "progress", "Mostra o andamento da busca (a cada 10 000 arranjos) na saída de erros; "
                     "padrão quando ela é um terminal.");
-    p.addOptions({decimal,   cover,       stirrup, json,       fixedMetrics, search,     svg,
-                  png,       pdf,         dxf,     report,     date,         obra,       pilar,
-                  pavimento, responsavel, crea,    save,       progress,     diagram,    le,
-                  leBase,    m1dA,        m1dB,    transverse, kappa,        secondOrder});
+    p.addOptions({decimal,    cover,   stirrup,     json,         fixedMetrics, search,
+                  svg,        png,     pdf,         dxf,          report,       date,
+                  obra,       pilar,   pavimento,   responsavel,  crea,         save,
+                  progress,   diagram, le,          leBase,       m1dA,         m1dB,
+                  transverse, kappa,   secondOrder, minimumMoment});
     p.addPositionalArgument("arquivo", "Arquivo de valores (39 linhas e as opcionais).",
                             "[arquivo]");
     if (!p.parse(QCoreApplication::arguments())) {
@@ -217,6 +223,11 @@ int runBatch(int argc, char** argv) {
     if (p.isSet(transverse)) form.secondOrder.transverseLoad.value = 1;
     if (p.isSet(kappa)) form.secondOrder.setStiffness(true);
     if (p.isSet(secondOrder)) form.secondOrder.verify.value = 1;
+    if (p.isSet(minimumMoment)) {
+        const QString v = p.value(minimumMoment);
+        if (v != "0" && v != "1") return fail("--minimum-moment aceita apenas 0 ou 1.");
+        form.secondOrder.minimumMoment.value = v == "1" ? 1 : 0;
+    }
     // The inputs as the run takes them, the 39 lines and the optional ones,
     // under the name given as it is.
     if (p.isSet(save)) {

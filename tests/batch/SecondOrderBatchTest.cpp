@@ -86,7 +86,9 @@ TEST_F(SecondOrderBatch, OptionsOverrideTheKeysOfTheFile) {
     EXPECT_NE(kappa["md_required_kgfcm"], kappa["md_tot_curvature_kgfcm"]);
 }
 
-TEST_F(SecondOrderBatch, CheckTurnedOnByTheOptionLeavesTheRunAsItWas) {
+// Turned on, the check's required moment becomes the bending plane's design
+// point: the typed moment and the question stay, the steel holds Md,req.
+TEST_F(SecondOrderBatch, CheckTurnedOnByTheOptionDesignsForTheRequiredMoment) {
     const QJsonObject off = run({}, kSlender);
     const QJsonObject on = run({"--second-order", "--decimal", "."}, kSlender);
     EXPECT_TRUE(off["second_order"].isNull());
@@ -102,7 +104,11 @@ TEST_F(SecondOrderBatch, CheckTurnedOnByTheOptionLeavesTheRunAsItWas) {
     EXPECT_TRUE(so["other_direction"].toObject()["lambda"].isDouble());
     EXPECT_FALSE(so["notices"].toArray().isEmpty());
 
-    // Asked, answered "Manter": the moment, the status and the boxes as before.
+    EXPECT_TRUE(so["other_direction"].toObject()["md_tot_kgfcm"].isNull()); // λ 33,49 ≤ 35
+    EXPECT_NEAR(so["other_direction"].toObject()["m1d_min_kgfcm"].toDouble(), 90720, 1e-9);
+
+    // Asked, answered "Manter": the typed moment stays, the steel is sized
+    // for the required one.
     const QJsonArray q = questions(on);
     ASSERT_EQ(q.size(), 1);
     EXPECT_EQ(q[0].toObject()["text"].toString(),
@@ -110,11 +116,9 @@ TEST_F(SecondOrderBatch, CheckTurnedOnByTheOptionLeavesTheRunAsItWas) {
                                 "(curvatura aproximada, item 15.8.3.3.2), maior que o Md "
                                 "informado = 0.00 KN.cm."));
     EXPECT_EQ(q[0].toObject()["answer"].toString(), "Manter");
-    QJsonArray messages = on["messages"].toArray();
-    messages.removeLast();
-    EXPECT_EQ(messages, off["messages"].toArray());
-    for (const char* key : {"status", "boxes", "md_kgfcm", "as_effective_cm2", "zone"})
-        EXPECT_EQ(on[key], off[key]) << key;
+    EXPECT_EQ(on["md_kgfcm"], off["md_kgfcm"]);
+    EXPECT_EQ(on["boxes"].toObject()["Text17"], off["boxes"].toObject()["Text17"]);
+    EXPECT_GT(on["as_required_cm2"].toDouble(), off["as_required_cm2"].toDouble());
 }
 
 TEST_F(SecondOrderBatch, NoNumberIsAUsageErrorAndTheSaveKeepsTheOptions) {

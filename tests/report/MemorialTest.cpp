@@ -119,7 +119,8 @@ TEST(Memorial, ValuesAsTheWindowShowsThem) {
 }
 
 TEST(Memorial, PointSeparatorThroughout) {
-    ReportRun run;
+    // The run's own texts (the ressalva of Table 7.1) are quoted as it showed them.
+    ReportRun run({}, CoverAnswer::Fix, kPoint);
     MemorialInput in = inputOf(run);
     in.num = kPoint;
     const std::string text = allText(buildMemorial(in));

@@ -20,8 +20,10 @@ struct ReportRun {
     RunContext r{s, f, recorder, tm, kComma};
 
     // The window's controls, changed by the case, then "&Calcula".
+    // The texts the run shows carry the separator `num`.
     explicit ReportRun(const std::function<void(FormState&)>& edit = {},
-                       CoverAnswer cover = CoverAnswer::Fix) {
+                       CoverAnswer cover = CoverAnswer::Fix, NumberStyle num = kComma) {
+        r.num = num;
         ui.coverAnswer = cover;
         if (edit) edit(f);
         calculate(r);

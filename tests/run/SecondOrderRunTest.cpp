@@ -1,6 +1,7 @@
-// The second-order advisory inside the calculation run: asked after a normal
-// run only, only above 0,5 %, never changing what the run shows, and "Usar
-// este Md" written back once.
+// The second-order check inside the calculation run: its required moment is
+// a design point whatever the answer, the question is asked after a normal
+// run only, only above 0,5 % of the moment designed for, the Md box keeps what
+// was typed unless "Usar este Md" writes it back, once.
 #include "RunFixture.h"
 #include "run/SecondOrder.h"
 
@@ -94,7 +95,12 @@ TEST(SecondOrderRun, QuestionInTheUnitOfMdAfterARunItLeavesAsItWas) {
         EXPECT_NEAR(*x.s.secondOrder.result.md_required_kgfcm, kRequired_kgfcm, 1e-6);
         EXPECT_NEAR(*x.s.secondOrder.offeredMoment, c.offered, 1e-9);
         EXPECT_FALSE(x.s.secondOrder.useOffered) << "answered \"Manter\"";
-        EXPECT_EQ(shown(x), shownWithoutTheCheck(inputs)) << "the status and every box as before";
+        EXPECT_EQ(x.f.Text17.text, c.md) << "the Md box as typed";
+        // The steel is sized for the required moment all the same.
+        ASSERT_FALSE(x.s.verdict.points.empty());
+        EXPECT_NEAR(x.s.verdict.points[0].md_kgfcm, kRequired_kgfcm, 1e-6);
+        EXPECT_EQ(x.s.verdict.points[0].source, DesignMomentSource::SecondOrder);
+        EXPECT_NE(shown(x), shownWithoutTheCheck(inputs));
     }
 }
 
@@ -121,7 +127,9 @@ TEST(SecondOrderRun, AskedOnlyWhenTheRequiredMomentPassesTheTypedOneByMoreThanHa
     }
 }
 
-TEST(SecondOrderRun, NothingInSearchModeNorWithTheCheckOff) {
+// A candidate of the search checks the slenderness for its design points
+// but asks nothing; with the check off nothing is checked.
+TEST(SecondOrderRun, NoQuestionInSearchModeNothingWithTheCheckOff) {
     RunFixture x;
     slenderColumn(x.f);
     calculate(x.r);
@@ -129,7 +137,7 @@ TEST(SecondOrderRun, NothingInSearchModeNorWithTheCheckOff) {
     x.f.setCheck3(1); // a candidate of the search
     runCalculation(x.r);
     EXPECT_EQ(x.d.requiredMomentQuestions.size(), 1u);
-    EXPECT_FALSE(x.s.secondOrder.result.enabled);
+    EXPECT_TRUE(x.s.secondOrder.result.enabled);
     EXPECT_FALSE(x.s.secondOrder.offeredMoment);
 
     x.f.setCheck3(0);
@@ -222,7 +230,11 @@ TEST(SecondOrderRun, BadInputsGiveTheirSentenceNeverNaNAndLeaveTheRunAlone) {
         EXPECT_TRUE(hasNotice(res, c.notice));
         EXPECT_TRUE(allValuesFinite(res));
         EXPECT_EQ(x.d.requiredMomentQuestions.size(), c.asked ? 1u : 0u);
-        EXPECT_EQ(shown(x), shownWithoutTheCheck(inputs));
+        // Without a required moment above the one designed for, the check
+        // changes nothing of the design.
+        if (!c.asked) {
+            EXPECT_EQ(shown(x), shownWithoutTheCheck(inputs));
+        }
     }
 }
 
@@ -318,10 +330,10 @@ TEST(SecondOrderDisplay, EveryValueWithItsUnitSeparatorAndItem) {
             EXPECT_TRUE(found) << want.quantity;
         }
         ASSERT_FALSE(d.notices.empty());
-        EXPECT_EQ(d.notices.back(), "O momento mínimo e os efeitos de 2ª ordem em torno do outro "
-                                    "eixo (direção da Base) não são verificados: o programa "
-                                    "dimensiona um só plano de flexão. (Itens 11.3.3.4.3 e 15.8 "
-                                    "da NBR 6118:2003)");
+        EXPECT_EQ(d.notices.back(), "λ = " + formatFixed(83.72, 2, c.num) +
+                                        " > λ1 = " + formatFixed(35, 2, c.num) +
+                                        ": os efeitos locais de 2ª ordem devem ser considerados. "
+                                        "(Item 15.8.2 da NBR 6118:2003)");
     }
 }
 

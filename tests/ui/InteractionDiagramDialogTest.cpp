@@ -158,26 +158,27 @@ TEST_F(InteractionDiagramDialogTest, EveryKindOfInputEditMakesTheResultsOutOfDat
     }
 }
 
-// 1393 kN with 275 kN·cm: the run ends "Ok", the check says the bars carry
-// 267.95 kN·cm, in a dialog of its own after the run.
-TEST_F(InteractionDiagramDialogTest, NoticeOfTheCheckComesInItsOwnDialog) {
+// 1393 kN with 275 kN·cm: the minimum moment governs; the run says so in a
+// dialog of its own, "Aviso", and the diagram's verdict is the governing
+// point's.
+TEST_F(InteractionDiagramDialogTest, NoticeOfTheMinimumMomentComesInItsOwnDialog) {
     w->form().Text16.text = "1393";
     w->form().Text17.text = "275";
     w->refresh();
     click("Command1");
     EXPECT_EQ(w->form().Text30.text, "Ok");
     ASSERT_EQ(answers.seen().size(), 1u);
-    EXPECT_EQ(answers.seen()[0].title, "Verificação independente");
+    EXPECT_EQ(answers.seen()[0].title, "Aviso");
     // Shown with no-break spaces that keep each value with its symbol and unit.
     EXPECT_EQ(QString(answers.seen()[0].label1).replace(QChar(0x00A0), ' '),
-              "Verificação independente: a seção adotada resiste a MRd = 267,95 KN.cm para "
-              "γn·Nd = 1393,00 KN, menor que γn·Md = 275,00 KN.cm (η = 1,03).");
-    EXPECT_TRUE(answers.seen()[0].label1.contains(QString::fromUtf8("(η\u00A0=\u00A01,03).")));
+              "O momento mínimo de 1ª ordem M1d,mín = 4179,00 KN.cm governa o dimensionamento "
+              "(item 11.3.3.4.3 da NBR 6118:2003).");
     EXPECT_EQ(answers.seen()[0].label2, "");
     EXPECT_TRUE(diagramItem()->isEnabled());
     InteractionDiagramDialog* d = openDiagram();
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->diagram().verdict, "η = 1,03 — a seção não resiste");
+    EXPECT_EQ(d->diagram().verdict, governingVerdictText(w->state(), kComma));
+    EXPECT_NE(d->diagram().verdict.find("a seção resiste"), std::string::npos);
 }
 
 } // namespace
