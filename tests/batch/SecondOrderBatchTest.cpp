@@ -140,3 +140,37 @@ TEST_F(SecondOrderBatch, NoNumberIsAUsageErrorAndTheSaveKeepsTheOptions) {
                                "le=290\r\nverificar_2a_ordem=1\r\nmetodo=kappa\r\nobra=Edif\xED"
                                "cio\r\n");
 }
+
+// --minimum-moment over the file's line, and the line that --save writes.
+TEST_F(SecondOrderBatch, MinimumMomentOptionOverridesTheFile) {
+    struct Case {
+        QStringList args;
+        std::string lines;
+        bool applied;
+    };
+    const Case cases[] = {
+        {{}, "", true},
+        {{}, "momento_minimo=0\r\n", false},
+        {{"--minimum-moment", "1"}, "momento_minimo=0\r\n", true},
+        {{"--minimum-moment", "0"}, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString() + " " + c.lines);
+        const QJsonObject o = run(c.args, kSlender + c.lines);
+        const QJsonObject m = o["minimum_moment"].toObject();
+        EXPECT_EQ(m["applied"].toBool(), c.applied);
+        // 280 kN times γn 1,35 at (1,5 + 0,03 · 12) cm: the Md typed is 0.
+        EXPECT_EQ(m["governs"].toBool(), c.applied);
+        EXPECT_NEAR(m["m1d_min_kgfcm"].toDouble(), c.applied ? 70308 : 0, 1e-9);
+    }
+    const BatchResult bad = runBatch({"--minimum-moment", "2", file(kSlender)}, dir.path());
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_TRUE(bad.err.contains("--minimum-moment aceita apenas 0 ou 1")) << bad.err.toStdString();
+    const BatchResult saved =
+        runBatch({"--minimum-moment", "0", "--save", "saida", file(kSlender)}, dir.path());
+    ASSERT_TRUE(saved.exitCode == 0 || saved.exitCode == 1) << saved.err.toStdString();
+    std::ifstream in(dir.filePath("saida").toStdString(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), kSlender + "momento_minimo=0\r\n");
+}
