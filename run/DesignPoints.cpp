@@ -97,6 +97,22 @@ bool heldWithinPrecision(double eta) {
 }
 
 namespace {
+// η on the text shown, 1,01, is below 1,015; a point that near it is
+// decided on the utilization itself.
+constexpr double kWithinPrecision = 1.015;
+
+// Whether one point is held, exactly (η ≤ 1) or within the method's
+// precision: decided by the bracket of the bisection where it can be, by
+// the whole utilization where the point lies too near the limit.
+bool pointHeld(const capacity::CapacitySection& h, const DesignPoint& p, bool exactly) {
+    const capacity::CapacitySection sec = sectionInDirection(h, p.direction);
+    if (const std::optional<bool> decided = capacity::utilizationDecided(
+            sec, p.nd_kgf, p.md_kgfcm, exactly ? 1.0 : kWithinPrecision))
+        return *decided;
+    const capacity::Utilization u = capacity::utilization(sec, p.nd_kgf, p.md_kgfcm);
+    return u.valid && (exactly ? u.eta <= 1 : heldWithinPrecision(u.eta));
+}
+
 // Whether the arrangement with a total area holds every point: within the
 // method's precision, or exactly (η ≤ 1). The point that failed last is
 // tried first.
@@ -110,9 +126,7 @@ class AreaTest {
         const std::size_t n = points.size();
         for (std::size_t k = 0; k < n; ++k) {
             const std::size_t i = (first_ + k) % n;
-            const capacity::Utilization u = pointUtilization(sec, points[i]);
-            const bool held = u.valid && (exactly ? u.eta <= 1 : heldWithinPrecision(u.eta));
-            if (!held) {
+            if (!pointHeld(sec, points[i], exactly)) {
                 first_ = i;
                 return false;
             }
@@ -174,16 +188,14 @@ bool checkAdoptedArrangement(DesignState& s) {
 
 namespace {
 // Every point of the list against a section, those bending along the
-// direction with fewer layers first; `held` decides on the utilization.
-template <class Held>
-bool everyPointHeld(const DesignState& s, const capacity::CapacitySection& h, Held held) {
+// direction with fewer layers first.
+bool everyPointHeld(const DesignState& s, const capacity::CapacitySection& h, bool exactly) {
     const bool baseFirst = std::lround(s.in.BarsOnBase) < s.in.BarsOnHeight;
     const DesignDirection first = baseFirst ? DesignDirection::Base : DesignDirection::Height;
     for (int sweep = 0; sweep < 2; ++sweep)
         for (const DesignPoint& p : s.verdict.points) {
             if ((p.direction == first) != (sweep == 0)) continue;
-            const capacity::Utilization u = pointUtilization(h, p);
-            if (!u.valid || !held(u.eta)) return false;
+            if (!pointHeld(h, p, exactly)) return false;
         }
     return true;
 }
@@ -197,14 +209,14 @@ bool passBarsHoldEveryPoint(const DesignState& s) {
         capacity::CapacitySection h = capacitySectionOf(s);
         h.dPrime_cm = it->dPrime_cm;
         h.barArea_cm2 = s.det.CatalogArea[std::size_t(bar)];
-        if (!everyPointHeld(s, h, [](double eta) { return eta <= 1; })) return false;
+        if (!everyPointHeld(s, h, true)) return false;
     }
     return true;
 }
 
 bool adoptedHoldsEveryPoint(const DesignState& s) {
     if (!(s.det.BarArea > 0)) return false;
-    return everyPointHeld(s, capacitySectionOf(s), heldWithinPrecision);
+    return everyPointHeld(s, capacitySectionOf(s), false);
 }
 
 std::string pointNotHeldText(const DesignState& s, const DesignPoint& p, NumberStyle num) {
