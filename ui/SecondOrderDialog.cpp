@@ -116,7 +116,7 @@ SecondOrderDialog::SecondOrderDialog(const DesignState& s, FormState& form, Numb
 
     // The minimum moment applies to every run, the check on or off.
     frame(QStringLiteral("MinimumMomentFrame"), QStringLiteral("Momento mínimo"), this, 120, 6480,
-          5100, 1860);
+          5100, 1560);
     minimumMoment_ = new QCheckBox(
         QStringLiteral("Aplicar o &momento mínimo de 1ª ordem (item 11.3.3.4.3)"), this);
     twips::place(minimumMoment_, 240, 6780, 4860, 285);

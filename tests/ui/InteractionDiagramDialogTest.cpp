@@ -1,7 +1,8 @@
 // "Resultados" and "Diagrama de interação" in the window: the menu follows
 // the arrangement of the last run, the modeless dialog follows the runs and
-// says when the inputs changed since the one it shows, and the notice of the
-// capacity check reaches the engineer in its own dialog.
+// says when the inputs changed since the one it shows, shows the direction of
+// the Base in a tab of its own, and the notice of the minimum moment reaches
+// the engineer in its own dialog.
 #include "UiSupport.h"
 
 #include "ui/InteractionDiagramDialog.h"
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -179,6 +181,28 @@ TEST_F(InteractionDiagramDialogTest, NoticeOfTheMinimumMomentComesInItsOwnDialog
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->diagram().verdict, governingVerdictText(w->state(), kComma));
     EXPECT_NE(d->diagram().verdict.find("a seção resiste"), std::string::npos);
+}
+
+// The direction of the Base in its own tab: the same bars about the other
+// axis with the point of M1d,mín,b; the verdict is the governing point's in
+// both tabs.
+TEST_F(InteractionDiagramDialogTest, DirectionOfTheBaseInItsOwnTab) {
+    click("Command1");
+    InteractionDiagramDialog* d = openDiagram();
+    ASSERT_NE(d, nullptr);
+    QTabWidget* tabs = d->tabs();
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(0), QString::fromUtf8("Direção da &Altura (plano de flexão)"));
+    EXPECT_EQ(tabs->tabText(1), QString::fromUtf8("Direção da &Base"));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    const InteractionDiagram& base = d->baseDiagram();
+    ASSERT_TRUE(base.available);
+    EXPECT_EQ(base.title, "Diagrama de interação N–M na direção da Base");
+    EXPECT_EQ(base.verdict, "η = 0,84 — a seção resiste");
+    EXPECT_EQ(d->diagram().verdict, base.verdict);
+    EXPECT_TRUE(d->baseView()->accessibleName().endsWith(QString::fromUtf8("a seção resiste")));
+    tabs->setCurrentIndex(1);
+    EXPECT_TRUE(d->baseView()->isVisibleTo(d));
 }
 
 } // namespace
