@@ -237,14 +237,15 @@ class Builder {
              ""},
             {"Taxa geométrica de armadura", "ρ = As/Ac", f(res.Rho, 5), "", ""},
             {"Área de aço teórica", "As = ρ·Ac", f(res.AsTheoretical, 2), "cm²", ""},
-            {"Área de aço teórica por barra", "As/n", f(res.AsPerBar, 2), "cm²", ""},
+            {"Área de aço que resiste a todos os pontos de cálculo (\"Teórica\")", "As,req",
+             f(res.AsRequired, 2), "cm²", ""},
+            {"Área de aço por barra", "As,req/n", f(res.AsPerBar, 2), "cm²", ""},
         };
         sec.blocks.push_back(t);
         if (in_.secondOrder) {
             // The advisory check of the minimum moment and the local second
             // order, as the run reported it; it does not change the design.
-            MemorialTable so =
-                valueTable("Momento mínimo e efeitos locais de 2ª ordem (consultivo)");
+            MemorialTable so = valueTable("Momento mínimo e efeitos locais de 2ª ordem");
             for (const auto& r : in_.secondOrder->rows)
                 so.rows.push_back({r.quantity, r.symbol, r.value, r.unit, r.item});
             if (!so.rows.empty()) sec.blocks.push_back(so);
@@ -314,8 +315,8 @@ class Builder {
              "φ ≤ " + g(d.SmallerDimension) + "/8 = " + mm(d.SmallerDimension / 8),
              mm(d.BarDiameter), !(d.BarDiameter > d.SmallerDimension / 8));
         rule("Armadura mínima", "17.3.4.3.2",
-             "As,ef ≥ As,mín = máx(" + g(0.15) + "·Nd/fyd; " + g(0.4) + "%·Ac) = " + f(d.AsMin, 2) +
-                 " cm²",
+             "As,ef ≥ As,mín = máx(" + g(0.15) + "·γn·Nd/fyd; " + g(0.4) +
+                 "%·Ac) = " + f(d.AsMin, 2) + " cm²",
              f(s_.res.AsEffective, 2) + " cm²", !below(s_.res.AsEffective, d.AsMin));
         rule("Armadura máxima", "17.3.4.3.2",
              "As,ef ≤ 4%·Ac = " + f(d.AsMax, 2) + " cm² (8%·Ac nas emendas)",
@@ -443,7 +444,8 @@ class Builder {
             "O cálculo fez " + std::to_string(passes) + (passes == 1 ? " passada" : " passadas") +
             " de análise e detalhamento" +
             (passes > 1 ? ": cada correção do cobrimento (ou de d') repete a passada." : ".") +
-            " Situação final: " + (s_.run.ErrorFlag == Flag::No ? "Ok." : "erro.")});
+            " Situação final: " + (s_.run.ErrorFlag == Flag::No ? "Ok" : "erro") +
+            (s_.verdict.ressalva.empty() ? "" : " — " + s_.verdict.ressalva) + "."});
         return sec;
     }
 
@@ -460,7 +462,8 @@ class Builder {
         MemorialTable t = valueTable("Capacidade do arranjo adotado");
         t.rows = {
             {"Força normal de cálculo", "γn·Nd", f(c.nd_kgf / 100, 2), "kN", ""},
-            {"Momento de cálculo", "γn·Md", f(c.md_kgfcm / 10000, 2), "kN·m", ""},
+            {"Momento de cálculo no plano de flexão", "Md", f(std::fabs(c.md_kgfcm) / 10000, 2),
+             "kN·m", ""},
             {"Momento resistente na força normal de cálculo", "MRd", f(c.mrd_kgfcm / 10000, 2),
              "kN·m", ""},
             {c.axialCase ? "Aproveitamento (caso axial)" : "Aproveitamento", "η", f(c.eta, 3), "",
@@ -472,10 +475,46 @@ class Builder {
         };
         t.emphasised = {false, false, false, c.eta > 1};
         sec.blocks.push_back(t);
+        if (!s_.verdict.points.empty()) sec.blocks.push_back(designPoints());
         sec.blocks.push_back(MemorialFigure{MemorialFigureKind::InteractionDiagram,
                                             "Diagrama de interação N–M do arranjo adotado, com o "
                                             "ponto de cálculo"});
         return sec;
+    }
+
+    // The verdict of the run: every design point, its utilization on the
+    // adopted bars, the governing one emphasised.
+    MemorialTable designPoints() const {
+        const VerdictState& v = s_.verdict;
+        MemorialTable t;
+        t.caption = "Pontos de cálculo e aproveitamento do arranjo adotado";
+        t.headers = {"Direção",    "Momento", "γn·Nd (kN)", "Md (kN·m)",
+                     "MRd (kN·m)", "η",       "Situação"};
+        t.widths = {1.6, 2.6, 1.6, 1.6, 1.6, 1.0, 1.6};
+        t.align = {CellAlign::Left,  CellAlign::Left,  CellAlign::Right, CellAlign::Right,
+                   CellAlign::Right, CellAlign::Right, CellAlign::Left};
+        for (std::size_t i = 0; i < v.points.size(); ++i) {
+            const DesignPoint& p = v.points[i];
+            const bool base = p.direction == DesignDirection::Base;
+            const char* source = p.source == DesignMomentSource::SecondOrder ? "2ª ordem (15.8)"
+                                 : p.source == DesignMomentSource::MinimumMoment
+                                     ? "mínimo (11.3.3.4.3)"
+                                     : "γn·Md";
+            const std::string eta = std::isfinite(p.eta) ? f(p.eta, 2) : std::string("∞");
+            const bool held =
+                !std::isfinite(p.eta) ? false : readNumber(formatFixed(p.eta, 2, kPoint)) <= 1.01;
+            t.rows.push_back({base ? "Base" : "Altura", source, f(p.nd_kgf / 100, 2),
+                              f(std::fabs(p.md_kgfcm) / 10000, 2),
+                              p.axialCase ? "—" : f(p.mrd_kgfcm / 10000, 2), p.checked ? eta : "—",
+                              !p.checked ? "—"
+                              : held     ? "resiste"
+                                         : "não resiste"});
+            t.emphasised.push_back(int(i) == v.governing);
+        }
+        t.note = "Cada direção é verificada em separado (flexão composta normal), com o momento "
+                 "mínimo do item 11.3.3.4.3. η até 1,01 resiste dentro da precisão do método das "
+                 "zonas de solicitação.";
+        return t;
     }
 
     // --------------------------------------------------------- 6. Desenho
@@ -526,18 +565,19 @@ class Builder {
     MemorialSection scope() const {
         MemorialSection sec{"8. Escopo", {}};
         const std::string secondOrder =
-            in_.secondOrder ? "os efeitos de segunda ordem além do que a verificação consultiva "
-                              "de esbeltez informa"
-                            : "os efeitos de segunda ordem (a verificação consultiva de "
-                              "esbeltez não foi ativada)";
+            in_.secondOrder ? "os efeitos de segunda ordem além dos métodos aproximados do item "
+                              "15.8.3.3 (λ ≤ 90)"
+                            : "os efeitos de segunda ordem (a verificação de esbeltez não foi "
+                              "ativada)";
         sec.blocks.push_back(MemorialParagraph{
             "Este memorial cobre o dimensionamento da seção à flexão composta normal (força "
             "normal com momento fletor em torno do eixo paralelo à base) pelo método das zonas "
             "de solicitação e o detalhamento das armaduras pelas regras listadas. O programa não "
             "verifica: " +
             secondOrder +
-            "; a flexão e o momento mínimo em torno do outro eixo; o esforço cortante; a "
-            "situação de incêndio; a estabilidade global da estrutura, que se supõe "
+            "; a flexão composta oblíqua (cada direção é verificada em separado, com o seu "
+            "momento mínimo); o esforço cortante; a situação de incêndio; a estabilidade global da "
+            "estrutura, que se supõe "
             "contraventada (nós fixos). Os comprimentos da lista de ferros não incluem emendas "
             "por traspasse, ancoragens nem perdas. As regras são as do Projeto de revisão da NB1 "
             "(2001) / NBR 6118:2003, e não as das edições de 2014 ou de 2023 da NBR 6118."});

@@ -5,6 +5,7 @@
 
 #include "report/BarSchedule.h"
 #include "report/Memorial.h"
+#include "report/MemorialChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -264,8 +265,7 @@ TEST(Memorial, HeaderAndOptionalSections) {
     EXPECT_EQ(plain.header.inputFile, "pilar P12.txt");
     EXPECT_TRUE(plain.header.outdated);
     EXPECT_EQ(table(plain, "Capacidade do arranjo adotado"), nullptr);
-    EXPECT_NE(allText(plain).find("a verificação consultiva de esbeltez não foi ativada"),
-              std::string::npos);
+    EXPECT_NE(allText(plain).find("a verificação de esbeltez não foi ativada"), std::string::npos);
 
     in.check = IndependentCheckValues{40000, 1e6, 1.25e6, 0.8, 0.3, 1.3e5, -4e4, false, {}};
     in.secondOrder = SecondOrderValues{0.3,
@@ -280,12 +280,47 @@ TEST(Memorial, HeaderAndOptionalSections) {
         table(full, "Esforços reduzidos do método das zonas de solicitação");
     ASSERT_EQ(reduced->rows.size(), 3u);
     EXPECT_EQ(reduced->rows[2][1], "ν₂ = Nd / (Ac·fcd)");
-    const MemorialTable* so =
-        table(full, "Momento mínimo e efeitos locais de 2ª ordem (consultivo)");
+    const MemorialTable* so = table(full, "Momento mínimo e efeitos locais de 2ª ordem");
     ASSERT_NE(so, nullptr);
     EXPECT_EQ(so->rows[0][2], "51,96");
     const MemorialTable* notices = table(full, "Avisos da verificação de 2ª ordem");
     ASSERT_NE(notices, nullptr);
     EXPECT_EQ(notices->rows[0][1], "Item 15.8.2 da NBR 6118:2003");
-    EXPECT_NE(allText(full).find("além do que a verificação consultiva"), std::string::npos);
+    EXPECT_NE(allText(full).find("além dos métodos aproximados"), std::string::npos);
+}
+
+// The memorial reads the verdict of the run: the ressalva of Table 7.1 with
+// the final status, every design point with its η and the governing one
+// emphasised, the area that holds them, the minimum steel with γn.
+TEST(Memorial, VerdictOfTheRun) {
+    const ReportRun run;
+    MemorialInput in = inputOf(run);
+    in.check = independentCheckValuesOf(run.s);
+    const MemorialDocument doc = buildMemorial(in);
+    const std::string text = allText(doc);
+    EXPECT_NE(text.find("Situação final: Ok — ressalva: Tabela 7.1 (classe II: concreto ≥ C25, "
+                        "a/c ≤ 0,60), salvo ensaios comprobatórios (item 7.4.2)."),
+              std::string::npos);
+    const MemorialTable* points =
+        table(doc, "Pontos de cálculo e aproveitamento do arranjo adotado");
+    ASSERT_NE(points, nullptr);
+    ASSERT_EQ(points->rows.size(), 2u);
+    EXPECT_EQ(points->rows[0][0], "Altura");
+    EXPECT_EQ(points->rows[0][5], "0,84");
+    EXPECT_EQ(points->rows[1][0], "Base");
+    EXPECT_EQ(points->rows[1][1], "mínimo (11.3.3.4.3)");
+    EXPECT_EQ(points->rows[1][3], "8,40"); // 400 kN · 2,1 cm = 840 kN·cm
+    EXPECT_EQ(points->rows[1][5], "0,17");
+    EXPECT_EQ(points->emphasised, (std::vector<bool>{true, false}));
+    const MemorialTable* design = table(doc, "Resultado do método das zonas de solicitação");
+    ASSERT_NE(design, nullptr);
+    EXPECT_EQ(
+        row(*design, "Área de aço que resiste a todos os pontos de cálculo (\"Teórica\")")->at(2),
+        run.f.Text10.text);
+    EXPECT_NE(text.find("máx(0,15·γn·Nd/fyd; 0,4%·Ac)"), std::string::npos);
+    // The ressalva is in the run's log too, kept without a dialog.
+    const MemorialTable* log = table(doc, "Mensagens e perguntas do cálculo, com a resposta dada");
+    ASSERT_NE(log, nullptr);
+    ASSERT_EQ(log->rows.size(), 1u);
+    EXPECT_EQ(log->rows[0][1], "Ressalva");
 }
