@@ -78,9 +78,10 @@ bool hasArrangement(const DesignState& s) {
     return s.run.ArrangementShown;
 }
 
-// The one place the lap takes its As,calc from.
+// The one place the lap takes its As,calc from: the area that holds every
+// design point (the zone method's where that one holds them).
 double requiredSteelArea_cm2(const DesignState& s) {
-    return s.res.AsTheoretical;
+    return s.res.AsRequired;
 }
 
 bool barsAllCompressed(const DesignState& s) {

@@ -152,9 +152,10 @@ class Builder {
                 (e.kind == RunDialogKind::Cover && e.answer == "2 - Ignorar"))
                 out.push_back(memorialText(e.text) +
                               (e.item.empty() ? "" : " (" + itemWith2003(e.item) + ")"));
-        if (in_.check && roundK(in_.check->eta, 2) > 1.01)
-            out.push_back("Verificação independente: η = " + f(in_.check->eta, 2) +
-                          " > 1 — a seção não resiste ao ponto de cálculo");
+        for (const DesignPoint& p : s_.verdict.points)
+            if (p.checked && !(roundK(p.eta, 2) <= 1.01))
+                out.push_back(pointText(p) + ": η = " + f(p.eta, 2) +
+                              " > 1 — a seção não resiste a este ponto de cálculo");
         return out;
     }
 
@@ -168,7 +169,28 @@ class Builder {
         if (in_.secondOrder)
             for (const auto& [text, item] : in_.secondOrder->notices)
                 out.push_back(memorialText(text) + (item.empty() ? "" : " (" + item + ")"));
+        if (!s_.verdict.ressalva.empty())
+            out.push_back("R" + memorialText(s_.verdict.ressalva).substr(1));
         return out;
+    }
+
+    // A design point in words: "direção da altura, γn·Nd = 400,00 kN, Md = 10000,00 kN·cm".
+    std::string pointText(const DesignPoint& p) const {
+        return std::string(p.direction == DesignDirection::Height ? "Direção da altura"
+                                                                  : "Direção da base") +
+               " (γn·Nd = " + f(p.nd_kgf / 100, 2) + " kN, Md = " + f(p.md_kgfcm / 100, 2) +
+               " kN·cm)";
+    }
+
+    // The governing point of the verdict, with its utilization and MRd.
+    std::string governingText() const {
+        const auto& v = s_.verdict;
+        if (v.governing < 0 || v.governing >= int(v.points.size()))
+            return "pontos de cálculo não verificados (sem arranjo adotado)";
+        const DesignPoint& p = v.points[v.governing];
+        return "η = " + f(p.eta, 2) + " — " + pointText(p) +
+               (p.axialCase ? std::string(", caso axial")
+                            : ", MRd = " + f(p.mrd_kgfcm / 100, 2) + " kN·cm");
     }
 
     // --------------------------------------------------------------- Resumo
@@ -207,16 +229,15 @@ class Builder {
                                           g(s_.in.BarsOnHeight) + " camadas)"},
             {"Estribos", "N2: φ " + mm(d.StirrupDiameter) + " c/ " + g(d.StirrupSpacing) + " cm" +
                              (ties.empty() ? "" : "; grampos " + ties)},
-            {"As,calc (teórica)", f(s_.res.AsTheoretical, 2) + " cm²"},
+            {"As,calc (teórica)",
+             f(s_.res.AsTheoretical, 2) + " cm² (método das zonas de solicitação)"},
+            {"As,req", f(s_.res.AsRequired, 2) + " cm² (resiste a todos os pontos de cálculo)"},
             {"As,ef", f(s_.res.AsEffective, 2) + " cm² (áreas do catálogo do programa); " +
                           f(nominalSteelArea_cm2(), 2) + " cm² (áreas nominais da NBR 7480)"},
-            {"Aproveitamento governante",
-             in_.check ? "η = " + f(in_.check->eta, 2) + " (verificação independente, γn·Nd = " +
-                             f(in_.check->nd_kgf / 100, 2) +
-                             " kN, γn·Md = " + f(in_.check->md_kgfcm / 100, 2) +
-                             " kN·cm, MRd = " + f(in_.check->mrd_kgfcm / 100, 2) + " kN·cm)"
-                       : std::string("verificação independente não feita")},
-            {"Situação final do cálculo", s_.run.ErrorFlag == Flag::No ? "Ok" : "erro"},
+            {"Aproveitamento governante", governingText()},
+            {"Situação final do cálculo",
+             std::string(s_.run.ErrorFlag == Flag::No ? "Ok" : "erro") +
+                 (s_.verdict.ressalva.empty() ? "" : " — " + memorialText(s_.verdict.ressalva))},
         };
         sec.blocks.push_back(t);
         MemorialVerdict v;
@@ -367,7 +388,9 @@ class Builder {
         t.rows.insert(t.rows.end(),
                       {{"Taxa geométrica de armadura", "ρ = As/Ac", f(res.Rho, 5), "", ""},
                        {"Área de aço teórica", "As = ρ·Ac", f(res.AsTheoretical, 2), "cm²", ""},
-                       {"Área de aço teórica por barra", "As/n", f(res.AsPerBar, 2), "cm²", ""}});
+                       {"Área de aço que resiste a todos os pontos de cálculo (\"Teórica\")",
+                        "As,req", f(res.AsRequired, 2), "cm²", ""},
+                       {"Área de aço por barra", "As,req/n", f(res.AsPerBar, 2), "cm²", ""}});
         sec.blocks.push_back(t);
         sec.blocks.push_back(MemorialParagraph{
             "Bases do cálculo (NBR 6118:2003): hipóteses básicas do estado-limite último de "
@@ -381,8 +404,7 @@ class Builder {
         if (in_.secondOrder) {
             // The advisory check of the minimum moment and the local second
             // order, as the run reported it; it does not change the design.
-            MemorialTable so =
-                valueTable("Momento mínimo e efeitos locais de 2ª ordem (consultivo)");
+            MemorialTable so = valueTable("Momento mínimo e efeitos locais de 2ª ordem");
             for (const auto& r : in_.secondOrder->rows)
                 so.rows.push_back({memorialText(r.quantity), r.symbol, memorialText(r.value),
                                    siUnit(r.unit), r.item});
@@ -458,8 +480,8 @@ class Builder {
              "φ ≤ " + g(d.SmallerDimension) + "/8 = " + mm(d.SmallerDimension / 8),
              mm(d.BarDiameter), !(d.BarDiameter > d.SmallerDimension / 8));
         rule("Armadura mínima", "17.3.5.3.1",
-             "As,ef ≥ As,mín = máx(" + g(0.15) + "·Nd/fyd; " + g(0.4) + "%·Ac) = " + f(d.AsMin, 2) +
-                 " cm²",
+             "As,ef ≥ As,mín = máx(" + g(0.15) + "·γn·Nd/fyd; " + g(0.4) +
+                 "%·Ac) = " + f(d.AsMin, 2) + " cm²",
              f(s_.res.AsEffective, 2) + " cm²", !below(s_.res.AsEffective, d.AsMin));
         rule("Armadura máxima", "17.3.5.3.2",
              "As,ef ≤ 4%·Ac = " + f(d.AsMax, 2) + " cm² (8%·Ac nas emendas)",
@@ -593,7 +615,8 @@ class Builder {
             "O cálculo fez " + std::to_string(passes) + (passes == 1 ? " passada" : " passadas") +
             " de análise e detalhamento" +
             (passes > 1 ? ": cada correção do cobrimento (ou de d') repete a passada." : ".") +
-            " Situação final: " + (s_.run.ErrorFlag == Flag::No ? "Ok." : "erro.")});
+            " Situação final: " + (s_.run.ErrorFlag == Flag::No ? "Ok" : "erro") +
+            (s_.verdict.ressalva.empty() ? "" : " — " + memorialText(s_.verdict.ressalva)) + "."});
         return sec;
     }
 
@@ -610,7 +633,8 @@ class Builder {
         MemorialTable t = valueTable("Capacidade do arranjo adotado");
         t.rows = {
             {"Força normal de cálculo", "γn·Nd", f(c.nd_kgf / 100, 2), "kN", ""},
-            {"Momento de cálculo", "γn·Md", f(c.md_kgfcm / 10000, 2), "kN·m", ""},
+            {"Momento de cálculo no plano de flexão", "Md", f(std::fabs(c.md_kgfcm) / 10000, 2),
+             "kN·m", ""},
             {"Momento resistente na força normal de cálculo", "MRd", f(c.mrd_kgfcm / 10000, 2),
              "kN·m", ""},
             {c.axialCase ? "Aproveitamento (caso axial)" : "Aproveitamento", "η", f(c.eta, 3), "",
@@ -630,10 +654,46 @@ class Builder {
         };
         t.emphasised = {false, false, false, c.eta > 1};
         sec.blocks.push_back(t);
+        if (!s_.verdict.points.empty()) sec.blocks.push_back(designPoints());
         sec.blocks.push_back(MemorialFigure{MemorialFigureKind::InteractionDiagram,
                                             "Diagrama de interação N–M do arranjo adotado, com o "
                                             "ponto de cálculo"});
         return sec;
+    }
+
+    // The verdict of the run: every design point, its utilization on the
+    // adopted bars, the governing one emphasised.
+    MemorialTable designPoints() const {
+        const VerdictState& v = s_.verdict;
+        MemorialTable t;
+        t.caption = "Pontos de cálculo e aproveitamento do arranjo adotado";
+        t.headers = {"Direção",    "Momento", "γn·Nd (kN)", "Md (kN·m)",
+                     "MRd (kN·m)", "η",       "Situação"};
+        t.widths = {1.6, 2.6, 1.6, 1.6, 1.6, 1.0, 1.6};
+        t.align = {CellAlign::Left,  CellAlign::Left,  CellAlign::Right, CellAlign::Right,
+                   CellAlign::Right, CellAlign::Right, CellAlign::Left};
+        for (std::size_t i = 0; i < v.points.size(); ++i) {
+            const DesignPoint& p = v.points[i];
+            const bool base = p.direction == DesignDirection::Base;
+            const char* source = p.source == DesignMomentSource::SecondOrder ? "2ª ordem (15.8)"
+                                 : p.source == DesignMomentSource::MinimumMoment
+                                     ? "mínimo (11.3.3.4.3)"
+                                     : "γn·Md";
+            const std::string eta = std::isfinite(p.eta) ? f(p.eta, 2) : std::string("∞");
+            const bool held =
+                !std::isfinite(p.eta) ? false : readNumber(formatFixed(p.eta, 2, kPoint)) <= 1.01;
+            t.rows.push_back({base ? "Base" : "Altura", source, f(p.nd_kgf / 100, 2),
+                              f(std::fabs(p.md_kgfcm) / 10000, 2),
+                              p.axialCase ? "—" : f(p.mrd_kgfcm / 10000, 2), p.checked ? eta : "—",
+                              !p.checked ? "—"
+                              : held     ? "resiste"
+                                         : "não resiste"});
+            t.emphasised.push_back(int(i) == v.governing);
+        }
+        t.note = "Cada direção é verificada em separado (flexão composta normal), com o momento "
+                 "mínimo do item 11.3.3.4.3. η até 1,01 resiste dentro da precisão do método das "
+                 "zonas de solicitação.";
+        return t;
     }
 
     // --------------------------------------------------------- 6. Desenho
@@ -738,18 +798,19 @@ class Builder {
     MemorialSection scope() const {
         MemorialSection sec{"8. Escopo", {}};
         const std::string secondOrder =
-            in_.secondOrder ? "os efeitos de segunda ordem além do que a verificação consultiva "
-                              "de esbeltez informa"
-                            : "os efeitos de segunda ordem (a verificação consultiva de "
-                              "esbeltez não foi ativada)";
+            in_.secondOrder ? "os efeitos de segunda ordem além dos métodos aproximados do item "
+                              "15.8.3.3 (λ ≤ 90)"
+                            : "os efeitos de segunda ordem (a verificação de esbeltez não foi "
+                              "ativada)";
         sec.blocks.push_back(MemorialParagraph{
             "Este memorial cobre o dimensionamento da seção à flexão composta normal (força "
             "normal com momento fletor em torno do eixo paralelo à base) pelo método das zonas "
             "de solicitação e o detalhamento das armaduras pelas regras listadas. O programa não "
             "verifica: " +
             secondOrder +
-            "; a flexão e o momento mínimo em torno do outro eixo; o esforço cortante; a "
-            "situação de incêndio; a estabilidade global da estrutura, que se supõe "
+            "; a flexão composta oblíqua (cada direção é verificada em separado, com o seu "
+            "momento mínimo); o esforço cortante; a situação de incêndio; a estabilidade global da "
+            "estrutura, que se supõe "
             "contraventada (nós fixos). " +
             (in_.schedule.lap ? std::string("Os comprimentos da lista de ferros incluem a emenda "
                                             "de N1, mas não ancoragens nem perdas. ")

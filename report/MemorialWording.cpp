@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -53,10 +54,41 @@ std::string siUnit(const std::string& name) {
     return out;
 }
 
+// True when the number starting at `at` is the number of an item or a table
+// of the standard ("item 7.4.2", "Tabela 7.1"), not a value.
+bool namesAnItem(const std::string& s, size_t at) {
+    for (const char* word : {"item ", "Item ", "itens ", "Itens ", "Tabela ", "Tabelas ", "tabela ",
+                             "tabelas ", "NBR 6118:2003, ", "e "})
+        if (at >= std::strlen(word) &&
+            s.compare(at - std::strlen(word), std::strlen(word), word) == 0) {
+            // "e " only continues a list of tables or items: "Tabelas 7.1 e 7.2".
+            if (std::strcmp(word, "e ") != 0) return true;
+            const size_t before = s.rfind("Tabelas ", at);
+            return before != std::string::npos && at - before < 20;
+        }
+    return false;
+}
+
 std::string withDecimalComma(const std::string& text) {
     std::string s = text;
-    for (size_t i = 1; i + 1 < s.size(); ++i)
-        if (s[i] == '.' && isDigit(s[i - 1]) && isDigit(s[i + 1])) s[i] = ',';
+    for (size_t i = 0; i < s.size();) {
+        if (!isDigit(s[i]) || (i > 0 && (isDigit(s[i - 1]) || s[i - 1] == '.'))) {
+            ++i;
+            continue;
+        }
+        // A run of digits and dots: a value has one decimal point, an item
+        // of the standard two or more ("17.3.5.3.2").
+        size_t end = i, dots = 0;
+        while (end < s.size() &&
+               (isDigit(s[end]) || (s[end] == '.' && end + 1 < s.size() && isDigit(s[end + 1])))) {
+            dots += s[end] == '.';
+            ++end;
+        }
+        if (dots == 1 && !namesAnItem(s, i))
+            for (size_t k = i; k < end; ++k)
+                if (s[k] == '.') s[k] = ',';
+        i = end;
+    }
     return s;
 }
 

@@ -22,7 +22,7 @@ SlendernessNotice secondOrderNeeded(double lambda, double lambda_1, NumberStyle 
 SlendernessNotice methodsDoNotApply(double lambda, NumberStyle style);
 SlendernessNotice slendernessNotAllowed(double lambda, NumberStyle style);
 SlendernessNotice otherDirectionNeeded(double lambda, double lambda_1, NumberStyle style);
+SlendernessNotice otherDirectionMethodsDoNotApply(double lambda, NumberStyle style);
 SlendernessNotice otherDirectionNotAllowed(double lambda, NumberStyle style);
-SlendernessNotice otherAxisNotChecked();
 
 } // namespace slenderness_text

@@ -74,6 +74,9 @@ struct SecondOrderForm {
     OptionButton curvature{true};  // "Curvatura aproximada"
     OptionButton stiffness{false}; // "Rigidez κ aproximada"
     CheckBox verify{0};            // "Verificar efeitos de 2ª ordem"
+    // "Aplicar o momento mínimo de 1ª ordem (item 11.3.3.4.3)": in every run,
+    // whether the second-order check is on or not.
+    CheckBox minimumMoment{1};
 
     // The two methods unselect each other.
     void setCurvature(bool value);

@@ -114,10 +114,11 @@ std::string inQuotes(const std::string& name) {
 // lines alone never sees them, and a line is written only when its control
 // is away from its initial state, so a file of the initial states is the 39
 // lines alone. Flags are written "1" (ticked); "0", "True" and "False" are
-// read too. The method is "curvatura" (the initial one) or "kappa". A known
-// key with a value that is none of these keeps the initial state; a line of
-// an unknown key is kept as read and written after the known ones. A line
-// past the 39th that is no "chave=valor" is dropped, as it always was.
+// read too; the minimum moment, ticked at first, is written "momento_minimo=0"
+// when cleared, so an older file applies it. The method is "curvatura" (the initial one) or
+// "kappa". A known key with a value that is none of these keeps the initial state; a line of an
+// unknown key is kept as read and written after the known ones. A line past the 39th that is no
+// "chave=valor" is dropped, as it always was.
 std::string trimmed(const std::string& s) {
     const auto first = s.find_first_not_of(" \t");
     if (first == std::string::npos) return {};
@@ -165,6 +166,8 @@ bool readOptionalLine(const std::string& key, const std::string& value, FormStat
         if (v == "ca-60") f.barList.stirrupSteel = "CA-60";
     } else if (key == "emenda") {
         readOptionalFlag(value, f.barList.lap);
+    } else if (key == "momento_minimo") {
+        readOptionalFlag(value, g.minimumMoment);
     } else if (key == "metodo") {
         const std::string v = lower(value);
         if (v == "kappa") g.setStiffness(true);
@@ -211,6 +214,7 @@ std::string optionalLines(const FormState& f) {
     if (g.transverseLoad.value == 1) line("carga_transversal", "1");
     if (g.verify.value == 1) line("verificar_2a_ordem", "1");
     if (g.stiffness.value) line("metodo", "kappa");
+    if (g.minimumMoment.value != 1) line("momento_minimo", "0");
     text("obra", f.identification.obra);
     text("pilar", f.identification.pilar);
     text("pavimento", f.identification.pavimento);

@@ -168,6 +168,11 @@ int runBatch(int argc, char** argv) {
         "kappa", "Método da rigidez κ aproximada em vez da curvatura aproximada.");
     const QCommandLineOption secondOrder(
         "second-order", "Verifica o momento mínimo e os efeitos de 2ª ordem (nós fixos).");
+    const QCommandLineOption minimumMoment(
+        "minimum-moment",
+        "Aplica (1) ou não (0) o momento mínimo de 1ª ordem do item 11.3.3.4.3; padrão: o do "
+        "arquivo.",
+        "0|1");
     // "Lista de ferros": these override the optional lines of the file.
     const QCommandLineOption stirrupSteel(
         "stirrup-steel",
@@ -184,7 +189,7 @@ int runBatch(int argc, char** argv) {
                   obra,         pilar,   pavimento,    responsavel, crea,         save,
                   progress,     diagram, le,           leBase,      m1dA,         m1dB,
                   transverse,   kappa,   secondOrder,  drawing,     dxfScale,     drawingDpi,
-                  drawingWidth, art,     stirrupSteel, lap});
+                  drawingWidth, art,     stirrupSteel, lap,    minimumMoment});
     p.addPositionalArgument("arquivo", "Arquivo de valores (39 linhas e as opcionais).",
                             "[arquivo]");
     if (!p.parse(QCoreApplication::arguments())) {
@@ -321,6 +326,11 @@ int runBatch(int argc, char** argv) {
         const QString v = p.value(lap).trimmed();
         if (v != "0" && v != "1") return fail("--lap aceita apenas 0 ou 1.");
         form.barList.lap.value = v == "1" ? 1 : 0;
+    }
+    if (p.isSet(minimumMoment)) {
+        const QString v = p.value(minimumMoment);
+        if (v != "0" && v != "1") return fail("--minimum-moment aceita apenas 0 ou 1.");
+        form.secondOrder.minimumMoment.value = v == "1" ? 1 : 0;
     }
     // The inputs as the run takes them, the 39 lines and the optional ones,
     // under the name given as it is.

@@ -198,6 +198,8 @@ TEST(BarSchedule, LapOfN1ByTheStressInTheBars) {
             f.nd.text = formatGeneral(c.nd_kN, kPoint);
             f.md.text = formatGeneral(c.md_kNcm, kPoint);
             f.otherValues.largestBar = c.maxBar;
+            // The worked cases design for the typed moment alone.
+            f.secondOrder.minimumMoment.value = 0;
         }));
         ASSERT_TRUE(hasArrangement(run.s));
         const BarSchedule b = barSchedule(run.s);

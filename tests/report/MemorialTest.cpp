@@ -5,6 +5,7 @@
 
 #include "report/BarSchedule.h"
 #include "report/Memorial.h"
+#include "report/MemorialChecks.h"
 #include "report/MemorialWording.h"
 
 #include <gtest/gtest.h>
@@ -144,7 +145,8 @@ TEST(Memorial, CommaWhateverTheWindowShows) {
         EXPECT_NE(text.find("0,85·fcd"), std::string::npos);
         EXPECT_EQ(text.find("KN"), std::string::npos);
         // Items have two dots or more; the tables of the standard are named.
-        for (const char* table : {"Tabelas 7.1 e 7.2", "Tabela 12.1", "Tabela 7.1", "Tabela 7.2", "Tabela 9.3"})
+        for (const char* table :
+             {"Tabelas 7.1 e 7.2", "Tabela 12.1", "Tabela 7.1", "Tabela 7.2", "Tabela 9.3"})
             for (size_t at = text.find(table); at != std::string::npos; at = text.find(table))
                 text.erase(at, std::string(table).size());
         for (size_t i = 0; i < text.size();) {
@@ -268,8 +270,7 @@ TEST(Memorial, HeaderAndOptionalSections) {
     EXPECT_EQ(plain.header.inputFile, "pilar P12.txt");
     EXPECT_TRUE(plain.header.outdated);
     EXPECT_EQ(table(plain, "Capacidade do arranjo adotado"), nullptr);
-    EXPECT_NE(allText(plain).find("a verificação consultiva de esbeltez não foi ativada"),
-              std::string::npos);
+    EXPECT_NE(allText(plain).find("a verificação de esbeltez não foi ativada"), std::string::npos);
 
     in.check = IndependentCheckValues{40000, 1e6, 1.25e6, 0.8, 0.3, 1.3e5, -4e4, false, {}};
     in.secondOrder = SecondOrderValues{0.3,
@@ -284,21 +285,58 @@ TEST(Memorial, HeaderAndOptionalSections) {
         table(full, "Esforços reduzidos do método das zonas de solicitação");
     ASSERT_EQ(reduced->rows.size(), 3u);
     EXPECT_EQ(reduced->rows[2][1], "ν₂ = Nd / (Ac·fcd)");
-    const MemorialTable* so =
-        table(full, "Momento mínimo e efeitos locais de 2ª ordem (consultivo)");
+    const MemorialTable* so = table(full, "Momento mínimo e efeitos locais de 2ª ordem");
     ASSERT_NE(so, nullptr);
     EXPECT_EQ(so->rows[0][2], "51,96");
     const MemorialTable* notices = table(full, "Avisos da verificação de 2ª ordem");
     ASSERT_NE(notices, nullptr);
     EXPECT_EQ(notices->rows[0][1], "Item 15.8.2 da NBR 6118:2003");
-    EXPECT_NE(allText(full).find("além do que a verificação consultiva"), std::string::npos);
+    EXPECT_NE(allText(full).find("além dos métodos aproximados"), std::string::npos);
+}
+
+// The memorial reads the verdict of the run: the ressalva of Table 7.1 with
+// the final status, every design point with its η and the governing one
+// emphasised, the area that holds them, the minimum steel with γn.
+TEST(Memorial, VerdictOfTheRun) {
+    const RecordedRun run;
+    MemorialInput in = inputOf(run);
+    in.check = independentCheckValuesOf(run.s);
+    const MemorialDocument doc = buildMemorial(in);
+    const std::string text = allText(doc);
+    EXPECT_NE(text.find("Situação final: Ok — ressalva: Tabela 7.1 (classe II: concreto ≥ C25, "
+                        "a/c ≤ 0,60), salvo ensaios comprobatórios (item 7.4.2)."),
+              std::string::npos);
+    const MemorialTable* points =
+        table(doc, "Pontos de cálculo e aproveitamento do arranjo adotado");
+    ASSERT_NE(points, nullptr);
+    ASSERT_EQ(points->rows.size(), 2u);
+    EXPECT_EQ(points->rows[0][0], "Altura");
+    EXPECT_EQ(points->rows[0][5], "0,84");
+    EXPECT_EQ(points->rows[1][0], "Base");
+    EXPECT_EQ(points->rows[1][1], "mínimo (11.3.3.4.3)");
+    EXPECT_EQ(points->rows[1][3], "8,40"); // 400 kN · 2,1 cm = 840 kN·cm
+    EXPECT_EQ(points->rows[1][5], "0,17");
+    EXPECT_EQ(points->emphasised, (std::vector<bool>{true, false}));
+    const MemorialTable* design = table(doc, "Resultado do método das zonas de solicitação");
+    ASSERT_NE(design, nullptr);
+    EXPECT_EQ(
+        row(*design, "Área de aço que resiste a todos os pontos de cálculo (\"Teórica\")")->at(2),
+        run.f.resultSteelTheoretical.text);
+    EXPECT_NE(text.find("máx(0,15·γn·Nd/fyd; 0,4%·Ac)"), std::string::npos);
+    // The ressalva is in the run's log too, kept without a dialog.
+    const MemorialTable* log = table(doc, "Mensagens e perguntas do cálculo, com a resposta dada");
+    ASSERT_NE(log, nullptr);
+    ASSERT_EQ(log->rows.size(), 1u);
+    EXPECT_EQ(log->rows[0][1], "Ressalva");
 }
 
 // Values an engineer can read: no neutral-axis depth for uniform
 // compression, the tension ratio in tension, no ν₂ the check did not have;
 // the verdict of the first page and the signature block at the end.
 TEST(Memorial, MeaningfulValuesVerdictAndSignature) {
-    const RecordedRun uniform(Column().nd(1400).md(0));
+    // No moment at all (the minimum moment cleared) is uniform compression.
+    const RecordedRun uniform(
+        Column().nd(1400).md(0).with([](FormState& f) { f.secondOrder.minimumMoment.value = 0; }));
     ASSERT_TRUE(hasArrangement(uniform.s));
     ASSERT_EQ(uniform.f.resultZone.text, "A");
     ASSERT_GE(uniform.s.an.BetaX, 10000);
@@ -342,4 +380,22 @@ TEST(Memorial, MeaningfulValuesVerdictAndSignature) {
     EXPECT_FALSE(v->meets);
     ASSERT_FALSE(v->unmet.empty());
     EXPECT_NE(v->unmet.front().find("(item 18.4.2.2)"), std::string::npos) << v->unmet.front();
+}
+
+// The memorial's comma is for values only: the numbers of items and tables
+// of the standard keep their points, since "Tabela 7,1" names nothing.
+TEST(MemorialWording, CommaForValuesNotForItems) {
+    const struct {
+        const char* text;
+        const char* memorial;
+    } cases[] = {
+        {"As = 6.57 cm2", "As = 6,57 cm²"},
+        {"ressalva: Tabela 7.1 (classe II: a/c ≤ 0.60), salvo ensaios (item 7.4.2)",
+         "ressalva: Tabela 7.1 (classe II: a/c ≤ 0,60), salvo ensaios (item 7.4.2)"},
+        {"Item 17.3.4.3.2: 52.8 cm2", "Item 17.3.4.3.2: 52,8 cm²"},
+        {"Tabelas 7.1 e 7.2; 1.5 e 2.5", "Tabelas 7.1 e 7.2; 1,5 e 2,5"},
+        {"Md = 10000.00 KN.cm", "Md = 10000,00 kN·cm"},
+        {"fim da frase 3. Outra", "fim da frase 3. Outra"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(memorialText(c.text), c.memorial) << c.text;
 }

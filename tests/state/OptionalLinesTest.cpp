@@ -59,6 +59,9 @@ TEST(OptionalLines, EachKeyIsWrittenOnlyAwayFromItsInitialStateAndReadBack) {
          "verificar_2a_ordem=1\r\n"},
         {"stiffness method", [](FormState& f) { f.secondOrder.setStiffness(true); },
          "metodo=kappa\r\n"},
+        // Ticked at first: written only when cleared.
+        {"minimum moment cleared", [](FormState& f) { f.secondOrder.minimumMoment.value = 0; },
+         "momento_minimo=0\r\n"},
         {"identification",
          [](FormState& f) {
              f.identification.obra = "Edifício São João";
@@ -90,8 +93,10 @@ TEST(OptionalLines, EachKeyIsWrittenOnlyAwayFromItsInitialStateAndReadBack) {
              f.secondOrder.verify.value = 1;
              f.secondOrder.m1dB.text = "1";
              f.secondOrder.le.text = "250";
+             f.secondOrder.minimumMoment.value = 0;
          },
-         "le=250\r\nm1db=1\r\nverificar_2a_ordem=1\r\nmetodo=kappa\r\npavimento=2\r\n"},
+         "le=250\r\nm1db=1\r\nverificar_2a_ordem=1\r\nmetodo=kappa\r\nmomento_minimo=0\r\n"
+         "pavimento=2\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -119,6 +124,7 @@ TEST(OptionalLines, ReadWithLfCaseAndBlanksAndOddValues) {
                              "\n"
                              "m1db=10\n"
                              "m1db=20\n" // the last one holds
+                             "Momento_Minimo=False\n"
                              "aco_estribos=ca-50\n"
                              "emenda=False\n";
     Fixture x;
@@ -131,11 +137,12 @@ TEST(OptionalLines, ReadWithLfCaseAndBlanksAndOddValues) {
     EXPECT_EQ(g.transverseLoad.value, 0);
     EXPECT_EQ(g.m1dA.text, "");
     EXPECT_EQ(g.m1dB.text, "20");
+    EXPECT_EQ(g.minimumMoment.value, 0);
     EXPECT_TRUE(x.f.extraLines.empty());
     EXPECT_EQ(x.f.barList.stirrupSteel, "CA-50");
     EXPECT_EQ(x.f.barList.lap.value, 0);
     EXPECT_EQ(optionalPart(x.f), "le=290\r\nm1db=20\r\nverificar_2a_ordem=1\r\nmetodo=kappa\r\n"
-                                 "aco_estribos=CA-50\r\nemenda=0\r\n");
+                                 "momento_minimo=0\r\naco_estribos=CA-50\r\nemenda=0\r\n");
     // A steel that is none of the two keeps the initial CA-60.
     Fixture y;
     ASSERT_TRUE(loadInputBytes(y.r, utf8ToCp1252(initialLines() + "aco_estribos=CA-25\r\n")).ok);
@@ -173,12 +180,14 @@ TEST(OptionalLines, OldFileLoadsWithTheInitialStates) {
     x.f.secondOrder.le.text = "290";
     x.f.secondOrder.setStiffness(true);
     x.f.identification.pilar = "P1";
+    x.f.secondOrder.minimumMoment.value = 0;
     x.f.extraLines = {"cor=azul"};
     // 39 lines and nothing else, as every earlier version wrote them.
     ASSERT_TRUE(loadInputBytes(x.r, utf8ToCp1252(initialLines())).ok);
     EXPECT_EQ(inputFileLines(x.f), initialLines());
     EXPECT_EQ(x.f.secondOrder.verify.value, 0);
     EXPECT_TRUE(x.f.secondOrder.curvature.value);
+    EXPECT_EQ(x.f.secondOrder.minimumMoment.value, 1) << "an older file applies the minimum";
     EXPECT_EQ(x.f.identification.pilar, "");
 }
 

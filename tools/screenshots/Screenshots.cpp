@@ -152,7 +152,8 @@ TEST(Screenshot, SecondOrder) {
 }
 
 // "Diagrama de interação" of the initial column, out of date after an edit,
-// and of a column that does not resist, with the notice before it.
+// and of a column whose direction of the Base does not resist, with the
+// guard's message before it, both tabs; the notice of the minimum moment.
 TEST(Screenshot, InteractionDiagram) {
     if (shotDir().isEmpty()) GTEST_SKIP() << "ZUREVA_SCREENSHOT_DIR not set";
     uiApp();
@@ -172,13 +173,25 @@ TEST(Screenshot, InteractionDiagram) {
     typeText(md, "5");
     save(d, "15-diagrama-desatualizado");
 
-    w.form().nd.text = "1393";
-    w.form().md.text = "275";
+    w.form().height.text = "60";
+    w.form().nd.text = "1500";
+    w.form().md.text = "5000";
+    w.form().otherValues.largestBar = "12.5 mm (1/2'')";
     w.refresh();
-    answers.then(shootAndClick("16-verificacao-independente"));
+    answers.then(shootAndClick("16-secao-nao-resiste"));
     w.findChild<QAbstractButton*>("Command1")->click();
     d->resize(1100, 820);
     save(d, "17-diagrama-nao-resiste");
+    d->tabs()->setCurrentIndex(1);
+    save(d, "18-diagrama-direcao-da-base");
+
+    w.form().height.text = "50";
+    w.form().nd.text = "1393";
+    w.form().md.text = "275";
+    w.form().otherValues.largestBar = "40 mm";
+    w.refresh();
+    answers.then(shootAndClick("19-aviso-momento-minimo"));
+    w.findChild<QAbstractButton*>("Command1")->click();
 }
 
 // The Brazilian habits and the desktop conventions: a length typed with a
