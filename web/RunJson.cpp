@@ -2,9 +2,11 @@
 
 #include "app/batch/Report.h"
 #include "app/batch/ScriptedDialogs.h"
+#include "report/CadDrawing.h"
 #include "report/RunLog.h"
 #include "run/CalculationRun.h"
 #include "search/ArrangementSearch.h"
+#include "state/IdentificationText.h"
 #include "state/InputFile.h"
 #include "state/Numbers.h"
 
@@ -33,17 +35,25 @@ const std::map<std::string, Takes>& optionTable() {
         {"transverse-load", Takes::Flag},
         {"kappa", Takes::Flag},
         {"second-order", Takes::Flag},
+        {"minimum-moment", Takes::Value},
+        {"stirrup-steel", Takes::Value},
+        {"lap", Takes::Value},
+        {"dxf-scale", Takes::Value},
+        {"drawing-dpi", Takes::Value},
+        {"drawing-width", Takes::Value},
         {"date", Takes::Value},
         {"obra", Takes::Value},
         {"pilar", Takes::Value},
         {"pavimento", Takes::Value},
         {"responsavel", Takes::Value},
         {"crea", Takes::Value},
+        {"art", Takes::Value},
         {"svg", Takes::Value},
         {"png", Takes::Value},
         {"pdf", Takes::Value},
         {"diagram", Takes::Value},
         {"dxf", Takes::Value},
+        {"drawing", Takes::Value},
         {"report", Takes::Value},
         {"save", Takes::Value},
         {"help", Takes::Flag},
@@ -54,7 +64,8 @@ const std::map<std::string, Takes>& optionTable() {
     return table;
 }
 
-const char* const kFileOptions[] = {"svg", "png", "pdf", "diagram", "dxf", "report", "save"};
+const char* const kFileOptions[] = {"svg", "png",     "pdf",    "diagram",
+                                    "dxf", "drawing", "report", "save"};
 
 // The command line as the tool's parser reads it: "--name value",
 // "--name=value", short flags after one "-", "--" before positional
@@ -120,21 +131,60 @@ std::string joined(const std::vector<std::string>& v) {
     return s;
 }
 
-std::string trimmed(const std::string& s) {
-    const auto blank = [](unsigned char ch) { return std::isspace(ch) != 0; };
-    auto first = std::find_if_not(s.begin(), s.end(), blank);
-    auto last = std::find_if_not(s.rbegin(), s.rend(), blank).base();
-    return first < last ? std::string(first, last) : std::string();
+// The length of the white space character (as QString::trimmed takes it)
+// that starts at `at`, or 0.
+std::size_t blankAt(const std::string& s, std::size_t at) {
+    const auto c = static_cast<unsigned char>(s[at]);
+    if (c == ' ' || (c >= '\t' && c <= '\r')) return 1;
+    static const char* const kBlanks[] = {"\u0085", "\u00A0", "\u1680", "\u2000", "\u2001",
+                                          "\u2002", "\u2003", "\u2004", "\u2005", "\u2006",
+                                          "\u2007", "\u2008", "\u2009", "\u200A", "\u2028",
+                                          "\u2029", "\u202F", "\u205F", "\u3000"};
+    for (const char* b : kBlanks) {
+        const std::size_t n = std::char_traits<char>::length(b);
+        if (s.compare(at, n, b) == 0) return n;
+    }
+    return 0;
 }
 
-// A whole number as the tool reads one: blanks around it, a sign, digits.
+// The last character of UTF-8 text before `end` starts here.
+std::size_t characterBefore(const std::string& s, std::size_t end) {
+    std::size_t i = end - 1;
+    while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
+    return i;
+}
+
+std::string trimmed(const std::string& s) {
+    std::size_t first = 0, last = s.size();
+    while (first < last) {
+        const std::size_t n = blankAt(s, first);
+        if (n == 0) break;
+        first += n;
+    }
+    while (last > first) {
+        const std::size_t at = characterBefore(s, last);
+        if (at < first || blankAt(s, at) != last - at) break;
+        last = at;
+    }
+    return s.substr(first, last - first);
+}
+
+// A whole number as the tool reads one: blanks around it, a sign, digits
+// (leading zeros too), within an int.
 bool readWholeNumber(const std::string& text, int& n) {
     const std::string t = trimmed(text);
+    const bool negative = !t.empty() && t[0] == '-';
     std::size_t i = (!t.empty() && (t[0] == '+' || t[0] == '-')) ? 1 : 0;
-    if (i == t.size() || t.size() > 10) return false;
-    for (std::size_t k = i; k < t.size(); ++k)
-        if (!std::isdigit(static_cast<unsigned char>(t[k]))) return false;
-    n = std::stoi(t);
+    if (i == t.size()) return false;
+    long long v = 0;
+    for (; i < t.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(t[i]))) return false;
+        v = v * 10 + (t[i] - '0');
+        if (v > 2147483648LL) return false;
+    }
+    if (negative) v = -v;
+    if (v > 2147483647LL) return false;
+    n = static_cast<int>(v);
     return true;
 }
 
@@ -178,7 +228,12 @@ const char* const kHelp =
     "  --progress              Mostra o andamento da busca na saída de erros.\n"
     "  --second-order          Verifica o momento mínimo e os efeitos de 2ª ordem.\n"
     "  --le <cm>, --le-base <cm>, --m1d-a <valor>, --m1d-b <valor>,\n"
-    "  --transverse-load, --kappa   Os valores de \"Efeitos de 2ª ordem\".\n";
+    "  --transverse-load, --kappa   Os valores de \"Efeitos de 2ª ordem\".\n"
+    "  --minimum-moment <0|1>  Aplica ou não o momento mínimo de 1ª ordem (11.3.3.4.3).\n"
+    "  --stirrup-steel <aço>, --lap <0|1>   As opções de \"Lista de ferros\".\n"
+    "  --obra, --pilar, --pavimento, --responsavel, --crea, --art <texto>, --date <quando>,\n"
+    "  --dxf-scale <N>, --drawing-dpi <dpi>, --drawing-width <px>   Aceitos e conferidos\n"
+    "                          como o zureva-batch os confere; não mudam o JSON.\n";
 } // namespace
 
 RunJsonOutput runJson(const std::vector<std::string>& args,
@@ -196,6 +251,19 @@ RunJsonOutput runJson(const std::vector<std::string>& args,
         if (p.isSet(name))
             return failed(out, std::string("--") + name +
                                    " grava um arquivo, o que só o zureva-batch faz.");
+
+    // The drawing's options are checked as the tool checks them, though
+    // only a file they would shape is refused.
+    int scale = 0;
+    if (!readWholeNumber(p.value("dxf-scale", "25"), scale) || !isCadScale(scale))
+        return failed(out, "--dxf-scale aceita apenas 10, 20, 25 ou 50.");
+    int dpi = 0;
+    if (!readWholeNumber(p.value("drawing-dpi", "300"), dpi) || dpi < 30 || dpi > 1200)
+        return failed(out, "--drawing-dpi aceita apenas de 30 a 1200.");
+    int width = 0;
+    if (p.isSet("drawing-width") &&
+        (!readWholeNumber(p.value("drawing-width"), width) || width < 16 || width > 20000))
+        return failed(out, "--drawing-width aceita apenas de 16 a 20000 pixels.");
 
     NumberStyle style;
     const std::string sep = p.value("decimal", ".");
@@ -219,6 +287,18 @@ RunJsonOutput runJson(const std::vector<std::string>& args,
     dialogs.reportProgress = p.isSet("progress");
     if (p.isSet("date") && !readIsoDate(p.value("date")))
         return failed(out, "--date aceita apenas AAAA-MM-DDTHH:MM.");
+    // The identification the report would carry.
+    const std::pair<const char*, const char*> identification[] = {
+        {"obra", "Obra"},
+        {"pilar", "Pilar"},
+        {"pavimento", "Pavimento"},
+        {"responsavel", "Responsável técnico"},
+        {"crea", "CREA"}};
+    for (const auto& [option, label] : identification) {
+        if (!p.isSet(option)) continue;
+        const std::string fault = identificationTextFault(label, p.value(option), false);
+        if (!fault.empty()) return failed(out, std::string("--") + option + ": " + fault);
+    }
 
     DesignState state;
     FormState form;
@@ -253,6 +333,24 @@ RunJsonOutput runJson(const std::vector<std::string>& args,
     if (p.isSet("transverse-load")) form.secondOrder.transverseLoad.value = 1;
     if (p.isSet("kappa")) form.secondOrder.setStiffness(true);
     if (p.isSet("second-order")) form.secondOrder.verify.value = 1;
+    // "Lista de ferros" and the minimum moment over the file's lines.
+    if (p.isSet("stirrup-steel")) {
+        std::string v = trimmed(p.value("stirrup-steel"));
+        for (char& c : v) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (v != "CA-60" && v != "CA-50")
+            return failed(out, "--stirrup-steel aceita apenas CA-60 ou CA-50.");
+        form.barList.stirrupSteel = v;
+    }
+    if (p.isSet("lap")) {
+        const std::string v = trimmed(p.value("lap"));
+        if (v != "0" && v != "1") return failed(out, "--lap aceita apenas 0 ou 1.");
+        form.barList.lap.value = v == "1" ? 1 : 0;
+    }
+    if (p.isSet("minimum-moment")) {
+        const std::string v = p.value("minimum-moment");
+        if (v != "0" && v != "1") return failed(out, "--minimum-moment aceita apenas 0 ou 1.");
+        form.secondOrder.minimumMoment.value = v == "1" ? 1 : 0;
+    }
     recorder.clear();
     if (p.isSet("search"))
         searchBestArrangement(r);
@@ -268,6 +366,6 @@ RunJsonOutput runJson(const std::vector<std::string>& args,
     reportSecondOrder(o, r);
     reportSchedule(o, r);
     out.out = jsonIndented(o) + "\n";
-    out.exitStatus = form.Text30.text == "Ok" ? 0 : 1;
+    out.exitStatus = form.status.text == "Ok" ? 0 : 1;
     return out;
 }

@@ -2,16 +2,20 @@
 
 #include "report/BarSchedule.h"
 #include "report/CadDrawing.h"
+#include "report/CadSvg.h"
 #include "report/DxfWriter.h"
 #include "report/Memorial.h"
 #include "report/MemorialChecks.h"
+#include "report/MemorialWording.h"
 #include "report/SketchAtScale.h"
 #include "run/CalculationRun.h"
 #include "run/InteractionDiagram.h"
 #include "run/SecondOrder.h"
 #include "search/ArrangementSearch.h"
 #include "search/Browsing.h"
+#include "state/ControlNames.h"
 #include "state/Cp1252.h"
+#include "state/IdentificationText.h"
 #include "state/InputFile.h"
 #include "state/OtherValues.h"
 #include "state/ResultsDisplay.h"
@@ -76,6 +80,22 @@ class ReplayDialogs : public Dialogs {
         table.selected = row;
         return true;
     }
+    // The window's question before inputs not saved are replaced. "&Salvar"
+    // is the page's to carry out (it writes the file, then calls the
+    // handler again, which then has nothing to ask): reaching the core it
+    // stops as "Cancelar" does, so nothing is lost.
+    SaveChangesAnswer askSaveChanges(const std::string& fileName) override {
+        const std::string detail =
+            (fileName.empty() ? std::string("Os valores foram alterados desde que foram salvos ou "
+                                            "carregados.")
+                              : "Os valores de \"" + fileName +
+                                    "\" foram alterados desde que foram salvos ou carregados.") +
+            " Se não forem salvos, as alterações serão perdidas.";
+        JsonObject e = entry("Ortelan Zureva", "Salvar as alterações?", detail);
+        e["captions"] = JsonArray{"&Salvar", "&Descartar", "Cancelar"};
+        e["saveChanges"] = true;
+        return answer(e) == "1" ? SaveChangesAnswer::Discard : SaveChangesAnswer::Cancel;
+    }
     bool askRestoreInitialValues(const std::string&) override {
         JsonObject e = entry("Valores padrão", "O arquivo \"Padrão.txt\" não foi encontrado.",
                              "Restaurar os valores iniciais do programa?");
@@ -129,40 +149,66 @@ double localeNumber(const std::string& text, NumberStyle num) {
 // The controls by their names in the window: boxes, combos, check boxes and
 // option buttons of the main window, of "Outros valores" (Form8_), of
 // "Efeitos de 2ª ordem" and of the identification.
-struct TextControl {
-    const char* name;
-    TextBox FormState::*box;
+// The boxes and combos of the main window, named as in the window by the
+// table of control names.
+TextBox FormState::*const kTextBoxes[] = {
+    &FormState::length,
+    &FormState::base,
+    &FormState::height,
+    &FormState::baseStep,
+    &FormState::heightStep,
+    &FormState::barsAlongBase,
+    &FormState::barsAlongHeight,
+    &FormState::dPrime,
+    &FormState::nd,
+    &FormState::md,
+    &FormState::fck,
+    &FormState::es,
+    &FormState::gammaC,
+    &FormState::gammaS,
+    &FormState::scale,
+    &FormState::currentSolution,
+    &FormState::resultSteelMinimum,
+    &FormState::resultSteelTheoretical,
+    &FormState::resultSteelEffective,
+    &FormState::resultSteelMinimumPerBar,
+    &FormState::resultSteelTheoreticalPerBar,
+    &FormState::resultSteelEffectivePerBar,
+    &FormState::resultSteelWeight,
+    &FormState::resultNominalCover,
+    &FormState::resultEffectiveCover,
+    &FormState::resultZone,
+    &FormState::resultBetaX,
+    &FormState::resultNeutralAxisDepth,
+    &FormState::status,
 };
-const TextControl kTextBoxes[] = {
-    {"Text23", &FormState::Text23}, {"Text1", &FormState::Text1},   {"Text2", &FormState::Text2},
-    {"Text31", &FormState::Text31}, {"Text32", &FormState::Text32}, {"Text4", &FormState::Text4},
-    {"Text5", &FormState::Text5},   {"Text3", &FormState::Text3},   {"Text16", &FormState::Text16},
-    {"Text17", &FormState::Text17}, {"Text18", &FormState::Text18}, {"Text20", &FormState::Text20},
-    {"Text21", &FormState::Text21}, {"Text22", &FormState::Text22}, {"Text6", &FormState::Text6},
-    {"Text8", &FormState::Text8},   {"Text9", &FormState::Text9},   {"Text10", &FormState::Text10},
-    {"Text11", &FormState::Text11}, {"Text12", &FormState::Text12}, {"Text13", &FormState::Text13},
-    {"Text14", &FormState::Text14}, {"Text19", &FormState::Text19}, {"Text25", &FormState::Text25},
-    {"Text26", &FormState::Text26}, {"Text27", &FormState::Text27}, {"Text28", &FormState::Text28},
-    {"Text29", &FormState::Text29}, {"Text30", &FormState::Text30},
+// The result boxes and the solution number take no edit from the page.
+TextBox FormState::*const kShownOnly[] = {
+    &FormState::currentSolution,
+    &FormState::resultSteelMinimum,
+    &FormState::resultSteelTheoretical,
+    &FormState::resultSteelEffective,
+    &FormState::resultSteelMinimumPerBar,
+    &FormState::resultSteelTheoreticalPerBar,
+    &FormState::resultSteelEffectivePerBar,
+    &FormState::resultSteelWeight,
+    &FormState::resultNominalCover,
+    &FormState::resultEffectiveCover,
+    &FormState::resultZone,
+    &FormState::resultBetaX,
+    &FormState::resultNeutralAxisDepth,
+    &FormState::status,
 };
-// The result boxes take no edit from the page.
-bool isResultBox(const std::string& name) {
-    static const char* const results[] = {"Text8",  "Text9",  "Text10", "Text11", "Text12",
-                                          "Text13", "Text14", "Text19", "Text25", "Text26",
-                                          "Text27", "Text28", "Text29", "Text30"};
-    for (const char* r : results)
-        if (name == r) return true;
+bool isShownOnly(TextBox FormState::*box) {
+    for (TextBox FormState::*r : kShownOnly)
+        if (r == box) return true;
     return false;
 }
 
-struct ComboControl {
-    const char* name;
-    std::string FormState::*text;
-};
-const ComboControl kCombos[] = {
-    {"Combo4", &FormState::Combo4}, {"Combo5", &FormState::Combo5}, {"Combo6", &FormState::Combo6},
-    {"Combo1", &FormState::Combo1}, {"Combo7", &FormState::Combo7}, {"Combo3", &FormState::Combo3},
-    {"Combo2", &FormState::Combo2},
+std::string FormState::*const kCombos[] = {
+    &FormState::forceUnit,     &FormState::momentUnit, &FormState::fckUnit,
+    &FormState::steelClass,    &FormState::esUnit,     &FormState::presetStirrupDiameter,
+    &FormState::exposureClass,
 };
 
 JsonObject textJson(const TextBox& b) {
@@ -192,45 +238,45 @@ JsonObject comboJson(const std::string& text) {
 
 JsonObject controlsJson(const FormState& f, const DPrimeForm& d) {
     JsonObject c;
-    for (const TextControl& t : kTextBoxes) c[t.name] = textJson(f.*t.box);
-    for (const ComboControl& k : kCombos) c[k.name] = comboJson(f.*k.text);
-    c["Check1"] = checkJson(f.Check1);
-    c["Check2"] = checkJson(f.Check2);
-    c["Check3"] = checkJson(f.Check3);
-    c["Check5"] = checkJson(f.Check5);
-    c["Option3"] = optionJson(f.Option3);
-    c["Option5"] = optionJson(f.Option5);
-    c["Option6"] = optionJson(f.Option6);
-    c["Option7_0"] = optionJson(f.Option7[0]);
-    c["Option7_1"] = optionJson(f.Option7[1]);
-    c["Option1"] = optionJson(f.Option1);
-    c["Option2"] = optionJson(f.Option2);
+    for (TextBox FormState::*box : kTextBoxes) c[controlName(box)] = textJson(f.*box);
+    for (std::string FormState::*combo : kCombos) c[controlName(combo)] = comboJson(f.*combo);
+    c["Check1"] = checkJson(f.automaticDPrime);
+    c["Check2"] = checkJson(f.automaticScale);
+    c["Check3"] = checkJson(f.searchModeFlag);
+    c["Check5"] = checkJson(f.sameSteel);
+    c["Option3"] = optionJson(f.stirrupPreset);
+    c["Option5"] = optionJson(f.stirrupCheapest);
+    c["Option6"] = optionJson(f.stirrupManual);
+    c["Option7_0"] = optionJson(f.hook45);
+    c["Option7_1"] = optionJson(f.hook90);
+    c["Option1"] = optionJson(f.coverTolerance10mm);
+    c["Option2"] = optionJson(f.coverTolerance5mm);
     JsonObject enabled;
-    enabled["enabled"] = f.Command17Enabled;
+    enabled["enabled"] = f.estimateDPrimeEnabled;
     c["Command17"] = enabled;
     const std::pair<const char*, bool> visible[] = {
-        {"Command9", f.Command9Visible},
-        {"Command10", f.Command10Visible},
-        {"Command11", f.Command11Visible},
-        {"Image1", f.Image1Visible},
+        {"Command9", f.nextSolutionVisible},
+        {"Command10", f.previousSolutionVisible},
+        {"Command11", f.otherSolutionsVisible},
+        {"Image1", f.columnPictureVisible},
     };
     for (const auto& [name, v] : visible) {
         JsonObject o;
         o["visible"] = v;
         c[name] = o;
     }
-    JsonObject status = textJson(f.Text30);
-    status["background"] = static_cast<long long>(f.Text30BackColour);
+    JsonObject status = textJson(f.status);
+    status["background"] = static_cast<long long>(f.statusBackColour);
     c["Text30"] = status;
     for (int i = 0; i < 8; ++i) {
         JsonObject o;
-        o["highlighted"] = bool(f.Text7Highlighted[i]);
+        o["highlighted"] = bool(f.diameterHighlighted[i]);
         c["Text7_" + std::to_string(i)] = o;
     }
-    c["Form8_Text1"] = textJson(f.otherValues.Text1);
-    c["Form8_Text2"] = textJson(f.otherValues.Text2);
-    c["Form8_Combo3"] = comboJson(f.otherValues.Combo3);
-    c["Form8_Combo1"] = comboJson(f.otherValues.Combo1);
+    c["Form8_Text1"] = textJson(f.otherValues.precision);
+    c["Form8_Text2"] = textJson(f.otherValues.largestAggregate);
+    c["Form8_Combo3"] = comboJson(f.otherValues.largestBar);
+    c["Form8_Combo1"] = comboJson(f.otherValues.largestStirrup);
     const SecondOrderForm& g = f.secondOrder;
     c["LeText"] = textJson(g.le);
     c["LeBaseText"] = textJson(g.leBase);
@@ -240,13 +286,18 @@ JsonObject controlsJson(const FormState& f, const DPrimeForm& d) {
     c["VerifyCheck"] = checkJson(g.verify);
     c["CurvatureOption"] = optionJson(g.curvature);
     c["StiffnessOption"] = optionJson(g.stiffness);
+    c["MinimumMomentCheck"] = checkJson(g.minimumMoment);
     c["TextObra"] = comboJson(f.identification.obra);
     c["TextPilar"] = comboJson(f.identification.pilar);
     c["TextPavimento"] = comboJson(f.identification.pavimento);
-    c["Form5_Combo1"] = comboJson(d.Combo1);
-    c["Form5_Combo2"] = comboJson(d.Combo2);
-    c["Form5_Text1"] = comboJson(d.Text1);
-    c["Form5_Text2"] = comboJson(d.Text2);
+    c["TextArt"] = comboJson(f.identification.art);
+    c["ComboAcoEstribos"] = comboJson(f.barList.stirrupSteel);
+    c["CheckEmenda"] = checkJson(f.barList.lap);
+    c["CheckPerdas"] = checkJson(f.barList.withLosses);
+    c["Form5_Combo1"] = comboJson(d.stirrup);
+    c["Form5_Combo2"] = comboJson(d.bar);
+    c["Form5_Text1"] = comboJson(d.cover);
+    c["Form5_Text2"] = comboJson(d.estimate);
     return c;
 }
 
@@ -349,10 +400,32 @@ JsonObject blockJson(const MemorialBlock& b) {
         o["note"] = t->note;
     } else if (const auto* f = std::get_if<MemorialFigure>(&b)) {
         o["type"] = "figure";
-        o["kind"] = f->kind == MemorialFigureKind::DetailingSketch ? "sketch" : "diagram";
+        o["kind"] = f->kind == MemorialFigureKind::CadDrawing ? "drawing" : "diagram";
         o["caption"] = f->caption;
+    } else if (const auto* v = std::get_if<MemorialVerdict>(&b)) {
+        o["type"] = "verdict";
+        o["meets"] = v->meets;
+        o["unmet"] = textsJson(v->unmet);
+        o["notices"] = textsJson(v->notices);
+    } else if (const auto* g = std::get_if<MemorialSignature>(&b)) {
+        o["type"] = "signature";
+        o["nome"] = g->nome;
+        o["crea"] = g->crea;
+        o["art"] = g->art;
     }
     return o;
+}
+
+// The window's diagram with the memorial's units and decimal comma.
+InteractionDiagram memorialDiagram(InteractionDiagram d) {
+    for (std::string* t : {&d.message, &d.title, &d.subtitle, &d.m.title, &d.n.title, &d.verdict})
+        *t = memorialText(*t);
+    for (auto& c : d.curves) c.legend = memorialText(c.legend);
+    for (auto& k : d.markers) {
+        k.label = memorialText(k.label);
+        k.legend = memorialText(k.legend);
+    }
+    return d;
 }
 
 // The fixed lists of the combo boxes, as the core names them.
@@ -416,7 +489,8 @@ std::string WebSession::start(const std::optional<std::string>& defaultFile) {
     } else {
         clearResults(r);
     }
-    runInputs_ = inputsFingerprint();
+    runInputs_ = calculationFingerprint();
+    savedInputs_ = inputsFingerprint();
     return view();
 }
 
@@ -429,35 +503,35 @@ std::string WebSession::edit(const std::string& control, const std::string& valu
     const int v = value == "1" ? 1 : value == "2" ? 2 : 0;
     bool known = true;
     if (control == "Check1") {
-        f.setCheck1(v);
+        f.setAutomaticDPrime(v);
     } else if (control == "Check2") {
-        f.setCheck2(v);
+        f.setAutomaticScale(v);
     } else if (control == "Check5") {
-        f.setCheck5(v);
+        f.setSameSteel(v);
     } else if (control == "Label29") {
-        f.clickLabel29();
+        f.clickAutomaticDPrimeLabel();
     } else if (control == "Option3") {
-        f.setOption3(true);
+        f.setStirrupPreset(true);
     } else if (control == "Option5") {
-        f.setOption5(true);
+        f.setStirrupCheapest(true);
     } else if (control == "Option6") {
-        f.setOption6(true);
+        f.setStirrupManual(true);
     } else if (control == "Option7_0") {
-        f.setOption7(0, true);
+        f.setHook45(true);
     } else if (control == "Option7_1") {
-        f.setOption7(1, true);
+        f.setHook90(true);
     } else if (control == "Option1") {
-        f.setOption1(true);
+        f.setCoverTolerance10mm(true);
     } else if (control == "Option2") {
-        f.setOption2(true);
+        f.setCoverTolerance5mm(true);
     } else if (control == "Form8_Text1") {
-        f.otherValues.Text1.text = value;
+        f.otherValues.precision.text = value;
     } else if (control == "Form8_Text2") {
-        f.otherValues.Text2.text = value;
+        f.otherValues.largestAggregate.text = value;
     } else if (control == "Form8_Combo3") {
-        f.otherValues.Combo3 = value;
+        f.otherValues.largestBar = value;
     } else if (control == "Form8_Combo1") {
-        f.otherValues.Combo1 = value;
+        f.otherValues.largestStirrup = value;
     } else if (control == "LeText") {
         g.le.text = value;
     } else if (control == "LeBaseText") {
@@ -474,30 +548,33 @@ std::string WebSession::edit(const std::string& control, const std::string& valu
         g.setCurvature(true);
     } else if (control == "StiffnessOption") {
         g.setStiffness(true);
-    } else if (control == "TextObra") {
-        f.identification.obra = value;
-    } else if (control == "TextPilar") {
-        f.identification.pilar = value;
-    } else if (control == "TextPavimento") {
-        f.identification.pavimento = value;
+    } else if (control == "MinimumMomentCheck") {
+        g.minimumMoment.value = v;
+    } else if (control == "ComboAcoEstribos") {
+        // The list has the two; a text outside it keeps the steel as it was.
+        if (value == "CA-60" || value == "CA-50") f.barList.stirrupSteel = value;
+    } else if (control == "CheckEmenda") {
+        f.barList.lap.value = v;
+    } else if (control == "CheckPerdas") {
+        f.barList.withLosses.value = v;
     } else if (control == "Form5_Combo1") {
-        dPrime_.Combo1 = value;
+        dPrime_.stirrup = value;
         estimateDPrime(state_, dPrime_, num_);
     } else if (control == "Form5_Combo2") {
-        dPrime_.Combo2 = value;
+        dPrime_.bar = value;
         estimateDPrime(state_, dPrime_, num_);
     } else if (control == "Form5_Text1") {
-        dPrime_.Text1 = value;
+        dPrime_.cover = value;
     } else {
         known = false;
-        for (const TextControl& t : kTextBoxes)
-            if (control == t.name && !isResultBox(control)) {
-                (f.*t.box).text = value;
+        for (TextBox FormState::*box : kTextBoxes)
+            if (control == controlName(box) && !isShownOnly(box)) {
+                (f.*box).text = value;
                 known = true;
             }
-        for (const ComboControl& k : kCombos)
-            if (control == k.name) {
-                f.*k.text = value;
+        for (std::string FormState::*combo : kCombos)
+            if (control == controlName(combo)) {
+                f.*combo = value;
                 known = true;
             }
     }
@@ -515,6 +592,7 @@ std::string WebSession::handle(const std::vector<std::string>& answers,
     const FormState formBefore = form_;
     const DPrimeForm dPrimeBefore = dPrime_;
     const std::string inputFileBefore = inputFile_;
+    const std::string savedBefore = savedInputs_;
     ReplayDialogs replay(answers, dialogs_, progress);
     RecordingDialogs recorder(replay);
     RunContext r{state_, form_, recorder, metrics_, num_};
@@ -530,6 +608,7 @@ std::string WebSession::handle(const std::vector<std::string>& answers,
         form_ = formBefore;
         dPrime_ = dPrimeBefore;
         inputFile_ = inputFileBefore;
+        savedInputs_ = savedBefore;
         pending_ = true;
         return view();
     }
@@ -564,21 +643,21 @@ std::string WebSession::act(const std::string& action, const std::vector<std::st
     else if (action == "Command8")
         h = [](RunContext& r) { searchBestArrangement(r); };
     else if (action == "Command2")
-        h = stepCount(f.Text4, +1);
+        h = stepCount(f.barsAlongBase, +1);
     else if (action == "Command3")
-        h = stepCount(f.Text4, -1);
+        h = stepCount(f.barsAlongBase, -1);
     else if (action == "Command4")
-        h = stepCount(f.Text5, +1);
+        h = stepCount(f.barsAlongHeight, +1);
     else if (action == "Command5")
-        h = stepCount(f.Text5, -1);
+        h = stepCount(f.barsAlongHeight, -1);
     else if (action == "Command16")
-        h = stepDimension(f.Text1, f.Text31, +1);
+        h = stepDimension(f.base, f.baseStep, +1);
     else if (action == "Command13")
-        h = stepDimension(f.Text1, f.Text31, -1);
+        h = stepDimension(f.base, f.baseStep, -1);
     else if (action == "Command15")
-        h = stepDimension(f.Text2, f.Text32, +1);
+        h = stepDimension(f.height, f.heightStep, +1);
     else if (action == "Command14")
-        h = stepDimension(f.Text2, f.Text32, -1);
+        h = stepDimension(f.height, f.heightStep, -1);
     else if (action == "Command9")
         h = [](RunContext& r) { showNextAlternative(r); };
     else if (action == "Command10")
@@ -586,17 +665,26 @@ std::string WebSession::act(const std::string& action, const std::vector<std::st
     else if (action == "Command11")
         h = [](RunContext& r) { chooseAmongAlternatives(r); };
     else if (action == "Command7" || action == "mnuItemCarregpadr")
-        // The page's "Padrão.txt"; without one, the initial values are offered.
+        // The page's "Padrão.txt"; without one, the initial values are
+        // offered. Inputs not saved are settled first, as the window does.
         h = [this](RunContext& r) {
             if (!defaultFile_) {
-                if (r.ui.askRestoreInitialValues("")) restoreInitialValues(r);
+                if (!r.ui.askRestoreInitialValues("")) return;
+                if (!settleUnsavedInputs(r)) return;
+                restoreInitialValues(r);
+                inputFile_.clear();
             } else {
+                InputValues values;
+                const FileResult res = parseInputBytes(*defaultFile_, kDefaultInputFile, values);
+                if (!res.ok) {
+                    r.ui.showMessage(res.message, "");
+                    return;
+                }
+                if (!settleUnsavedInputs(r)) return;
                 r.s.InputFileName = kDefaultInputFile;
-                const FileResult res = loadInputBytes(r, *defaultFile_);
-                if (!res.ok) r.ui.showMessage(res.message, "");
-                return;
+                applyInputValues(r, values);
             }
-            inputFile_.clear();
+            savedInputs_ = inputsFingerprint();
         };
     else if (action == "Form5_Command4")
         h = [this](RunContext& r) { estimateDPrime(r.s, dPrime_, num_); };
@@ -624,9 +712,11 @@ std::string WebSession::open(const std::string& fileName, const std::string& byt
             r.ui.showMessage(res.message, "");
             return;
         }
+        if (!settleUnsavedInputs(r)) return;
         r.s.InputFileName = fileName;
         applyInputValues(r, values);
         inputFile_ = fileName;
+        savedInputs_ = inputsFingerprint();
         runCalculation(r);
     });
 }
@@ -640,6 +730,54 @@ std::string WebSession::restore(const std::string& bytes) {
 
 std::string WebSession::valuesFile() const {
     return bytesAsText(utf8ToCp1252(inputFileLines(form_)));
+}
+
+std::string WebSession::inputsSaved() {
+    dialogs_ = JsonArray();
+    pending_ = false;
+    pendingDialog_.clear();
+    savedInputs_ = inputsFingerprint();
+    return view();
+}
+
+bool WebSession::settleUnsavedInputs(RunContext& r) {
+    if (!inputsModified()) return true;
+    return r.ui.askSaveChanges(inputFile_ == kDefaultInputFile ? std::string() : inputFile_) ==
+           SaveChangesAnswer::Discard;
+}
+
+std::string WebSession::identify(const std::string& obra, const std::string& pilar,
+                                 const std::string& pavimento, const std::string& art,
+                                 const std::string& responsavel, const std::string& crea) {
+    dialogs_ = JsonArray();
+    pending_ = false;
+    pendingDialog_.clear();
+    // Obra, Pilar, Pavimento and the ART go into the values file
+    // (Windows-1252); every text goes into the report's header and footer.
+    const struct {
+        const std::string& text;
+        const char* label;
+        bool keptInFile;
+    } fields[] = {{obra, "Obra", true},
+                  {pilar, "Pilar", true},
+                  {pavimento, "Pavimento", true},
+                  {art, "ART nº", true},
+                  {responsavel, "Responsável técnico", false},
+                  {crea, "CREA", false}};
+    for (const auto& f : fields) {
+        const std::string fault = identificationTextFault(f.label, f.text, f.keptInFile);
+        if (fault.empty()) continue;
+        JsonObject e;
+        e["dialog"] = "Mensagem de erro";
+        e["text"] = fault;
+        e["item"] = "";
+        e["field"] = f.label;
+        dialogs_.append(e);
+        return view();
+    }
+    form_.identification = IdentificationForm{obra, pilar, pavimento, art};
+    noteChanges(state_.run.normalRuns);
+    return view();
 }
 
 void WebSession::keepLastRun(const RunLog& log) {
@@ -658,20 +796,31 @@ void WebSession::keepLastRun(const RunLog& log) {
 // follows the cover) holds a result, not an input.
 std::string WebSession::inputsFingerprint() const {
     FormState f = form_;
-    if (f.Check2.value == 1) f.Text6.text.clear();
-    if (f.Check1.value == 1) f.Text3.text.clear();
+    if (f.automaticScale.value == 1) f.scale.text.clear();
+    if (f.automaticDPrime.value == 1) f.dPrime.text.clear();
+    return inputFileLines(f);
+}
+
+// The identification and the options of "Lista de ferros" are kept with the
+// inputs but are read when a document is made: they change no result.
+std::string WebSession::calculationFingerprint() const {
+    FormState f = form_;
+    if (f.automaticScale.value == 1) f.scale.text.clear();
+    if (f.automaticDPrime.value == 1) f.dPrime.text.clear();
+    f.identification = IdentificationForm{};
+    f.barList = BarListForm{};
     return inputFileLines(f);
 }
 
 void WebSession::noteChanges(unsigned long runsBefore) {
     if (state_.run.normalRuns != runsBefore) {
         resultsStale_ = false;
-        runInputs_ = inputsFingerprint();
-    } else if (!resultsStale_ && inputsFingerprint() != runInputs_) {
+        runInputs_ = calculationFingerprint();
+    } else if (!resultsStale_ && calculationFingerprint() != runInputs_) {
         resultsStale_ = true;
     }
     // A load empties the results: nothing is left to be stale.
-    if (form_.Text30.text.empty()) resultsStale_ = false;
+    if (form_.status.text.empty()) resultsStale_ = false;
 }
 
 std::string WebSession::view() const {
@@ -696,20 +845,61 @@ std::string WebSession::view() const {
     o["hasArrangement"] = lastRun_.has_value();
     o["diagramAvailable"] = lastRun_ && lastRun_->state.check.done;
     o["valuesFile"] = valuesFile();
+    o["modified"] = inputsModified();
     o["lists"] = listsJson();
     return jsonIndented(o);
 }
 
-std::string WebSession::dxf() const {
-    if (!lastRun_) return {};
-    CadDrawing d = columnCadDrawing(lastRun_->state, num_);
+// The drawing for CAD of the last run at the plot scale asked (the default
+// one for a scale that is none of the list), with the column's name in the
+// title, as "Exportar desenho" makes it.
+CadDrawing WebSession::cadDrawing(int scale) const {
+    CadSheetOptions sheet;
+    sheet.scale = isCadScale(scale) ? scale : kDefaultCadScale;
+    sheet.pilar = form_.identification.pilar;
+    CadDrawing d = columnCadDrawing(lastRun_->state, kComma, sheet);
     if (resultsStale_) addCadNote(d, kOutdatedMark);
-    return bytesAsText(dxfOf(d));
+    return d;
 }
 
+std::string WebSession::dxf(int scale) const {
+    if (!lastRun_) return {};
+    return bytesAsText(dxfOf(cadDrawing(scale)));
+}
+
+std::string WebSession::drawingSvg(int scale) const {
+    if (!lastRun_) return {};
+    return cadSvgOf(cadDrawing(scale));
+}
+
+// "Lista de ferros" as its dialog shows it: the tables, the lap of N1, the
+// masses, the run's weight and the totals, for the options as they stand.
 std::string WebSession::barList() const {
     if (!lastRun_) return {};
-    return scheduleTabSeparated(barSchedule(lastRun_->state), num_);
+    const BarSchedule b = barSchedule(lastRun_->state, scheduleOptionsOf(form_.barList));
+    const auto rowsJson = [](const std::vector<std::vector<std::string>>& rows) {
+        JsonArray a;
+        for (const auto& r : rows) a.append(textsJson(r));
+        return a;
+    };
+    JsonObject o;
+    o["outdated"] = resultsStale_;
+    o["outdatedText"] = kOutdatedResults;
+    // The stirrups take the bars' class when the run had "Mesmo tipo de aço".
+    o["stirrupSteelEnabled"] = !lastRun_->state.in.choices.SameSteel;
+    o["headers"] = textsJson(scheduleHeaders(b.options));
+    o["rows"] = rowsJson(scheduleRowTexts(b, num_));
+    o["summaryHeaders"] = textsJson(scheduleSummaryHeaders(b.options));
+    o["summary"] = rowsJson(scheduleSummaryTexts(b, num_));
+    o["lap"] = scheduleLapLine(b, num_);
+    o["masses"] = scheduleMassNote(b, num_);
+    o["runWeight"] = scheduleRunWeightLine(b, num_);
+    o["totals"] = "Volume de concreto: " + formatFixed(b.concreteVolume_m3, 3, num_) +
+                  " m³    Taxa de aço: " + formatFixed(b.steelRate_kgm3, 1, num_) + " kg/m³";
+    std::string clipboard = scheduleTabSeparated(b, num_);
+    if (resultsStale_) clipboard = kOutdatedResults + "\n" + clipboard;
+    o["clipboard"] = clipboard;
+    return jsonIndented(o);
 }
 
 std::string WebSession::diagram() const {
@@ -729,12 +919,14 @@ std::string WebSession::memorial(const std::string& dateTime, const std::string&
     in.id.obra = form_.identification.obra;
     in.id.pilar = form_.identification.pilar;
     in.id.pavimento = form_.identification.pavimento;
+    in.id.art = form_.identification.art;
     in.inputFileName = l.inputFile;
     in.dateTime = dateTime;
     in.outdated = resultsStale_;
     in.num = num_;
     in.check = independentCheckValuesOf(l.state);
     in.secondOrder = secondOrderValuesOf(l.state, l.form, num_);
+    in.schedule = scheduleOptionsOf(form_.barList);
     const MemorialDocument doc = buildMemorial(in);
 
     JsonObject o;
@@ -749,6 +941,7 @@ std::string WebSession::memorial(const std::string& dateTime, const std::string&
     h["pavimento"] = doc.header.id.pavimento;
     h["responsavel"] = doc.header.id.responsavel;
     h["crea"] = doc.header.id.crea;
+    h["art"] = doc.header.id.art;
     h["outdated"] = doc.header.outdated;
     h["outdatedText"] = kOutdatedResults;
     o["header"] = h;
@@ -762,16 +955,33 @@ std::string WebSession::memorial(const std::string& dateTime, const std::string&
         sections.append(e);
     }
     o["sections"] = sections;
-    // The sketch at the standard scale that fits the width of an A4 page
-    // (170 mm) and a third of its height, as the PDF draws it.
-    const double cm = kPaperTwipsPerCm;
-    const ScaledSketch k = sketchToFit(l.state, 17 * cm, 11 * cm, metrics_, num_);
-    JsonObject figure = sketchJson(k.sketch);
-    figure["denominator"] = k.denominator;
-    figure["scale"] = drawingScaleStatement(k.denominator);
-    figure["box"] = JsonArray{k.left, k.top, k.width(), k.height()};
-    o["sketch"] = figure;
-    o["diagram"] = doc.check ? JsonValue(diagramJson(interactionDiagramOf(l.state, num_)))
-                             : JsonValue(JsonValue::Null);
+    // The section's drawing for CAD at the largest plot scale that fits the
+    // body of an A4 page (175 mm wide) and 62 % of its height (247 mm), as
+    // the PDF draws it; reduced at 1:50 when even that does not fit.
+    constexpr double kBodyWidth_mm = 175, kBodyHeight_mm = 247 * 0.62;
+    CadDrawing d;
+    int denominator = 0;
+    for (int n : kCadScales) {
+        CadSheetOptions sheet;
+        sheet.scale = n;
+        sheet.sheet = false;
+        d = columnCadDrawing(l.state, kComma, sheet);
+        const CadBox e = cadExtents(d);
+        denominator = n;
+        if ((e.x1 - e.x0) / d.modelPerPaperMm() <= kBodyWidth_mm &&
+            (e.y1 - e.y0) / d.modelPerPaperMm() <= kBodyHeight_mm)
+            break;
+        denominator = 0;
+    }
+    JsonObject figure;
+    figure["svg"] = cadSvgOf(d);
+    figure["scale"] = drawingScaleStatement(denominator);
+    // Out of scale: the picture is shrunk to the body.
+    figure["maxWidth_mm"] = kBodyWidth_mm;
+    figure["maxHeight_mm"] = kBodyHeight_mm;
+    o["drawing"] = figure;
+    o["diagram"] =
+        doc.check ? JsonValue(diagramJson(memorialDiagram(interactionDiagramOf(l.state, kComma))))
+                  : JsonValue(JsonValue::Null);
     return jsonIndented(o);
 }

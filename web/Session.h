@@ -13,6 +13,7 @@
 // far; the run is deterministic, so it meets the same dialogs in the same
 // order up to the new one.
 #include "app/batch/Json.h"
+#include "report/CadDrawing.h"
 #include "report/RunLog.h"
 #include "state/DPrimeEstimate.h"
 #include "state/DesignState.h"
@@ -54,17 +55,32 @@ class WebSession {
 
     // The inputs as "&Salvar como..." writes them (Windows-1252, CR LF).
     std::string valuesFile() const;
+    // The page wrote valuesFile() to the inputs' file: nothing is left to
+    // save until the next change. Returns the view.
+    std::string inputsSaved();
+
+    // "Identificação" accepted: Obra, Pilar, Pavimento and the ART are kept
+    // with the inputs; the engineer's name and CREA, kept by the page, are
+    // only checked. A text the window refuses is reported and nothing
+    // changes. Returns the view.
+    std::string identify(const std::string& obra, const std::string& pilar,
+                         const std::string& pavimento, const std::string& art,
+                         const std::string& responsavel, const std::string& crea);
     // "Salvar valores como &padrão": these bytes become the page's "Padrão.txt".
     void setDefaultFile(const std::string& bytes) { defaultFile_ = bytes; }
 
     // The documents of the last run that showed an arrangement; empty when
-    // there is none. The DXF, the bar list for a spreadsheet, the
+    // there is none. The drawing for CAD at the plot scale 1:scale as DXF or
+    // SVG, the bar list with the options of "Lista de ferros" as JSON, the
     // interaction diagram and the report as JSON models.
-    std::string dxf() const;
+    std::string dxf(int scale) const;
+    std::string drawingSvg(int scale) const;
     std::string barList() const;
     std::string diagram() const;
     std::string memorial(const std::string& dateTime, const std::string& responsavel,
                          const std::string& crea) const;
+    // The inputs changed since they were last opened, loaded or saved.
+    bool inputsModified() const { return inputsFingerprint() != savedInputs_; }
 
     // The controls as they stand, for the tests.
     const FormState& form() const { return form_; }
@@ -84,8 +100,13 @@ class WebSession {
     std::string handle(const std::vector<std::string>& answers,
                        const std::function<void(RunContext&)>& handler);
     void keepLastRun(const RunLog& log);
+    // The window's question when inputs not saved are to be replaced: true
+    // when they may go.
+    bool settleUnsavedInputs(RunContext& r);
     void noteChanges(unsigned long runsBefore);
     std::string inputsFingerprint() const;
+    std::string calculationFingerprint() const;
+    CadDrawing cadDrawing(int scale) const;
     std::string view() const;
 
     NumberStyle num_;
@@ -99,6 +120,7 @@ class WebSession {
     unsigned long lastRunSerial_ = 0;
     bool resultsStale_ = false;
     std::string runInputs_;
+    std::string savedInputs_;
     // The dialogs of the last handler, the last one an open question when
     // `pending_`.
     JsonArray dialogs_;

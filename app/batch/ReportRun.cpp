@@ -1,5 +1,7 @@
 #include "app/batch/Report.h"
 
+#include "state/ControlNames.h"
+
 namespace {
 const std::string& q(const std::string& s) {
     return s;
@@ -9,7 +11,7 @@ const std::string& q(const std::string& s) {
 void reportRun(JsonObject& o, const RunContext& r, const ScriptedDialogs& d) {
     const auto& s = r.s;
     const auto& f = r.form;
-    o["status"] = q(f.Text30.text);
+    o["status"] = q(f.status.text);
     JsonArray messages;
     for (const auto& m : d.log) {
         JsonObject e;
@@ -37,7 +39,7 @@ void reportRun(JsonObject& o, const RunContext& r, const ScriptedDialogs& d) {
     o["gamma_c"] = s.in.GammaC;
     o["gamma_s"] = s.in.GammaS;
     o["precision"] = s.in.Precision;
-    o["steel"] = q(f.Combo1);
+    o["steel"] = q(f.steelClass);
     o["zone"] = q(s.res.Zone);
     o["zone_code"] = static_cast<int>(s.res.ZoneCode);
     o["beta_x"] = s.an.BetaX;
@@ -48,19 +50,49 @@ void reportRun(JsonObject& o, const RunContext& r, const ScriptedDialogs& d) {
     o["rho"] = s.res.Rho;
     o["d_prime_cm"] = s.in.DPrime;
     o["as_theoretical_cm2"] = s.res.AsTheoretical;
+    o["as_required_cm2"] = s.res.AsRequired;
+    const VerdictState& v = s.verdict;
+    JsonObject minimum;
+    minimum["applied"] = s.in.choices.MinimumMoment;
+    minimum["m1d_min_kgfcm"] = v.m1dMin_kgfcm;
+    minimum["m1d_min_base_kgfcm"] = v.m1dMinBase_kgfcm;
+    minimum["governs"] = v.minimumGoverns;
+    o["minimum_moment"] = minimum;
+    JsonArray notices;
+    for (const VerdictNotice& n : v.notices) {
+        JsonObject e;
+        e["source"] = q(n.source);
+        e["item"] = q(n.item);
+        e["text"] = q(n.text);
+        notices.append(e);
+    }
+    o["notices"] = notices;
     o["as_per_bar_cm2"] = s.res.AsPerBar;
     o["total_bars"] = s.lay.TotalBars;
     o["bars_on_base"] = s.in.BarsOnBase;
     o["bars_on_height"] = s.in.BarsOnHeight;
     o["passes"] = s.run.passes;
     JsonObject boxes;
-    const std::pair<const char*, const TextBox*> b[] = {
-        {"Text9", &f.Text9},   {"Text10", &f.Text10}, {"Text11", &f.Text11}, {"Text12", &f.Text12},
-        {"Text13", &f.Text13}, {"Text14", &f.Text14}, {"Text19", &f.Text19}, {"Text25", &f.Text25},
-        {"Text26", &f.Text26}, {"Text27", &f.Text27}, {"Text28", &f.Text28}, {"Text29", &f.Text29},
-        {"Text30", &f.Text30}, {"Text3", &f.Text3},   {"Text4", &f.Text4},   {"Text5", &f.Text5},
-        {"Text6", &f.Text6},
+    // Keyed by the control names, as the recorded outputs are.
+    TextBox FormState::*const shown[] = {
+        &FormState::resultSteelMinimum,
+        &FormState::resultSteelTheoretical,
+        &FormState::resultSteelEffective,
+        &FormState::resultSteelMinimumPerBar,
+        &FormState::resultSteelTheoreticalPerBar,
+        &FormState::resultSteelEffectivePerBar,
+        &FormState::resultSteelWeight,
+        &FormState::resultNominalCover,
+        &FormState::resultEffectiveCover,
+        &FormState::resultZone,
+        &FormState::resultBetaX,
+        &FormState::resultNeutralAxisDepth,
+        &FormState::status,
+        &FormState::dPrime,
+        &FormState::barsAlongBase,
+        &FormState::barsAlongHeight,
+        &FormState::scale,
     };
-    for (const auto& [name, box] : b) boxes[name] = q(box->text);
+    for (TextBox FormState::*box : shown) boxes[controlName(box)] = q((f.*box).text);
     o["boxes"] = boxes;
 }

@@ -1,7 +1,9 @@
-// The second-order advisory inside the calculation run: asked after a normal
-// run only, only above 0,5 %, never changing what the run shows, and "Usar
-// este Md" written back once.
-#include "RunFixture.h"
+// The second-order check inside the calculation run: its required moment is
+// a design point whatever the answer, the question is asked after a normal
+// run only, only above 0,5 % of the moment designed for, the Md box keeps what
+// was typed unless "Usar este Md" writes it back, once.
+#include "run/CalculationRun.h"
+#include "support/Column.h"
 #include "run/SecondOrder.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +17,12 @@ namespace {
 // 290 cm long, C20, Nd 280 kN, Md 0; λ = 83,72 > λ1 = 35. The approximate
 // curvature asks for γn·Md = 173187,61 kgf·cm, 1282,87 KN.cm in the box.
 void slenderColumn(FormState& f) {
-    f.Text23.text = "290";
-    f.Text1.text = "30";
-    f.Text2.text = "12";
-    f.Text16.text = "280";
-    f.Text17.text = "0";
-    f.Text18.text = "20";
+    f.length.text = "290";
+    f.base.text = "30";
+    f.height.text = "12";
+    f.nd.text = "280";
+    f.md.text = "0";
+    f.fck.text = "20";
     f.secondOrder.verify.value = 1;
 }
 constexpr double kRequired_kgfcm = 173187.61165048543;
@@ -32,21 +34,21 @@ struct Shown {
     std::vector<std::string> messages;
     bool operator==(const Shown&) const = default;
 };
-Shown shown(const RunFixture& x) {
+Shown shown(const ColumnRun& x) {
     Shown s;
     const FormState& f = x.f;
-    for (const TextBox* b : {&f.Text9, &f.Text10, &f.Text11, &f.Text12, &f.Text13, &f.Text14,
-                             &f.Text19, &f.Text25, &f.Text26, &f.Text27, &f.Text28, &f.Text29,
-                             &f.Text30, &f.Text3, &f.Text4, &f.Text5, &f.Text6, &f.Text17})
+    for (const TextBox* b : {&f.resultSteelMinimum, &f.resultSteelTheoretical, &f.resultSteelEffective, &f.resultSteelMinimumPerBar, &f.resultSteelTheoreticalPerBar, &f.resultSteelEffectivePerBar,
+                             &f.resultSteelWeight, &f.resultNominalCover, &f.resultEffectiveCover, &f.resultZone, &f.resultBetaX, &f.resultNeutralAxisDepth,
+                             &f.status, &f.dPrime, &f.barsAlongBase, &f.barsAlongHeight, &f.scale, &f.md})
         s.boxes.push_back(b->text);
-    s.status = f.Text30BackColour;
-    for (const auto& m : x.d.messages) s.messages.push_back(m.text + " | " + m.item);
+    s.status = f.statusBackColour;
+    for (const auto& m : x.ui.messages) s.messages.push_back(m.text + " | " + m.item);
     return s;
 }
 
 // The same inputs with the check box off.
 Shown shownWithoutTheCheck(const std::function<void(FormState&)>& inputs) {
-    RunFixture x;
+    ColumnRun x;
     inputs(x.f);
     x.f.secondOrder.verify.value = 0;
     calculate(x.r);
@@ -82,19 +84,24 @@ TEST(SecondOrderRun, QuestionInTheUnitOfMdAfterARunItLeavesAsItWas) {
         SCOPED_TRACE(c.unit);
         const auto inputs = [&c](FormState& f) {
             slenderColumn(f);
-            f.Combo5 = c.unit;
-            f.Text17.text = c.md;
+            f.momentUnit = c.unit;
+            f.md.text = c.md;
             f.secondOrder.m1dA.text = "0"; // the minimum moment stands for it
         };
-        RunFixture x;
+        ColumnRun x;
         inputs(x.f);
         calculate(x.r);
-        ASSERT_EQ(x.d.requiredMomentQuestions.size(), 1u);
-        EXPECT_EQ(x.d.requiredMomentQuestions[0], c.question);
+        ASSERT_EQ(x.ui.requiredMomentQuestions.size(), 1u);
+        EXPECT_EQ(x.ui.requiredMomentQuestions[0], c.question);
         EXPECT_NEAR(*x.s.secondOrder.result.md_required_kgfcm, kRequired_kgfcm, 1e-6);
         EXPECT_NEAR(*x.s.secondOrder.offeredMoment, c.offered, 1e-9);
         EXPECT_FALSE(x.s.secondOrder.useOffered) << "answered \"Manter\"";
-        EXPECT_EQ(shown(x), shownWithoutTheCheck(inputs)) << "the status and every box as before";
+        EXPECT_EQ(x.f.md.text, c.md) << "the Md box as typed";
+        // The steel is sized for the required moment all the same.
+        ASSERT_FALSE(x.s.verdict.points.empty());
+        EXPECT_NEAR(x.s.verdict.points[0].md_kgfcm, kRequired_kgfcm, 1e-6);
+        EXPECT_EQ(x.s.verdict.points[0].source, DesignMomentSource::SecondOrder);
+        EXPECT_NE(shown(x), shownWithoutTheCheck(inputs));
     }
 }
 
@@ -110,64 +117,66 @@ TEST(SecondOrderRun, AskedOnlyWhenTheRequiredMomentPassesTheTypedOneByMoreThanHa
         {"1282.87", false}, {"1282.88", false}, {"5000", false},
     };
     for (const Case& c : cases) {
-        RunFixture x;
+        ColumnRun x;
         slenderColumn(x.f);
         x.f.secondOrder.m1dA.text = "0";
-        x.f.Text17.text = c.md;
+        x.f.md.text = c.md;
         calculate(x.r);
-        EXPECT_EQ(x.d.requiredMomentQuestions.size(), c.asked ? 1u : 0u) << c.md;
+        EXPECT_EQ(x.ui.requiredMomentQuestions.size(), c.asked ? 1u : 0u) << c.md;
         EXPECT_EQ(x.s.secondOrder.offeredMoment.has_value(), c.asked) << c.md;
         EXPECT_TRUE(x.s.secondOrder.result.enabled) << c.md;
     }
 }
 
-TEST(SecondOrderRun, NothingInSearchModeNorWithTheCheckOff) {
-    RunFixture x;
+// A candidate of the search checks the slenderness for its design points
+// but asks nothing; with the check off nothing is checked.
+TEST(SecondOrderRun, NoQuestionInSearchModeNothingWithTheCheckOff) {
+    ColumnRun x;
     slenderColumn(x.f);
     calculate(x.r);
-    ASSERT_EQ(x.d.requiredMomentQuestions.size(), 1u);
-    x.f.setCheck3(1); // a candidate of the search
+    ASSERT_EQ(x.ui.requiredMomentQuestions.size(), 1u);
+    x.f.setSearchModeFlag(1); // a candidate of the search
     runCalculation(x.r);
-    EXPECT_EQ(x.d.requiredMomentQuestions.size(), 1u);
-    EXPECT_FALSE(x.s.secondOrder.result.enabled);
+    EXPECT_EQ(x.ui.requiredMomentQuestions.size(), 1u);
+    EXPECT_TRUE(x.s.secondOrder.result.enabled);
     EXPECT_FALSE(x.s.secondOrder.offeredMoment);
 
-    x.f.setCheck3(0);
+    x.f.setSearchModeFlag(0);
     x.f.secondOrder.verify.value = 0;
     calculate(x.r);
-    EXPECT_EQ(x.d.requiredMomentQuestions.size(), 1u);
+    EXPECT_EQ(x.ui.requiredMomentQuestions.size(), 1u);
     EXPECT_FALSE(x.s.secondOrder.result.enabled);
 }
 
 TEST(SecondOrderRun, UseThisMdWritesTheFirstOrderMomentOnceAndTheRerunAsksNothing) {
-    RunFixture x;
+    ColumnRun x;
     slenderColumn(x.f);
-    x.f.Text17.text = "900";
-    x.d.useRequired = true;
+    x.f.md.text = "900";
+    x.ui.useRequired = true;
     calculate(x.r);
     ASSERT_TRUE(x.s.secondOrder.useOffered);
     const double required = *x.s.secondOrder.result.md_required_kgfcm;
 
     ASSERT_TRUE(useRequiredMoment(x.s, x.f));
     EXPECT_EQ(x.f.secondOrder.m1dA.text, "900") << "the first-order moment kept";
-    const std::string md = x.f.Text17.text;
+    const std::string md = x.f.md.text;
     // Pressed twice: the same boxes, no second-order moment added again.
     ASSERT_TRUE(useRequiredMoment(x.s, x.f));
     EXPECT_EQ(x.f.secondOrder.m1dA.text, "900");
-    EXPECT_EQ(x.f.Text17.text, md);
+    EXPECT_EQ(x.f.md.text, md);
 
     calculate(x.r);
-    EXPECT_EQ(x.d.requiredMomentQuestions.size(), 1u) << "the moment now passes";
+    EXPECT_EQ(x.ui.requiredMomentQuestions.size(), 1u) << "the moment now passes";
     EXPECT_NEAR(*x.s.secondOrder.result.md_tot_curvature_kgfcm, required, 1e-6)
         << "the same first-order moment, the same second-order moment";
     EXPECT_EQ(x.s.secondOrder.result.required_source, RequiredMomentSource::TypedMoment);
     EXPECT_GE(x.s.der.GammaN * x.s.in.Md, required) << "never below the required moment";
     EXPECT_FALSE(useRequiredMoment(x.s, x.f)) << "nothing offered by the rerun";
-    EXPECT_EQ(x.f.Text17.text, md);
+    EXPECT_EQ(x.f.md.text, md);
 }
 
 TEST(SecondOrderRun, UseThisMdKeepsATypedEndMoment) {
-    RunFixture x;
+    ColumnRun x;
     slenderColumn(x.f);
     x.f.secondOrder.m1dA.text = "-300";
     x.f.secondOrder.m1dB.text = "150";
@@ -175,7 +184,7 @@ TEST(SecondOrderRun, UseThisMdKeepsATypedEndMoment) {
     ASSERT_TRUE(useRequiredMoment(x.s, x.f));
     EXPECT_EQ(x.f.secondOrder.m1dA.text, "-300");
     EXPECT_EQ(x.f.secondOrder.m1dB.text, "150");
-    EXPECT_EQ(x.f.Text17.text, offeredMomentText(*x.s.secondOrder.offeredMoment));
+    EXPECT_EQ(x.f.md.text, offeredMomentText(*x.s.secondOrder.offeredMoment));
 }
 
 TEST(SecondOrderRun, BadInputsGiveTheirSentenceNeverNaNAndLeaveTheRunAlone) {
@@ -196,9 +205,9 @@ TEST(SecondOrderRun, BadInputsGiveTheirSentenceNeverNaNAndLeaveTheRunAlone) {
          "M1d,A = \"1.5.0\" não é um número", false},
         {"base length zero", [](FormState& f) { f.secondOrder.leBase.text = "0"; },
          "O comprimento de flambagem na direção da Base deve ser", true},
-        {"no force", [](FormState& f) { f.Text16.text = "0"; },
+        {"no force", [](FormState& f) { f.nd.text = "0"; },
          "Nd ≤ 0 (tração ou força nula): não há efeitos de 2ª ordem", false},
-        {"tension", [](FormState& f) { f.Text16.text = "-280"; },
+        {"tension", [](FormState& f) { f.nd.text = "-280"; },
          "Nd ≤ 0 (tração ou força nula): não há efeitos de 2ª ordem", false},
         // A zero M1d,A with a non-zero M1d,B: swapped, the larger is A.
         {"M1d,A zero, M1d,B not",
@@ -214,15 +223,19 @@ TEST(SecondOrderRun, BadInputsGiveTheirSentenceNeverNaNAndLeaveTheRunAlone) {
             slenderColumn(f);
             c.set(f);
         };
-        RunFixture x;
+        ColumnRun x;
         inputs(x.f);
         calculate(x.r);
         const SlendernessResult& res = x.s.secondOrder.result;
         EXPECT_TRUE(res.enabled);
         EXPECT_TRUE(hasNotice(res, c.notice));
         EXPECT_TRUE(allValuesFinite(res));
-        EXPECT_EQ(x.d.requiredMomentQuestions.size(), c.asked ? 1u : 0u);
-        EXPECT_EQ(shown(x), shownWithoutTheCheck(inputs));
+        EXPECT_EQ(x.ui.requiredMomentQuestions.size(), c.asked ? 1u : 0u);
+        // Without a required moment above the one designed for, the check
+        // changes nothing of the design.
+        if (!c.asked) {
+            EXPECT_EQ(shown(x), shownWithoutTheCheck(inputs));
+        }
     }
 }
 
@@ -237,7 +250,7 @@ TEST(SecondOrderRun, EmptyLengthsTakeTheColumnLengthThenLe) {
         {"", "400", 290, 400},
     };
     for (const Case& c : cases) {
-        RunFixture x;
+        ColumnRun x;
         slenderColumn(x.f);
         x.f.secondOrder.le.text = c.le;
         x.f.secondOrder.leBase.text = c.leBase;
@@ -249,7 +262,7 @@ TEST(SecondOrderRun, EmptyLengthsTakeTheColumnLengthThenLe) {
 }
 
 TEST(SecondOrderRun, SwappedEndMomentsMakeTheLargerOneA) {
-    RunFixture x;
+    ColumnRun x;
     slenderColumn(x.f);
     x.f.secondOrder.m1dA.text = "0";
     x.f.secondOrder.m1dB.text = "2000";
@@ -301,7 +314,7 @@ TEST(SecondOrderDisplay, EveryValueWithItsUnitSeparatorAndItem) {
          "momentos em KN.cm."},
     };
     for (const Case& c : cases) {
-        RunFixture x;
+        ColumnRun x;
         x.r.num = c.num;
         slenderColumn(x.f);
         calculate(x.r);
@@ -318,15 +331,15 @@ TEST(SecondOrderDisplay, EveryValueWithItsUnitSeparatorAndItem) {
             EXPECT_TRUE(found) << want.quantity;
         }
         ASSERT_FALSE(d.notices.empty());
-        EXPECT_EQ(d.notices.back(), "O momento mínimo e os efeitos de 2ª ordem em torno do outro "
-                                    "eixo (direção da Base) não são verificados: o programa "
-                                    "dimensiona um só plano de flexão. (Itens 11.3.3.4.3 e 15.8 "
-                                    "da NBR 6118:2003)");
+        EXPECT_EQ(d.notices.back(), "λ = " + formatFixed(83.72, 2, c.num) +
+                                        " > λ1 = " + formatFixed(35, 2, c.num) +
+                                        ": os efeitos locais de 2ª ordem devem ser considerados. "
+                                        "(Item 15.8.2 da NBR 6118:2003)");
     }
 }
 
 TEST(SecondOrderDisplay, NoValuesWhenOffNotYetCheckedOrNotANumber) {
-    RunFixture x;
+    ColumnRun x;
     slenderColumn(x.f);
     x.f.secondOrder.verify.value = 0;
     calculate(x.r);

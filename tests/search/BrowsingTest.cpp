@@ -1,4 +1,4 @@
-#include "SearchFixture.h"
+#include "SearchSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -22,16 +22,19 @@ struct Applied {
     std::string text4, text5, combo3, text8;
 };
 
-Applied applied(const SearchFixture& x) {
-    return {x.f.Text4.text, x.f.Text5.text, x.f.Combo3, x.f.Text8.text};
+Applied applied(const ColumnRun& x) {
+    return {x.f.barsAlongBase.text, x.f.barsAlongHeight.text, x.f.presetStirrupDiameter,
+            x.f.currentSolution.text};
 }
 
 bool browsingVisible(const FormState& f) {
-    return f.Command9Visible && f.Command10Visible && f.Command11Visible && f.Text8.visible;
+    return f.nextSolutionVisible && f.previousSolutionVisible && f.otherSolutionsVisible &&
+           f.currentSolution.visible;
 }
 
 bool browsingHidden(const FormState& f) {
-    return !f.Command9Visible && !f.Command10Visible && !f.Command11Visible && !f.Text8.visible;
+    return !f.nextSolutionVisible && !f.previousSolutionVisible && !f.otherSolutionsVisible &&
+           !f.currentSolution.visible;
 }
 
 bool same(const Applied& a, const Applied& b) {
@@ -40,8 +43,8 @@ bool same(const Applied& a, const Applied& b) {
 } // namespace
 
 TEST(Browsing, ThreeRowsFilledTheRestEmpty) {
-    SearchFixture x;
-    x.search(storeWith(three));
+    ColumnRun x;
+    search(x, storeWith(three));
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(x.f.alternatives.rows[i].radioVisible) << i;
     for (int i = 3; i < kAlternativeRows; ++i) {
         EXPECT_FALSE(x.f.alternatives.rows[i].radioVisible) << i;
@@ -52,15 +55,15 @@ TEST(Browsing, ThreeRowsFilledTheRestEmpty) {
 }
 
 TEST(Browsing, PlusStopsAtTheLastFilledRow) {
-    SearchFixture x;
-    x.search(storeWith(three));
+    ColumnRun x;
+    search(x, storeWith(three));
     const Applied expected[] = {
         {"3", "2", "8 mm (5/16'')", "2"}, {"2", "2", "5 mm", "3"}, {"2", "2", "5 mm", "3"}};
     for (const auto& e : expected) {
         showNextAlternative(x.r);
-        EXPECT_TRUE(same(applied(x), e)) << e.text8 << " got " << x.f.Text8.text;
+        EXPECT_TRUE(same(applied(x), e)) << e.text8 << " got " << x.f.currentSolution.text;
         EXPECT_TRUE(browsingVisible(x.f));
-        EXPECT_NE(x.f.Text30.text, "");
+        EXPECT_NE(x.f.status.text, "");
         EXPECT_TRUE(x.f.alternatives.rows[2].radioVisible); // the table survives
     }
     EXPECT_EQ(x.f.alternatives.selected, 3);
@@ -68,25 +71,25 @@ TEST(Browsing, PlusStopsAtTheLastFilledRow) {
 }
 
 TEST(Browsing, PlusStopsAtRowForty) {
-    SearchFixture x;
-    x.search(storeWith(all));
+    ColumnRun x;
+    search(x, storeWith(all));
     x.f.alternatives.selected = 39;
     showNextAlternative(x.r);
-    EXPECT_EQ(x.f.Text8.text, "40");
+    EXPECT_EQ(x.f.currentSolution.text, "40");
     showNextAlternative(x.r);
     EXPECT_EQ(x.f.alternatives.selected, 40);
-    EXPECT_EQ(x.f.Text8.text, "40");
+    EXPECT_EQ(x.f.currentSolution.text, "40");
 }
 
 TEST(Browsing, MinusOnRowOneReappliesIt) {
-    SearchFixture x;
-    x.search(storeWith(three));
-    x.f.Text4.text = "4";
-    x.f.Text30.text = "";
+    ColumnRun x;
+    search(x, storeWith(three));
+    x.f.barsAlongBase.text = "4";
+    x.f.status.text = "";
     showPreviousAlternative(x.r);
     EXPECT_EQ(x.f.alternatives.selected, 1);
     EXPECT_TRUE(same(applied(x), {"2", "3", "6.3 mm (1/4'')", "1"}));
-    EXPECT_NE(x.f.Text30.text, "");
+    EXPECT_NE(x.f.status.text, "");
 
     showNextAlternative(x.r);
     showNextAlternative(x.r);
@@ -95,11 +98,11 @@ TEST(Browsing, MinusOnRowOneReappliesIt) {
 }
 
 TEST(Browsing, OtherSolutionsPicksARow) {
-    SearchFixture x;
-    x.search(storeWith(all));
+    ColumnRun x;
+    search(x, storeWith(all));
     bool hiddenWhileOpen = false;
     int selectedWhenOpened = 0;
-    x.d.choose = [&](AlternativesTable& t) {
+    x.ui.choose = [&](AlternativesTable& t) {
         hiddenWhileOpen = browsingHidden(x.f);
         selectedWhenOpened = t.selected;
         t.selected = 5;
@@ -107,69 +110,69 @@ TEST(Browsing, OtherSolutionsPicksARow) {
     };
     x.f.alternatives.selected = 3;
     chooseAmongAlternatives(x.r);
-    EXPECT_EQ(x.d.chooseCalls, 1);
+    EXPECT_EQ(x.ui.chooseCalls, 1);
     EXPECT_TRUE(hiddenWhileOpen);
     EXPECT_EQ(selectedWhenOpened, 1);
     const auto& row = x.f.alternatives.rows[4];
     EXPECT_TRUE(same(applied(x), {row.nX, row.nY, "10 mm (3/8'')", "5"}));
     EXPECT_EQ(row.stirrup, "10");
-    EXPECT_TRUE(x.f.Option3.value);
+    EXPECT_TRUE(x.f.stirrupPreset.value);
     EXPECT_TRUE(browsingVisible(x.f));
     EXPECT_EQ(x.s.srch.CurrentSolution, 5);
 }
 
 TEST(Browsing, OtherSolutionsClosedWithTheCloseBox) {
-    SearchFixture x;
-    x.search(storeWith(three));
+    ColumnRun x;
+    search(x, storeWith(three));
     showNextAlternative(x.r); // row 2 in use
-    x.f.Text30.text = "";
-    x.d.choose = [](AlternativesTable& t) {
+    x.f.status.text = "";
+    x.ui.choose = [](AlternativesTable& t) {
         t.selected = 3;
         return false;
     };
     chooseAmongAlternatives(x.r);
-    EXPECT_EQ(x.f.Text4.text, "3"); // row 2 stays applied
-    EXPECT_EQ(x.f.Text5.text, "2");
+    EXPECT_EQ(x.f.barsAlongBase.text, "3"); // row 2 stays applied
+    EXPECT_EQ(x.f.barsAlongHeight.text, "2");
     EXPECT_EQ(x.s.srch.CurrentSolution, 2);
     EXPECT_TRUE(browsingHidden(x.f));
-    EXPECT_NE(x.f.Text30.text, ""); // recalculated with the current inputs
+    EXPECT_NE(x.f.status.text, ""); // recalculated with the current inputs
     EXPECT_TRUE(x.f.alternatives.rows[0].radioVisible);
 }
 
 TEST(Browsing, StirrupCellEditedToSevenKeepsTheCombo) {
-    SearchFixture x;
-    x.search(storeWith(three));
-    x.d.choose = [](AlternativesTable& t) {
+    ColumnRun x;
+    search(x, storeWith(three));
+    x.ui.choose = [](AlternativesTable& t) {
         t.selected = 3;
         t.rows[2].stirrup = "7";
         t.rows[2].nY = "4";
         return true;
     };
     chooseAmongAlternatives(x.r);
-    EXPECT_EQ(x.f.Text4.text, "2");
-    EXPECT_EQ(x.f.Text5.text, "4");
-    EXPECT_EQ(x.f.Combo3, "6.3 mm (1/4'')"); // row 1's, applied by the search
-    EXPECT_EQ(x.f.Text8.text, "3");
+    EXPECT_EQ(x.f.barsAlongBase.text, "2");
+    EXPECT_EQ(x.f.barsAlongHeight.text, "4");
+    EXPECT_EQ(x.f.presetStirrupDiameter, "6.3 mm (1/4'')"); // row 1's, applied by the search
+    EXPECT_EQ(x.f.currentSolution.text, "3");
 }
 
 // A cell that is not a number applies as 0 bars; the input checks of the
 // recalculation report it.
 TEST(Browsing, CellThatIsNotANumberAppliesAsZero) {
-    SearchFixture x;
-    x.search(storeWith(three));
-    x.d.choose = [](AlternativesTable& t) {
+    ColumnRun x;
+    search(x, storeWith(three));
+    x.ui.choose = [](AlternativesTable& t) {
         t.rows[0].nY = "x";
         return true;
     };
     chooseAmongAlternatives(x.r);
-    EXPECT_EQ(x.f.Text5.text, "0");
-    EXPECT_EQ(x.f.Text30.text, "erro");
-    EXPECT_FALSE(x.d.messages.empty());
+    EXPECT_EQ(x.f.barsAlongHeight.text, "0");
+    EXPECT_EQ(x.f.status.text, "erro");
+    EXPECT_FALSE(x.ui.messages.empty());
 }
 
 TEST(Browsing, CalculaAfterBrowsingClearsTheTable) {
-    SearchFixture x;
-    x.search(storeWith(three));
+    ColumnRun x;
+    search(x, storeWith(three));
     showNextAlternative(x.r);
     calculate(x.r);
     for (const auto& row : x.f.alternatives.rows) {
@@ -178,5 +181,5 @@ TEST(Browsing, CalculaAfterBrowsingClearsTheTable) {
         EXPECT_EQ(row.nX, "");
     }
     EXPECT_TRUE(browsingHidden(x.f));
-    EXPECT_EQ(x.f.Text4.text, "3"); // the design keeps the row last applied
+    EXPECT_EQ(x.f.barsAlongBase.text, "3"); // the design keeps the row last applied
 }

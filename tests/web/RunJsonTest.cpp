@@ -1,7 +1,8 @@
-// runJson, the browser's batch tool, prints for every case of the recorded
-// corpus what the batch tool recorded, with its exit status, from the bytes
-// of the values file; and refuses a bad command line as the tool does.
+// runJson, the browser's batch tool, gives for every case of the recorded
+// corpus the answer the batch tool recorded, with its exit status, from the
+// bytes of the values file; and refuses a bad command line as the tool does.
 #include "web/RunJson.h"
+#include "batch/RecordedAnswer.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,9 @@ using RunJsonCorpus = InEmptyFolder;
 using RunJsonCommandLine = InEmptyFolder;
 } // namespace
 
-TEST_F(RunJsonCorpus, EveryCaseGivesTheRecordedAnswer) {
+// Key by key, as the batch tool's corpus test compares its own answers: the
+// byte-for-byte equality with the tool is the batch tests' (RunJsonAsTheTool).
+TEST_F(RunJsonCorpus, EveryCaseKeepsTheRecordedAnswer) {
     int cases = 0;
     for (const auto& entry : fs::directory_iterator(kCorpus)) {
         if (entry.path().extension() != ".txt") continue;
@@ -61,9 +64,10 @@ TEST_F(RunJsonCorpus, EveryCaseGivesTheRecordedAnswer) {
         std::vector<std::string> args = words(readAll(kCorpus / (name + ".args")));
         args.push_back(name + ".txt");
         const RunJsonOutput r = runJson(args, readAll(entry.path()));
-        EXPECT_EQ(r.out + "exit " + std::to_string(r.exitStatus) + "\n",
-                  readAll(kCorpus / (name + ".out")))
-            << name;
+        const auto differences =
+            answerDifferences(name, readAll(kCorpus / (name + ".out")),
+                              r.out + "exit " + std::to_string(r.exitStatus) + "\n");
+        EXPECT_TRUE(differences.empty()) << differences.front();
         ++cases;
     }
     EXPECT_GT(cases, 300);

@@ -4,6 +4,7 @@
 // keep the window's click behaviour; the search and its alternatives, a
 // refused file and the values file round trip.
 #include "web/Session.h"
+#include "state/ControlNames.h"
 
 #include <gtest/gtest.h>
 
@@ -38,15 +39,27 @@ std::map<std::string, std::string> recordedBoxes(const std::string& name) {
 }
 
 std::map<std::string, std::string> sessionBoxes(const FormState& f) {
-    const std::pair<const char*, const TextBox*> b[] = {
-        {"Text9", &f.Text9},   {"Text10", &f.Text10}, {"Text11", &f.Text11}, {"Text12", &f.Text12},
-        {"Text13", &f.Text13}, {"Text14", &f.Text14}, {"Text19", &f.Text19}, {"Text25", &f.Text25},
-        {"Text26", &f.Text26}, {"Text27", &f.Text27}, {"Text28", &f.Text28}, {"Text29", &f.Text29},
-        {"Text30", &f.Text30}, {"Text3", &f.Text3},   {"Text4", &f.Text4},   {"Text5", &f.Text5},
-        {"Text6", &f.Text6},
+    TextBox FormState::*const shown[] = {
+        &FormState::resultSteelMinimum,
+        &FormState::resultSteelTheoretical,
+        &FormState::resultSteelEffective,
+        &FormState::resultSteelMinimumPerBar,
+        &FormState::resultSteelTheoreticalPerBar,
+        &FormState::resultSteelEffectivePerBar,
+        &FormState::resultSteelWeight,
+        &FormState::resultNominalCover,
+        &FormState::resultEffectiveCover,
+        &FormState::resultZone,
+        &FormState::resultBetaX,
+        &FormState::resultNeutralAxisDepth,
+        &FormState::status,
+        &FormState::dPrime,
+        &FormState::barsAlongBase,
+        &FormState::barsAlongHeight,
+        &FormState::scale,
     };
     std::map<std::string, std::string> m;
-    for (const auto& [name, box] : b) m[name] = box->text;
+    for (TextBox FormState::*box : shown) m[controlName(box)] = (f.*box).text;
     return m;
 }
 
@@ -87,11 +100,11 @@ TEST(WebSession, AHandlerStoppedAtAQuestionChangesNothing) {
     s.start(std::nullopt);
     s.act("Command1", {});
     const std::string before = s.valuesFile();
-    const std::string status = s.form().Text30.text;
+    const std::string status = s.form().status.text;
     s.open("065-run.txt", readAll(kCorpus / "065-run.txt"), {});
     EXPECT_EQ(s.pendingDialog(), "Cobrimento");
     EXPECT_EQ(s.valuesFile(), before);
-    EXPECT_EQ(s.form().Text30.text, status);
+    EXPECT_EQ(s.form().status.text, status);
 }
 
 TEST(WebSession, EditsKeepTheClickBehaviourOfTheWindow) {
@@ -99,21 +112,21 @@ TEST(WebSession, EditsKeepTheClickBehaviourOfTheWindow) {
     s.start(std::nullopt);
     s.edit("Check5", "1");
     s.edit("Option6", "");
-    EXPECT_EQ(s.form().Check5.value, 0);
-    EXPECT_FALSE(s.form().Check5.enabled);
+    EXPECT_EQ(s.form().sameSteel.value, 0);
+    EXPECT_FALSE(s.form().sameSteel.enabled);
     s.edit("Option3", "");
-    EXPECT_TRUE(s.form().Check5.enabled);
-    EXPECT_FALSE(s.form().Option6.value);
+    EXPECT_TRUE(s.form().sameSteel.enabled);
+    EXPECT_FALSE(s.form().stirrupManual.value);
     s.edit("Label29", "");
-    EXPECT_EQ(s.form().Check1.value, 0);
-    EXPECT_TRUE(s.form().Text3.enabled);
-    EXPECT_TRUE(s.form().Command17Enabled);
+    EXPECT_EQ(s.form().automaticDPrime.value, 0);
+    EXPECT_TRUE(s.form().dPrime.enabled);
+    EXPECT_TRUE(s.form().estimateDPrimeEnabled);
     s.edit("Text1", "35");
     s.edit("Text9", "99"); // a result box takes no edit
     s.edit("Form8_Combo1", "5 mm");
-    EXPECT_EQ(s.form().Text1.text, "35");
-    EXPECT_EQ(s.form().Text9.text, "");
-    EXPECT_EQ(s.form().otherValues.Combo1, "5 mm");
+    EXPECT_EQ(s.form().base.text, "35");
+    EXPECT_EQ(s.form().resultSteelMinimum.text, "");
+    EXPECT_EQ(s.form().otherValues.largestStirrup, "5 mm");
 }
 
 TEST(WebSession, SearchThenAnAlternativeOfTheTable) {
@@ -121,16 +134,16 @@ TEST(WebSession, SearchThenAnAlternativeOfTheTable) {
     s.start(std::nullopt);
     s.act("Command8", {});
     ASSERT_EQ(s.pendingDialog(), "");
-    EXPECT_TRUE(s.form().Command11Visible);
-    EXPECT_EQ(s.form().Text8.text, "1");
+    EXPECT_TRUE(s.form().otherSolutionsVisible);
+    EXPECT_EQ(s.form().currentSolution.text, "1");
     EXPECT_FALSE(s.form().alternatives.rows[2].weight.empty());
     const std::string third = s.form().alternatives.rows[2].weight;
     s.act("Command11", {});
     EXPECT_EQ(s.pendingDialog(), "Soluções");
     s.act("Command11", {"3"});
-    EXPECT_EQ(s.form().Text8.text, "3");
-    EXPECT_EQ(s.form().Text19.text, third);
-    EXPECT_FALSE(s.dxf().empty());
+    EXPECT_EQ(s.form().currentSolution.text, "3");
+    EXPECT_EQ(s.form().resultSteelWeight.text, third);
+    EXPECT_FALSE(s.dxf(25).empty());
     EXPECT_FALSE(s.memorial("01/02/2024 10:00", "Eng. Ana", "123").empty());
 }
 
@@ -139,12 +152,12 @@ TEST(WebSession, ARefusedFileIsReportedAndChangesNothing) {
     s.start(std::nullopt);
     s.act("Command1", {});
     const std::string before = s.valuesFile();
-    const std::string status = s.form().Text30.text;
+    const std::string status = s.form().status.text;
     const std::string view = s.open("notas.txt", "isto não é\r\num arquivo\r\n", {});
     EXPECT_NE(view.find("não é um arquivo de valores do programa: tem 2 linhas"),
               std::string::npos);
     EXPECT_EQ(s.valuesFile(), before);
-    EXPECT_EQ(s.form().Text30.text, status);
+    EXPECT_EQ(s.form().status.text, status);
 }
 
 // The values file of the page comes back as the bytes of the file, one
@@ -169,7 +182,7 @@ TEST(WebSession, ValuesFileRoundTrip) {
     WebSession b(kComma);
     b.start(bytes);
     EXPECT_EQ(b.valuesFile(), text);
-    EXPECT_EQ(b.form().Combo1, "Aço CA-60A");
+    EXPECT_EQ(b.form().steelClass, "Aço CA-60A");
 }
 
 // "Usar este Md" asked after the run of a slender column: answered "Usar",
@@ -178,14 +191,19 @@ TEST(WebSession, ValuesFileRoundTrip) {
 TEST(WebSession, RequiredMomentAnsweredUseIsCalculatedAgain) {
     WebSession s(kComma);
     s.start(std::nullopt);
+    const std::pair<const char*, const char*> column[] = {
+        {"Text23", "290"}, {"Text1", "30"},   {"Text2", "16"},   {"Text4", "2"},
+        {"Text5", "2"},    {"Text16", "280"}, {"Text17", "600"}, {"Text18", "25"},
+    };
+    for (const auto& [box, text] : column) s.edit(box, text);
     s.edit("VerifyCheck", "1");
-    s.edit("Text23", "900");
     s.act("Command1", {});
     EXPECT_EQ(s.pendingDialog(), "Efeitos de 2ª ordem");
-    EXPECT_EQ(s.form().Text17.text, "10000");
+    EXPECT_EQ(s.form().md.text, "600");
     s.act("Command1", {"0"});
     EXPECT_EQ(s.pendingDialog(), "");
-    EXPECT_NE(s.form().Text17.text, "10000");
-    EXPECT_EQ(s.form().secondOrder.m1dA.text, "10000");
-    EXPECT_EQ(s.form().Text30.text, "Ok");
+    // Md,tot = γn·Md + Nd le²/10 · 1/r = 69000 + 84626 kgf·cm, over γn 1,15.
+    EXPECT_EQ(s.form().md.text, "1335.88"); // an input box: the point, as typed
+    EXPECT_EQ(s.form().secondOrder.m1dA.text, "600");
+    EXPECT_EQ(s.form().status.text, "Ok");
 }
