@@ -30,7 +30,18 @@ step() { echo "web-test.sh: $1 ($(( $(date +%s) - started )) s)"; }
 started=$(date +%s)
 sh scripts/web.sh --build-only
 step "module and site built"
-node web/test/corpus.mjs build-web/site tests/data/corpus
+# The native tool's answers for the cases of the corpus, as it prints them
+# today (the corpus test compares its recording key by key only).
+if [ ! -x build/zureva-batch ]; then
+  cmake --preset normal >/dev/null
+  cmake --build --preset normal -j"$(nproc)" --target zureva-batch
+fi
+rm -rf build-web/corpus-answers
+mkdir -p build-web/corpus-answers
+cp tests/data/corpus/*.txt tests/data/corpus/*.args build-web/corpus-answers/
+sh tools/record-corpus.sh build/zureva-batch build-web/corpus-answers
+step "the batch tool's answers made"
+node web/test/corpus.mjs build-web/site tests/data/corpus build-web/corpus-answers
 step "corpus checked in Node"
 mkdir -p build-web/node-test
 cp web/test/package.json web/test/package-lock.json build-web/node-test/

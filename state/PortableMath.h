@@ -8,3 +8,10 @@
 // error of the squares; scaled by a power of two only where a square could
 // overflow or fall below the normal range. The same bits as glibc's hypot.
 double portableHypot(double x, double y);
+
+// The cube root correctly rounded: the double nearest the exact root, which
+// no two C libraries need agree on (glibc's and musl's cbrt are within an
+// ulp of it, not always the same one). The library's root is moved to its
+// neighbour while the exact cube of the midpoint between them says the
+// neighbour is nearer; the cubes are compared as integers.
+double portableCbrt(double x);
