@@ -593,6 +593,7 @@ std::string WebSession::handle(const std::vector<std::string>& answers,
     const DPrimeForm dPrimeBefore = dPrime_;
     const std::string inputFileBefore = inputFile_;
     const std::string savedBefore = savedInputs_;
+    opened_ = false;
     ReplayDialogs replay(answers, dialogs_, progress);
     RecordingDialogs recorder(replay);
     RunContext r{state_, form_, recorder, metrics_, num_};
@@ -609,6 +610,7 @@ std::string WebSession::handle(const std::vector<std::string>& answers,
         dPrime_ = dPrimeBefore;
         inputFile_ = inputFileBefore;
         savedInputs_ = savedBefore;
+        opened_ = false;
         pending_ = true;
         return view();
     }
@@ -685,6 +687,7 @@ std::string WebSession::act(const std::string& action, const std::vector<std::st
                 applyInputValues(r, values);
             }
             savedInputs_ = inputsFingerprint();
+            opened_ = true;
         };
     else if (action == "Form5_Command4")
         h = [this](RunContext& r) { estimateDPrime(r.s, dPrime_, num_); };
@@ -717,14 +720,20 @@ std::string WebSession::open(const std::string& fileName, const std::string& byt
         applyInputValues(r, values);
         inputFile_ = fileName;
         savedInputs_ = inputsFingerprint();
+        opened_ = true;
         runCalculation(r);
     });
 }
 
-std::string WebSession::restore(const std::string& bytes) {
+std::string WebSession::restore(const std::string& bytes, const std::string& fileName, bool saved) {
     return handle({}, [&](RunContext& r) {
         const FileResult res = loadInputBytes(r, bytes);
-        if (!res.ok) r.ui.showMessage(res.message, "");
+        if (!res.ok) {
+            r.ui.showMessage(res.message, "");
+            return;
+        }
+        if (!fileName.empty()) inputFile_ = fileName;
+        savedInputs_ = saved ? inputsFingerprint() : std::string();
     });
 }
 
@@ -732,10 +741,11 @@ std::string WebSession::valuesFile() const {
     return bytesAsText(utf8ToCp1252(inputFileLines(form_)));
 }
 
-std::string WebSession::inputsSaved() {
+std::string WebSession::inputsSaved(const std::string& fileName) {
     dialogs_ = JsonArray();
     pending_ = false;
     pendingDialog_.clear();
+    if (!fileName.empty()) inputFile_ = fileName;
     savedInputs_ = inputsFingerprint();
     return view();
 }
@@ -846,6 +856,7 @@ std::string WebSession::view() const {
     o["diagramAvailable"] = lastRun_ && lastRun_->state.check.done;
     o["valuesFile"] = valuesFile();
     o["modified"] = inputsModified();
+    o["opened"] = opened_;
     o["lists"] = listsJson();
     return jsonIndented(o);
 }
@@ -902,10 +913,15 @@ std::string WebSession::barList() const {
     return jsonIndented(o);
 }
 
+// The two directions, as the tabs of "Diagrama de interação": the bending
+// plane and the same bars about the other axis with the base's point.
 std::string WebSession::diagram() const {
     if (!lastRun_) return {};
-    JsonObject o = diagramJson(interactionDiagramOf(lastRun_->state, num_));
+    JsonObject o;
+    o["height"] = diagramJson(interactionDiagramOf(lastRun_->state, num_));
+    o["base"] = diagramJson(interactionDiagramOf(lastRun_->state, num_, DesignDirection::Base));
     o["outdated"] = resultsStale_;
+    o["outdatedText"] = kOutdatedResults;
     return jsonIndented(o);
 }
 

@@ -50,14 +50,16 @@ class WebSession {
                      const std::vector<std::string>& answers);
 
     // The inputs put back in a new page module after the old one was stopped
-    // (a search cancelled): the bytes of valuesFile() loaded as a file is.
-    std::string restore(const std::string& bytes);
+    // (a search cancelled): the bytes of valuesFile() loaded as a file is,
+    // with the name of the inputs' file and whether they were saved there.
+    std::string restore(const std::string& bytes, const std::string& fileName, bool saved);
 
     // The inputs as "&Salvar como..." writes them (Windows-1252, CR LF).
     std::string valuesFile() const;
-    // The page wrote valuesFile() to the inputs' file: nothing is left to
-    // save until the next change. Returns the view.
-    std::string inputsSaved();
+    // The page wrote valuesFile() to the file of that name (empty: the
+    // inputs' own): nothing is left to save until the next change, and the
+    // report names that file. Returns the view.
+    std::string inputsSaved(const std::string& fileName);
 
     // "Identificação" accepted: Obra, Pilar, Pavimento and the ART are kept
     // with the inputs; the engineer's name and CREA, kept by the page, are
@@ -121,6 +123,7 @@ class WebSession {
     bool resultsStale_ = false;
     std::string runInputs_;
     std::string savedInputs_;
+    bool opened_ = false; // the last handler replaced the inputs (a file, the defaults)
     // The dialogs of the last handler, the last one an open question when
     // `pending_`.
     JsonArray dialogs_;

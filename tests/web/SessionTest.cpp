@@ -2,7 +2,8 @@
 // the answers so far give the boxes the batch tool recorded for the same
 // answers; a handler stopped at a question changes nothing; the controls
 // keep the window's click behaviour; the search and its alternatives, a
-// refused file and the values file round trip.
+// refused file and the values file round trip; the question before unsaved
+// inputs are replaced, the identification, and the documents' options.
 #include "web/Session.h"
 #include "state/ControlNames.h"
 
@@ -206,4 +207,85 @@ TEST(WebSession, RequiredMomentAnsweredUseIsCalculatedAgain) {
     EXPECT_EQ(s.form().md.text, "1335.88"); // an input box: the point, as typed
     EXPECT_EQ(s.form().secondOrder.m1dA.text, "600");
     EXPECT_EQ(s.form().status.text, "Ok");
+}
+
+// Inputs not saved are not given up without the window's question: its
+// "Cancelar" leaves them (and the open file) as they were, "&Descartar"
+// opens the file, which is then the saved state; a save clears the question.
+TEST(WebSession, UnsavedInputsAreAskedAboutBeforeAFileReplacesThem) {
+    WebSession s(kComma);
+    s.start(std::nullopt);
+    EXPECT_FALSE(s.inputsModified());
+    s.edit("Text1", "35");
+    EXPECT_TRUE(s.inputsModified());
+    const std::string bytes = readAll(kCorpus / "001-run.txt");
+    s.open("001-run.txt", bytes, {});
+    EXPECT_EQ(s.pendingDialog(), "Ortelan Zureva");
+    s.open("001-run.txt", bytes, {"2"});
+    EXPECT_EQ(s.form().base.text, "35");
+    EXPECT_TRUE(s.inputsModified());
+    s.open("001-run.txt", bytes, {"1"});
+    EXPECT_NE(s.pendingDialog(), "Ortelan Zureva");
+    EXPECT_NE(s.form().base.text, "35");
+
+    WebSession t(kComma);
+    t.start(std::nullopt);
+    t.edit("Text1", "35");
+    t.inputsSaved("pilar.txt");
+    EXPECT_FALSE(t.inputsModified());
+    t.open("001-run.txt", bytes, {});
+    EXPECT_NE(t.pendingDialog(), "Ortelan Zureva");
+    // The default values, with the initial ones offered, are settled too.
+    t.edit("Text23", "310");
+    t.act("Command7", {"0"});
+    EXPECT_EQ(t.pendingDialog(), "Ortelan Zureva");
+    t.act("Command7", {"0", "1"});
+    EXPECT_EQ(t.form().length.text, "300");
+    EXPECT_FALSE(t.inputsModified());
+}
+
+// "Identificação": the texts kept in the values file must be Windows-1252
+// (the ART among them); a refused one changes nothing and names its field.
+TEST(WebSession, IdentificationIsCheckedAndKeptWithTheInputs) {
+    WebSession s(kComma);
+    s.start(std::nullopt);
+    const std::string refused = s.identify("Obra", "P1", "Térreo", "ART ☃", "", "");
+    EXPECT_NE(refused.find("\"field\": \"ART nº\""), std::string::npos);
+    EXPECT_EQ(s.form().identification.obra, "");
+    s.identify("Obra", "P1", "Térreo", "2024/0001", "Eng. Ana", "SP 1234");
+    EXPECT_EQ(s.form().identification.art, "2024/0001");
+    EXPECT_NE(s.valuesFile().find("art=2024/0001\r\n"), std::string::npos);
+    const std::string tooLong(201, 'x');
+    EXPECT_NE(
+        s.identify("Obra", "P1", "", "", tooLong, "").find("\"field\": \"Responsável técnico\""),
+        std::string::npos);
+}
+
+// The options of "Lista de ferros" and the minimum moment are kept with the
+// inputs; the list and the memorial read them.
+TEST(WebSession, DocumentsFollowTheOptionsOfTheWindow) {
+    WebSession s(kComma);
+    s.start(std::nullopt);
+    s.act("Command1", {});
+    ASSERT_EQ(s.form().status.text, "Ok");
+    EXPECT_NE(s.barList().find("Emenda de N1 por traspasse"), std::string::npos);
+    s.edit("CheckEmenda", "0");
+    s.edit("ComboAcoEstribos", "CA-50");
+    s.edit("ComboAcoEstribos", "CA-25"); // not of the list: kept as it was
+    EXPECT_NE(s.barList().find("\"lap\": \"Emenda de N1 não incluída na lista.\""),
+              std::string::npos);
+    EXPECT_NE(s.valuesFile().find("aco_estribos=CA-50\r\n"), std::string::npos);
+    EXPECT_NE(s.valuesFile().find("emenda=0\r\n"), std::string::npos);
+    EXPECT_TRUE(s.inputsModified());
+    s.edit("MinimumMomentCheck", "0");
+    EXPECT_NE(s.valuesFile().find("momento_minimo=0\r\n"), std::string::npos);
+
+    s.identify("", "P7", "", "2024/0002", "", "");
+    const std::string m = s.memorial("01/02/2024 10:00", "Eng. Ana", "SP 1234");
+    for (const char* part : {"\"type\": \"verdict\"", "\"type\": \"signature\"",
+                             "\"art\": \"2024/0002\"", "\"kind\": \"drawing\"", "<svg"})
+        EXPECT_NE(m.find(part), std::string::npos) << part;
+    // The drawing for CAD at the scale asked, the column's name in its title.
+    EXPECT_NE(s.dxf(50).find("PILAR P7"), std::string::npos);
+    EXPECT_NE(s.drawingSvg(10).find("1:10"), std::string::npos);
 }

@@ -50,14 +50,22 @@
 
   // "Cancelar" of a search: the worker is ended and a new one takes the
   // inputs as they were before the search.
+  // Both are sent at once, so whatever the page sends next reaches the new
+  // worker after the inputs are back.
+  let restoring = null;
   async function cancelSearch() {
     worker.terminate();
     for (const w of waiting.values()) w.reject(new Error('cancelled'));
     waiting.clear();
     startWorker();
-    await call('start', storedDefault());
-    const v = JSON.parse(await call('restore', latin1Bytes(lastView.valuesFile)));
-    render(v);
+    const started = call('start', storedDefault());
+    const restored = call('restore', latin1Bytes(lastView.valuesFile), fileName, !lastView.modified);
+    restoring = started.then(() => restored);
+    try {
+      render(JSON.parse(await restoring));
+    } finally {
+      restoring = null;
+    }
   }
 
   // ------------------------------------------------------------ bytes
@@ -234,6 +242,7 @@
     drawSketch(v.sketch, v.controls.Image1.visible);
     for (const b of document.querySelectorAll('.needs-run')) b.disabled = !v.hasArrangement;
     for (const b of document.querySelectorAll('.needs-diagram')) b.disabled = !v.diagramAvailable;
+    showFileName();
     const unit = v.controls.Combo5.text;
     $('M1dALabel').textContent = `M1d,A (${unit})`;
     $('M1dBLabel').textContent = `M1d,B (${unit})`;
@@ -544,10 +553,11 @@
   // has asked all its questions; the dialogs it showed before each question
   // are shown once, in order.
   async function runHandler(op, args, options = {}) {
-    if (busy) return;
+    if (busy) return false;
     busy = true;
     const answers = [];
     let shown = 0;
+    let finished = false;
     try {
       for (;;) {
         if (options.progress) options.progress(true);
@@ -564,8 +574,21 @@
           const entry = v.dialogs[shown];
           if (entry.pending === undefined && entry.answer === undefined) await showDialog(entry);
         }
-        if (!v.pending) break;
-        answers.push(await ask(v.dialogs[v.dialogs.length - 1]));
+        if (!v.pending) { finished = true; break; }
+        const q = v.dialogs[v.dialogs.length - 1];
+        const a = await ask(q);
+        if (q.saveChanges) {
+          // "Salvar as alterações?": "&Salvar" is the page's to do; once the
+          // inputs are saved the handler, called again, asks no more.
+          // "Cancelar" (or the close box) leaves everything as it was.
+          if (a === '0') {
+            if (!(await saveInputs())) break;
+            shown = v.dialogs.length - 1;
+            continue;
+          }
+          if (a !== '1') break;
+        }
+        answers.push(a);
         shown = v.dialogs.length;
       }
     } catch (e) {
@@ -573,6 +596,7 @@
     } finally {
       busy = false;
     }
+    return finished;
   }
 
   const act = (name, options) => runHandler('act', [name], options);
@@ -609,9 +633,12 @@
 
   // ------------------------------------------------------------ files
   let fileName = '';
+  // "Ortelan Zureva — pilar P1.txt *": the inputs' file, and a star while
+  // the inputs are not saved.
   function showFileName() {
-    $('fileName').textContent = fileName ? `Arquivo: ${fileName}` : '';
-    document.title = fileName ? `Ortelan Zureva — ${fileName}` : 'Ortelan Zureva';
+    const star = lastView && lastView.modified ? ' *' : '';
+    $('fileName').textContent = fileName ? `Arquivo: ${fileName}${star}` : star.trim();
+    document.title = `Ortelan Zureva${fileName ? ' — ' + fileName : ''}${star}`;
   }
 
   function openFile() {
@@ -621,69 +648,143 @@
       const f = input.files[0];
       if (!f) return act('mnuItemload');
       const bytes = new Uint8Array(await f.arrayBuffer());
-      await runHandler('open', [f.name, bytes]);
-      const refused = lastView.dialogs.some((d) => d.dialog === 'Mensagem de erro' && d.text.includes('não é um arquivo de valores'));
-      if (!refused) { fileName = f.name; showFileName(); }
+      const done = await runHandler('open', [f.name, bytes]);
+      // The file is the inputs' own once it was read into them.
+      if (done && lastView.opened) { fileName = f.name; showFileName(); }
     };
     // "&Abrir arquivo..." cancelled: a run with the inputs as they are.
     input.oncancel = () => act('mnuItemload');
     input.click();
   }
 
-  function saveAs() {
-    const name = fileName || 'pilar.txt';
+  // The inputs go to the browser's downloads under their file's name: a
+  // page cannot write over the file it was given.
+  async function writeInputs(name) {
     download(name, latin1Bytes(lastView.valuesFile), 'text/plain;charset=windows-1252');
+    fileName = name;
+    render(JSON.parse(await call('saved', name)));
+    return true;
   }
 
+  // "Salvar como...": the name asked; one without extension gets ".txt",
+  // as the window gives it.
+  async function saveInputsAs() {
+    const d = $('SaveAsDialog');
+    const box = $('SaveAsDialog_Text1');
+    box.value = fileName || 'pilar.txt';
+    const name = await modal(d, (done) => {
+      once($('SaveAsDialog_Command1'), () => done(box.value.trim()));
+      once($('SaveAsDialog_Command2'), () => done(''));
+      d.oncancel = (e) => { e.preventDefault(); done(''); };
+      box.onkeydown = (e) => { if (e.key === 'Enter') { e.preventDefault(); done(box.value.trim()); } };
+      setTimeout(() => { box.focus(); box.select(); }, 0);
+    });
+    if (!name) return false;
+    const base = name.replace(/^.*[\\/]/, '');
+    if (!base) return false;
+    return writeInputs(/\.[^.]+$/.test(base) ? base : base.endsWith('.') ? base + 'txt' : base + '.txt');
+  }
+
+  // The default values belong to no file: "Sal&var" then asks for a name.
+  async function loadDefaults() {
+    if ((await act('mnuItemCarregpadr')) && lastView.opened) {
+      fileName = '';
+      showFileName();
+    }
+  }
+
+  // "Sal&var": under the inputs' own name, or as "Salvar como..." when the
+  // inputs have none.
+  function saveInputs() {
+    return fileName ? writeInputs(fileName) : saveInputsAs();
+  }
+
+  // The default values are the inputs' home only while they have no file of
+  // their own.
   async function saveDefault() {
     localStorage.setItem(DEFAULT_KEY, lastView.valuesFile);
     await call('setDefault', latin1Bytes(lastView.valuesFile));
+    if (!fileName) render(JSON.parse(await call('saved', 'Padrão.txt')));
   }
 
-  async function exportDxf() {
-    const text = await call('dxf');
-    if (text) download('desenho.dxf', latin1Bytes(text), 'image/vnd.dxf');
+  // "Exportar desenho": the plot scale asked, the last one kept for the next.
+  async function exportDrawing() {
+    const d = $('DrawingScaleDialog');
+    const ok = await modal(d, (done) => {
+      once($('DrawingScale_Command1'), () => done(true));
+      once($('DrawingScale_Command2'), () => done(false));
+      d.oncancel = (e) => { e.preventDefault(); done(false); };
+    });
+    if (!ok) return;
+    const scale = Number($('ComboEscala').value);
+    if ($('ComboFormato').value === 'svg') {
+      const svg = await call('drawingSvg', scale);
+      if (svg) download('desenho.svg', new TextEncoder().encode(svg), 'image/svg+xml');
+    } else {
+      const text = await call('dxf', scale);
+      if (text) download('desenho.dxf', latin1Bytes(text), 'image/vnd.dxf');
+    }
+  }
+
+  // "Lista de ferros": the tables for the options as they stand; an option
+  // changed is kept with the inputs and the list made again.
+  function fillTable(table, headers, rows, textColumns, lastBold) {
+    table.textContent = '';
+    const tr = table.createTHead().insertRow();
+    for (const h of headers) { const th = document.createElement('th'); th.textContent = h; tr.appendChild(th); }
+    const body = table.createTBody();
+    rows.forEach((cells, i) => {
+      const row = body.insertRow();
+      if (cells.length === 1 && headers.length > 1) {
+        // A warning across the table.
+        const td = row.insertCell();
+        td.colSpan = headers.length;
+        td.className = 'warning';
+        td.textContent = cells[0];
+        return;
+      }
+      if (lastBold && i === rows.length - 1) row.className = 'emph';
+      headers.forEach((h, j) => {
+        const td = row.insertCell();
+        td.textContent = j < cells.length ? cells[j] : '';
+        td.className = textColumns.includes(j) ? 'left' : 'right';
+      });
+    });
+  }
+
+  let barList = null;
+  async function refreshBarList() {
+    const text = await call('barList');
+    if (!text) return false;
+    barList = JSON.parse(text);
+    const b = barList;
+    $('LabelDesatualizado').hidden = !b.outdated;
+    $('LabelDesatualizado').textContent = b.outdatedText;
+    const c = lastView.controls;
+    $('ComboAcoEstribos').value = c.ComboAcoEstribos.text;
+    $('ComboAcoEstribos').disabled = !b.stirrupSteelEnabled;
+    $('CheckEmenda').checked = c.CheckEmenda.value === 1;
+    $('CheckPerdas').checked = c.CheckPerdas.value === 1;
+    fillTable($('TablePositions'), b.headers, b.rows, [0, 1, 5], false);
+    fillTable($('TableSummary'), b.summaryHeaders, b.summary, [0], true);
+    $('LabelEmenda').textContent = b.lap;
+    $('LabelMassas').textContent = b.masses;
+    $('LabelAcoKg').textContent = b.runWeight;
+    $('LabelTotals').textContent = b.totals;
+    return true;
+  }
+
+  async function barListOption(name, value) {
+    await edit(name, value, false);
+    await refreshBarList();
   }
 
   async function showBarList() {
-    const tsv = await call('barList');
-    if (!tsv) return;
-    const host = $('BarScheduleDialog_tables');
-    host.textContent = '';
-    if (lastView.stale) {
-      const p = document.createElement('p');
-      p.className = 'warning';
-      p.style.color = '#b00000';
-      p.textContent = 'Resultados desatualizados — clique em Calcula';
-      host.appendChild(p);
-    }
-    // Blocks of the text separated by blank lines: a header row, then rows.
-    let table = null;
-    for (const line of tsv.split(/\r?\n/)) {
-      if (!line.trim()) { table = null; continue; }
-      const cells = line.split('\t');
-      if (!table || cells.length === 1) {
-        if (cells.length === 1) {
-          const p = document.createElement('p');
-          p.textContent = cells[0];
-          host.appendChild(p);
-          table = null;
-          continue;
-        }
-        table = document.createElement('table');
-        host.appendChild(table);
-        const tr = table.createTHead().insertRow();
-        for (const c of cells) { const th = document.createElement('th'); th.textContent = c; tr.appendChild(th); }
-        table.createTBody();
-        continue;
-      }
-      const tr = table.tBodies[0].insertRow();
-      for (const c of cells) tr.insertCell().textContent = c;
-    }
+    if (!(await refreshBarList())) return;
     const d = $('BarScheduleDialog');
     await modal(d, (done) => {
-      once($('BarSchedule_Download'), () => download('lista-de-ferros.txt', new TextEncoder().encode(tsv), 'text/tab-separated-values;charset=utf-8'));
-      once($('BarSchedule_Command2'), () => navigator.clipboard && navigator.clipboard.writeText(tsv));
+      once($('BarSchedule_Download'), () => download('lista-de-ferros.txt', new TextEncoder().encode(barList.clipboard), 'text/tab-separated-values;charset=utf-8'));
+      once($('BarSchedule_Command2'), () => navigator.clipboard && navigator.clipboard.writeText(barList.clipboard));
       once($('BarSchedule_Command1'), () => done());
       d.oncancel = (e) => { e.preventDefault(); done(); };
     });
@@ -693,10 +794,22 @@
     const text = await call('diagram');
     if (!text) return;
     const d = JSON.parse(text);
-    const host = $('Picture1');
-    host.textContent = '';
-    host.appendChild(diagramSvg(d, 900, 560));
-    $('InteractionDiagramDialog_title').textContent = d.outdated ? 'Diagrama de interação — Resultados desatualizados' : 'Diagrama de interação';
+    const show = (which) => {
+      const host = $('Picture1');
+      host.textContent = '';
+      const picture = d[which];
+      host.appendChild(diagramSvg(picture, 900, 560));
+      host.setAttribute('aria-label', picture.available
+        ? `${which === 'base' ? 'Diagrama de interação na direção da Base' : 'Diagrama de interação'}: ${picture.verdict}` : picture.message);
+      for (const [id, w] of [['DirectionTab0', 'height'], ['DirectionTab1', 'base']]) {
+        $(id).setAttribute('aria-selected', String(w === which));
+        $(id).classList.toggle('selected', w === which);
+      }
+    };
+    show('height');
+    $('DirectionTab0').onclick = () => show('height');
+    $('DirectionTab1').onclick = () => show('base');
+    $('LabelForaDeData').hidden = !d.outdated;
     const dialog = $('InteractionDiagramDialog');
     await modal(dialog, (done) => {
       once($('InteractionDiagram_Command1'), () => done());
@@ -735,13 +848,12 @@
     const running = el('div', 'running');
     el('span', '', `${h.program} — ${h.title}`, running);
     el('span', '', h.dateTime, running);
-    const id = [h.obra && `Obra: ${h.obra}`, h.pilar && `Pilar: ${h.pilar}`, h.pavimento && `Pavimento: ${h.pavimento}`].filter(Boolean).join('   ');
-    if (id) el('div', 'small', id);
+    const value = (v) => v || 'não informado';
+    el('div', 'small', `Obra: ${value(h.obra)}   Pilar: ${value(h.pilar)}   Pavimento: ${value(h.pavimento)}`);
     el('div', 'small', `Arquivo de dados: ${h.inputFile}`);
     if (h.outdated) el('p', 'warning', h.outdatedText);
     el('h1', '', h.title);
     el('p', 'subtitle', h.subtitle);
-    const value = (v) => v || 'não informado';
     let tables = 0, figures = 0;
     const table = (t, numbered) => {
       const tb = el('table');
@@ -765,7 +877,7 @@
     };
     table({ headers: ['Identificação', ''], align: ['left', 'left'], rows: [
       ['Obra', value(h.obra)], ['Pilar', value(h.pilar)], ['Pavimento', value(h.pavimento)],
-      ['Responsável técnico', value(h.responsavel)], ['CREA', value(h.crea)],
+      ['ART nº', value(h.art)], ['Responsável técnico', value(h.responsavel)], ['CREA', value(h.crea)],
       ['Arquivo de dados', h.inputFile], ['Data e hora do cálculo', h.dateTime], ['Programa', h.program]] }, false);
     const texts = [];
     for (const s of m.sections) {
@@ -773,15 +885,35 @@
       for (const b of s.blocks) {
         if (b.type === 'paragraph') el('p', '', b.text);
         else if (b.type === 'table') table(b, true);
-        else if (b.type === 'figure') {
+        else if (b.type === 'verdict') {
+          const v = el('div', 'verdict');
+          el('p', b.meets ? 'verdict-word meets' : 'verdict-word fails', b.meets ? 'ATENDE' : 'NÃO ATENDE', v);
+          const list = (title, items, none) => {
+            if (!items.length) { el('p', '', none, v); return; }
+            el('p', 'bold', title, v);
+            const ul = el('ul', '', undefined, v);
+            for (const t of items) el('li', '', t, ul);
+          };
+          list('Itens não atendidos:', b.unmet, 'Nenhum item deixa de ser atendido.');
+          list('Avisos do cálculo:', b.notices, 'O cálculo não deu aviso.');
+        } else if (b.type === 'signature') {
+          const g = el('div', 'signature');
+          const place = el('p', 'place', 'Local e data: ', g);
+          el('span', 'rule', '', place);
+          el('div', 'sign-line', '', g);
+          el('p', '', `Nome: ${b.nome}`, g);
+          el('p', '', `CREA: ${b.crea}`, g);
+          el('p', '', `ART nº: ${b.art}`, g);
+        } else if (b.type === 'figure') {
           const fig = el('figure');
-          if (b.kind === 'sketch') {
-            const k = m.sketch;
-            const [left, top, w, hh] = k.box;
-            const mm = (t) => `${(t * 25.4 / 1440).toFixed(2)}mm`;
-            const drawn = sketchSvg(k, [left, top, w, hh], { width: mm(w), height: mm(hh), stroke: 14, nonScaling: false });
-            fig.appendChild(drawn.svg);
-            texts.push(...drawn.texts);
+          if (b.kind === 'drawing') {
+            // The core's SVG of the drawing for CAD, at its plot scale in
+            // paper millimetres.
+            const k = m.drawing;
+            const svg = new DOMParser().parseFromString(k.svg, 'image/svg+xml').documentElement;
+            svg.style.maxWidth = `${k.maxWidth_mm}mm`;
+            svg.style.maxHeight = `${k.maxHeight_mm}mm`;
+            fig.appendChild(document.importNode(svg, true));
             el('figcaption', '', `Figura ${++figures} – ${b.caption} (${k.scale})`, fig);
           } else if (m.diagram) {
             const svg = diagramSvg(m.diagram, 900, 560);
@@ -795,30 +927,41 @@
         }
       }
     }
-    el('div', 'signer', `Responsável técnico: ${h.responsavel || 'não informado'}${h.crea ? '   CREA: ' + h.crea : ''}`);
+    el('div', 'signer', `Responsável técnico: ${h.responsavel || 'não informado'}${h.crea ? '   CREA: ' + h.crea : ''}${h.art ? '   ART nº ' + h.art : ''}`);
     $('memorial').hidden = false;
     squeeze(texts);
     $('Memorial_Print').focus();
   }
 
   // ------------------------------------------------------------ identification
+  // Obra, Pilar, Pavimento and the ART are kept with the inputs; the
+  // engineer's name and CREA by the browser, as the window keeps them in its
+  // settings. A text the window refuses keeps the dialog open on its box.
+  const KEPT = ['TextObra', 'TextPilar', 'TextPavimento', 'TextArt'];
+  const FIELD_BOX = { 'Obra': 'TextObra', 'Pilar': 'TextPilar', 'Pavimento': 'TextPavimento', 'ART nº': 'TextArt', 'Responsável técnico': 'TextResponsavel', 'CREA': 'TextCrea' };
   async function showIdentification() {
     const s = signer();
     $('TextResponsavel').value = s.responsavel;
     $('TextCrea').value = s.crea;
-    const before = ['TextObra', 'TextPilar', 'TextPavimento'].map((n) => $(n).value);
+    for (const n of KEPT) $(n).value = lastView.controls[n].text;
     const d = $('IdentificationDialog');
-    const ok = await modal(d, (done) => {
-      once($('Identification_Command1'), () => done(true));
-      once($('Identification_Command2'), () => done(false));
-      d.oncancel = (e) => { e.preventDefault(); done(false); };
-    });
-    const names = ['TextObra', 'TextPilar', 'TextPavimento'];
-    if (!ok) {
-      names.forEach((n, i) => { $(n).value = before[i]; });
-      return;
+    for (;;) {
+      const ok = await modal(d, (done) => {
+        once($('Identification_Command1'), () => done(true));
+        once($('Identification_Command2'), () => done(false));
+        d.oncancel = (e) => { e.preventDefault(); done(false); };
+      });
+      if (!ok) return;
+      const texts = [...KEPT, 'TextResponsavel', 'TextCrea'].map((n) => $(n).value);
+      const v = JSON.parse(await call('identify', ...texts));
+      render(v);
+      const refusal = v.dialogs.find((e) => e.dialog === 'Mensagem de erro');
+      if (!refusal) break;
+      await showMessage('Mensagem de erro', refusal.text, refusal.item);
+      for (const n of KEPT) if (n !== FIELD_BOX[refusal.field]) $(n).value = texts[KEPT.indexOf(n)];
+      const box = $(FIELD_BOX[refusal.field]);
+      setTimeout(() => { box.focus(); box.select(); }, 0);
     }
-    for (const n of names) await edit(n, $(n).value, false);
     localStorage.setItem(SIGNER_KEY, JSON.stringify({ responsavel: $('TextResponsavel').value, crea: $('TextCrea').value }));
   }
 
@@ -840,18 +983,22 @@
     markAccessKeys(document);
     for (const el of document.querySelectorAll('input[data-filter]')) installFilter(el);
     // Boxes: every change of the text reaches the core at once.
-    const boxes = document.querySelectorAll('#Form1 input:not([type]):not([readonly]), dialog input:not([type]):not([readonly]):not(#TextObra):not(#TextPilar):not(#TextPavimento):not(#TextResponsavel):not(#TextCrea)');
+    const boxes = document.querySelectorAll('#Form1 input:not([type]):not([readonly]), dialog input:not([type]):not([readonly]):not(.own)');
     for (const el of boxes) el.addEventListener('input', () => edit(el.id, el.value, false));
-    for (const el of document.querySelectorAll('select')) el.addEventListener('change', () => edit(el.id, el.value, true));
-    for (const el of document.querySelectorAll('input[type=checkbox]'))
+    for (const el of document.querySelectorAll('select:not(.own)')) el.addEventListener('change', () => edit(el.id, el.value, true));
+    for (const el of document.querySelectorAll('input[type=checkbox]:not(.own)'))
       el.addEventListener('click', () => edit(el.id, el.checked ? '1' : '0', true));
+    $('ComboAcoEstribos').addEventListener('change', () => barListOption('ComboAcoEstribos', $('ComboAcoEstribos').value));
+    for (const id of ['CheckEmenda', 'CheckPerdas'])
+      $(id).addEventListener('click', () => barListOption(id, $(id).checked ? '1' : '0'));
     for (const el of document.querySelectorAll('input[type=radio]:not([name=stirrup-choice]):not([name=solution])'))
       el.addEventListener('click', () => edit(el.id, '1', true));
     $('Label29').addEventListener('click', () => edit('Label29', '', true));
 
     const actions = ['Command1', 'Command2', 'Command3', 'Command4', 'Command5', 'Command13', 'Command14',
-      'Command15', 'Command16', 'Command9', 'Command10', 'Command11', 'Command7'];
+      'Command15', 'Command16', 'Command9', 'Command10', 'Command11'];
     for (const a of actions) $(a).addEventListener('click', () => act(a));
+    $('Command7').addEventListener('click', loadDefaults);
     $('Command8').addEventListener('click', () => act('Command8', { progress: searchProgress }));
     $('ProgressDialog_Cancel').addEventListener('click', () => { searchProgress(false); cancelSearch(); });
     $('ProgressDialog').addEventListener('cancel', (e) => { e.preventDefault(); searchProgress(false); cancelSearch(); });
@@ -879,15 +1026,16 @@
     document.addEventListener('keydown', (e) => { if (e.key === 'Escape') closeMenus(); });
     const menu = {
       mnuItemload: openFile,
-      mnuItemCarregpadr: () => act('mnuItemCarregpadr'),
-      mnuItemSave: saveAs,
+      mnuItemCarregpadr: loadDefaults,
+      mnuItemSaveCurrent: saveInputs,
+      mnuItemSave: saveInputsAs,
       mnuItemSaveDefault: saveDefault,
       mnuItemAbout: () => showPlainDialog('Form6', ['Form6_Command1']),
       mnuItemPrecisao: () => showPlainDialog('Form8', ['Form8_Command1'], () => act('Form8_Command1')),
       mnuItemSegundaOrdem: () => showPlainDialog('SecondOrderDialog', ['SecondOrder_Command1', 'SecondOrder_Command2'],
         (which) => which === 'SecondOrder_Command1' && act('SecondOrder_Command1')),
       mnuItemMemorial: showMemorial,
-      mnuItemExportarDesenho: exportDxf,
+      mnuItemExportarDesenho: exportDrawing,
       mnuItemListaFerros: showBarList,
       mnuItemDiagrama: showDiagram,
       mnuItemIdentificacao: showIdentification,
@@ -902,6 +1050,10 @@
     $('Memorial_Print').addEventListener('click', () => window.print());
     $('Memorial_Close').addEventListener('click', () => { $('memorial').hidden = true; });
     $('Image1').appendChild(columnPicture());
+    // Leaving the page with inputs not saved: the browser's own question.
+    window.addEventListener('beforeunload', (e) => {
+      if (lastView && lastView.modified) { e.preventDefault(); e.returnValue = ''; }
+    });
   }
 
   async function main() {
@@ -917,6 +1069,9 @@
   window.zureva = {
     runJson: (args, bytes) => call('runJson', args, bytes),
     timeRuns: (bytes, count) => call('timeRuns', bytes, count),
+    // The inputs as the core holds them once the edits sent so far are in.
+    valuesFile: () => call('valuesFile'),
+    idle: () => !busy && !restoring && lastView !== null,
   };
   main();
 })();

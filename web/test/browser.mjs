@@ -1,9 +1,12 @@
 // The served site in headless Chromium (Debian's chromium, puppeteer-core):
 // a column typed with decimal commas, "Calcula" and a cover question, the
 // result boxes against the batch tool's JSON for the saved values file, a
-// search and an alternative picked, a values file opened, the DXF
-// downloaded, and a file that is no values file refused with the window's
-// message. With a third argument, screenshots at 1366 x 768 go there.
+// search and an alternative picked, a search cancelled, "Efeitos de 2ª
+// ordem" with "Usar este Md" and the minimum moment, the bar list's options,
+// the ART refused and taken, the question before unsaved inputs are
+// replaced, a values file opened, the drawing downloaded at a plot scale,
+// and a file that is no values file refused with the window's message.
+// With a third argument, screenshots at 1366 x 768 go there.
 // Usage: node browser.mjs SITE_FOLDER NODE_MODULES_FOLDER [SCREENSHOT_FOLDER]
 import { spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
@@ -149,6 +152,9 @@ try {
   // "Salvar como...": the 39 lines and the optional ones, Windows-1252, CR LF;
   // the batch tool's JSON for that file has the boxes of the page.
   await menu('mnuArquivo', 'mnuItemSave');
+  await page.waitForSelector('#SaveAsDialog[open]');
+  check((await value('SaveAsDialog_Text1')) === 'pilar.txt', '"Salvar como..." offers pilar.txt');
+  await page.click('#SaveAsDialog_Command1');
   const saved = await waitDownload('pilar.txt');
   check(saved !== null, 'the values file is downloaded');
   const lines = saved ? saved.toString('latin1').split('\r\n') : [];
@@ -160,6 +166,7 @@ try {
     const same = Object.entries(batch).every(([k, v]) => boxes[k] === undefined || boxes[k] === v);
     check(same, 'the boxes equal those of the batch tool\'s JSON for the saved file');
   }
+  check((await page.title()) === 'Ortelan Zureva — pilar.txt', `saved, the title has no star: ${await page.title()}`);
 
   // "Calcula melhor solução", then "Outras soluções" and the second row.
   await page.click('#Command8');
@@ -188,16 +195,84 @@ try {
   if (shots) await page.pdf({ path: path.join(shots, 'memorial.pdf'), format: 'A4', printBackground: true });
   await page.click('#Memorial_Close');
 
-  // The DXF of the arrangement.
+  // The drawing for CAD at the plot scale asked, as DXF and as SVG.
   await menu('mnuResultados', 'mnuItemExportarDesenho');
+  await page.waitForSelector('#DrawingScaleDialog[open]');
+  await page.select('#ComboEscala', '20');
+  await shot('9-drawing-scale');
+  await page.click('#DrawingScale_Command1');
   const dxf = await waitDownload('desenho.dxf');
-  check(dxf !== null && dxf.toString('latin1').startsWith('0\r\nSECTION'), 'the DXF is downloaded');
+  check(dxf !== null && dxf.toString('latin1').startsWith('0\r\nSECTION') && dxf.toString('latin1').includes('ESC. 1:20'),
+    'the DXF is downloaded at 1:20');
+  await menu('mnuResultados', 'mnuItemExportarDesenho');
+  await page.waitForSelector('#DrawingScaleDialog[open]');
+  check((await value('ComboEscala')) === '20', 'the scale asked last is offered again');
+  await page.select('#ComboFormato', 'svg');
+  await page.click('#DrawingScale_Command1');
+  const svg = await waitDownload('desenho.svg');
+  check(svg !== null && svg.toString('utf8').includes('<svg') && svg.toString('utf8').includes('1:20'), 'the SVG is downloaded at 1:20');
 
-  // "&Abrir arquivo..." with a values file of the corpus, then its run.
+  // "Lista de ferros": its options change the list and are kept with the inputs.
+  await menu('mnuResultados', 'mnuItemListaFerros');
+  await page.waitForSelector('#BarScheduleDialog[open] #TablePositions tbody tr');
+  const lapShown = await page.$eval('#LabelEmenda', (e) => e.textContent);
+  await page.click('#CheckEmenda');
+  await page.waitForFunction((before) => document.querySelector('#LabelEmenda').textContent !== before, {}, lapShown);
+  const withoutLap = await page.$eval('#LabelEmenda', (e) => e.textContent);
+  await page.click('#CheckEmenda');
+  await page.waitForFunction((before) => document.querySelector('#LabelEmenda').textContent === before, {}, lapShown);
+  await page.click('#CheckPerdas');
+  await page.waitForFunction(() => [...document.querySelectorAll('#TablePositions th')].some((th) => th.textContent.includes('perdas')));
+  await shot('10-bar-list');
+  check(lapShown !== withoutLap, `the lap of N1 follows its check box: "${lapShown}" / "${withoutLap}"`);
+  await page.click('#CheckPerdas');
+  await page.click('#BarSchedule_Command1');
+
+  // "Identificação": the ART is kept in the values file, so a text that
+  // Windows-1252 cannot hold is refused; a good one reaches the memorial.
+  await menu('mnuResultados', 'mnuItemIdentificacao');
+  await page.waitForSelector('#IdentificationDialog[open]');
+  await retype('TextArt', 'ART ☃');
+  await page.click('#Identification_Command1');
+  await page.waitForSelector('#Form2[open]');
+  const artRefusal = await page.$eval('#Form2_Label1', (e) => e.textContent);
+  check(artRefusal.includes('ART'), `the ART outside Windows-1252 is refused: ${artRefusal}`);
+  await page.click('#Form2_Command1');
+  await page.waitForSelector('#IdentificationDialog[open]');
+  await retype('TextArt', '2024/0001234');
+  await shot('11-identification');
+  await page.click('#Identification_Command1');
+  await settle(() => null);
+  await menu('mnuResultados', 'mnuItemMemorial');
+  await page.waitForSelector('#memorial:not([hidden]) .page .signature');
+  const signature = await page.$eval('#memorial .signature', (e) => e.textContent);
+  check(signature.includes('ART nº: 2024/0001234'), `the signature block names the ART: ${signature}`);
+  check(await page.$eval('#memorial .page', (p) => !!p.querySelector('.verdict-word') && !!p.querySelector('figure svg')),
+    'the memorial has its verdict and the drawing of the section');
+  await page.click('#Memorial_Close');
+  check((await page.title()).endsWith(' *'), `the ART changed, the title has its star: ${await page.title()}`);
+
+  // "&Abrir arquivo..." over inputs not saved: "Cancelar" leaves them,
+  // "&Descartar" opens the file, then its run.
+  const typed = await value('Text4');
+  const chooser0 = page.waitForFileChooser();
+  await menu('mnuArquivo', 'mnuItemload');
+  await (await chooser0).accept([path.join(corpus, '001-run.txt')]);
+  await page.waitForSelector('#QuestionDialog[open]');
+  const ask = await page.$eval('#QuestionDialog_Label1', (e) => e.textContent);
+  const detail = await page.$eval('#QuestionDialog_Label2', (e) => e.textContent);
+  check(ask === 'Salvar as alterações?' && detail.startsWith('Os valores de "pilar.txt" foram alterados'), `the question: ${ask} ${detail}`);
+  await shot('12-unsaved');
+  await page.click('#QuestionDialog_Command3');
+  await settle(() => null);
+  check((await value('Text4')) === typed && (await page.title()).endsWith(' *'), '"Cancelar" keeps the inputs');
   const chooser = page.waitForFileChooser();
   await menu('mnuArquivo', 'mnuItemload');
   await (await chooser).accept([path.join(corpus, '001-run.txt')]);
+  await page.waitForSelector('#QuestionDialog[open]');
+  await page.click('#QuestionDialog_Command2');
   await settle((d) => (d === 'CoverDialog' ? 'CoverDialog_Command2' : d === 'StirrupChoiceDialog' ? 'StirrupChoiceDialog_Command1' : continueMessages(d)));
+  check((await page.title()).startsWith('Ortelan Zureva — 001-run.txt'), `"Descartar" opens the file: ${await page.title()}`);
   const recorded = JSON.parse(readFileSync(path.join(corpus, '001-run.out'), 'utf8').replace(/exit \d+\n$/, ''));
   check((await value('Text4')) === recorded.boxes.Text4 && (await value('Text30')) === recorded.status &&
         (await value('Text27')) === recorded.boxes.Text27, 'the opened file is loaded and calculated');
@@ -215,6 +290,70 @@ try {
     `the refusal: ${refusal}`);
   await page.click('#Form2_Command1');
   check((await value('Text1')) === before, 'the refused file changes nothing');
+
+  // "Valores padrão" without a "Padrão.txt" of the page: the initial
+  // values restored, the inputs not saved given up first.
+  await page.click('#Command7');
+  await page.waitForSelector('#QuestionDialog[open]');
+  check((await page.$eval('#QuestionDialog_title', (e) => e.textContent)) === 'Valores padrão', 'the initial values are offered');
+  await page.click('#QuestionDialog_Command1');
+  await settle((d) => (d === 'QuestionDialog' ? 'QuestionDialog_Command2' : continueMessages(d)));
+  check((await value('Text23')) === '300' && (await page.title()) === 'Ortelan Zureva', `the initial values, no file: ${await page.title()}`);
+
+  // "Efeitos de 2ª ordem": a slender column, "Usar este Md" writes the
+  // moment the standard requires into Md and calculates again.
+  const slender = { Text23: '290', Text1: '30', Text2: '16', Text4: '2', Text5: '2', Text16: '280', Text17: '600', Text18: '25' };
+  for (const [id, text] of Object.entries(slender)) await retype(id, text);
+  await menu('mnuValores', 'mnuItemSegundaOrdem');
+  await page.waitForSelector('#SecondOrderDialog[open]');
+  check(await page.$eval('#MinimumMomentCheck', (e) => e.checked), 'the minimum moment is applied by default');
+  await page.click('#VerifyCheck');
+  await shot('13-second-order');
+  await page.click('#SecondOrder_Command1');
+  await page.waitForSelector('#RequiredMomentDialog[open]');
+  const required = await page.$eval('#RequiredMomentDialog_Label1', (e) => e.textContent);
+  check(required.startsWith('O momento de cálculo exigido pela norma é Md = '), `the question: ${required}`);
+  await shot('14-use-this-md');
+  await page.click('#RequiredMomentDialog_Command2');
+  await settle(continueMessages);
+  check((await value('Text17')) === '1335.88' && (await value('M1dAText')) === '600' && (await value('Text30')) === 'Ok',
+    `"Usar este Md": Md ${await value('Text17')}, M1d,A ${await value('M1dAText')}, ${await value('Text30')}`);
+  // The minimum moment turned off: the boxes of the batch tool's run with
+  // --minimum-moment 0 on the same inputs.
+  await menu('mnuValores', 'mnuItemSegundaOrdem');
+  await page.waitForSelector('#SecondOrderDialog[open]');
+  await page.click('#VerifyCheck');
+  await page.click('#MinimumMomentCheck');
+  await page.click('#SecondOrder_Command1');
+  await settle(continueMessages);
+  {
+    const file = await page.evaluate(() => window.zureva.valuesFile());
+    check(file.split('\r\n').includes('momento_minimo=0'), 'the values file holds "momento_minimo=0"');
+    const r = await page.evaluate((f) => window.zureva.runJson(['--decimal', ',', 'x.txt'], Uint8Array.from(f, (c) => c.charCodeAt(0))), file);
+    const j = JSON.parse(r.out);
+    check(j.minimum_moment.applied === false && j.boxes.Text10 === (await value('Text10')),
+      `without the minimum moment the page and runJson agree (${j.boxes.Text10} / ${await value('Text10')})`);
+  }
+
+  // "Calcula melhor solução" cancelled: the inputs as they were, the page
+  // answering; a new run after it.
+  // A section of 15 m by 15 m: some thousand candidates, seconds of search.
+  for (const [id, text] of Object.entries({ Text1: '1500', Text2: '1500', Text16: '700000', Text17: '500000000' })) await retype(id, text);
+  const beforeSearch = await page.evaluate(() => window.zureva.valuesFile());
+  await page.click('#Command8');
+  await page.waitForSelector('#ProgressDialog[open]', { timeout: 20000 });
+  await page.waitForFunction(() => document.querySelector('#ProgressBar').value > 0, { timeout: 20000 });
+  await shot('15-search-progress');
+  await page.click('#ProgressDialog_Cancel');
+  await page.waitForFunction(() => !document.querySelector('#ProgressDialog').open && window.zureva.idle());
+  const afterSearch = await page.evaluate(() => window.zureva.valuesFile());
+  check(afterSearch === beforeSearch, 'the cancelled search leaves the inputs as they were' +
+    (afterSearch === beforeSearch ? '' : ': ' + JSON.stringify([beforeSearch.split('\r\n'), afterSearch.split('\r\n')])));
+  const count = await page.$eval('#ProgressDialog_count', (e) => e.textContent);
+  for (const [id, text] of Object.entries({ Text1: '20', Text2: '50', Text4: '2', Text5: '4', Text16: '400', Text17: '10000' })) await retype(id, text);
+  await page.click('#Command1');
+  await settle((d) => (d === 'CoverDialog' ? 'CoverDialog_Command2' : continueMessages(d)));
+  check((await value('Text30')) === 'Ok', `after the search cancelled at "${count}" a run calculates: ${await value('Text30')}`);
 
   // The time of a run in the page's module, for the note.
   const bytes = [...readFileSync(path.join(corpus, '000-default.txt'))];

@@ -45,8 +45,8 @@ std::string openJs(WebSession& s, const std::string& name, const val& bytes, con
     return s.open(name, bytes.as<std::string>(), textsOf(answers));
 }
 
-std::string restoreJs(WebSession& s, const val& bytes) {
-    return s.restore(bytes.as<std::string>());
+std::string restoreJs(WebSession& s, const val& bytes, const std::string& fileName, bool saved) {
+    return s.restore(bytes.as<std::string>(), fileName, saved);
 }
 
 void setDefaultFile(WebSession& s, const val& bytes) {
