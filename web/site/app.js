@@ -637,7 +637,7 @@
   // the inputs are not saved.
   function showFileName() {
     const star = lastView && lastView.modified ? ' *' : '';
-    $('fileName').textContent = fileName ? `Arquivo: ${fileName}${star}` : star.trim();
+    $('fileName').textContent = fileName ? `Arquivo: ${fileName}${star}` : '';
     document.title = `Ortelan Zureva${fileName ? ' — ' + fileName : ''}${star}`;
   }
 
