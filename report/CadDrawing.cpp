@@ -321,7 +321,7 @@ class Builder {
     // when not, with a leader from the mark to the bar, the stirrup or the
     // tie. Kept in the order of their targets, the leaders do not cross.
     void marks(Point fig) {
-        const std::vector<std::string> texts = cadMarks(s_, num_);
+        const std::vector<std::string> texts = cadMarks(s_, num_, options_.schedule);
         std::vector<Mark> m;
         for (size_t k = 0; k < texts.size(); ++k) m.push_back({texts[k], target(k, fig), 0});
         if (!m.empty() && nb_ >= 1) m[0].targetRadius = phi_ / 2;
@@ -465,11 +465,11 @@ class Builder {
     // of the marks, from the top of the section down.
     void sheet(const CadBox& drawn) {
         const double ls = kLineSpacing_mm * k_;
-        const BarSchedule b = barSchedule(s_);
+        const BarSchedule b = barSchedule(s_, options_.schedule);
         const double x = cadExtents(d_).x1 + kTableGap_mm * k_;
         double y = std::max(drawn.y1, h_);
-        y = table(x, y, "LISTA DE FERROS", scheduleHeaders(), scheduleRowTexts(b, num_));
-        y = table(x, y - ls, "RESUMO DO AÇO", scheduleSummaryHeaders(),
+        y = table(x, y, "LISTA DE FERROS", scheduleHeaders(b.options), scheduleRowTexts(b, num_));
+        y = table(x, y - ls, "RESUMO DO AÇO", scheduleSummaryHeaders(b.options),
                   scheduleSummaryTexts(b, num_));
         text(CadLayer::Tabela, x, y - ls, th_, 0, CadAlign::Left,
              "Concreto: " + formatFixed(b.concreteVolume_m3, 3, num_) +
@@ -500,9 +500,10 @@ double barCentreY_cm(const DesignState& s, int j) {
     return dp + (j - 1) * (s.in.Height - 2 * dp) / (s.in.BarsOnHeight - 1);
 }
 
-std::vector<std::string> cadMarks(const DesignState& s, NumberStyle num) {
+std::vector<std::string> cadMarks(const DesignState& s, NumberStyle num,
+                                  const ScheduleOptions& schedule) {
     std::vector<std::string> marks;
-    const BarSchedule b = barSchedule(s);
+    const BarSchedule b = barSchedule(s, schedule);
     const std::string spacing = " c/" + formatGeneral(s.det.StirrupSpacing, num);
     for (const ScheduleRow& r : b.rows) {
         std::string m = r.mark + " - " + formatGeneral(r.count, num) + " %%C" +

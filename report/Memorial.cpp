@@ -65,6 +65,7 @@ class Builder {
         doc.sections.push_back(scope());
         doc.sections.push_back(signature());
         doc.check = in_.check;
+        doc.schedule = in_.schedule;
         return doc;
     }
 

@@ -248,6 +248,30 @@ TEST(ReportFiles, SameInputsAndDateGiveTheSamePdfs) {
     }
 }
 
+// The drawing in the memorial, the DXF and the picture are the bar list's:
+// without the lap N1 is the column's length everywhere, as in the JSON.
+TEST(ReportFiles, DrawingsFollowTheBarListOptions) {
+    ZUREVA_NEEDS_TOOL(havePoppler(), "poppler-utils");
+    QTemporaryDir dir;
+    writeValues(dir.filePath("pilar.txt"));
+    const Result r = batch({"--json", "--lap", "0", "--stirrup-steel", "CA-50", "--report",
+                            dir.filePath("m.pdf"), "--dxf", dir.filePath("d.dxf"), "--drawing",
+                            dir.filePath("d.svg"), "pilar.txt"},
+                           dir.path());
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QJsonArray schedule = QJsonDocument::fromJson(r.out).object()["schedule"].toArray();
+    ASSERT_FALSE(schedule.isEmpty());
+    EXPECT_EQ(schedule[0].toObject()["unit_length_cm"].toDouble(), 300);
+    EXPECT_TRUE(pdfText(dir.filePath("m.pdf")).contains(QString::fromUtf8("N1 - 8 ⌀12,5 C=300")));
+    const QByteArray dxf = readAll(dir.filePath("d.dxf"));
+    EXPECT_TRUE(dxf.contains("N1 - 8 %%C12,5 C=300"));
+    EXPECT_TRUE(dxf.contains("CA-50\r\n"));
+    EXPECT_FALSE(dxf.contains("CA-60"));
+    EXPECT_TRUE(readAll(dir.filePath("d.svg"))
+                    .contains("N1 - 8 \xC3\xB8"
+                              "12,5 C=300"));
+}
+
 TEST(ReportFiles, NoArrangementExitsWithTwoAndWritesNothing) {
     QTemporaryDir dir;
     writeValues(dir.filePath("sem.txt"), {{13, "0"}}); // fck 0: no run

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 #include <string>
@@ -122,4 +123,23 @@ TEST(CadSvg, PaperSizeAndSign) {
     EXPECT_NE(svg.find("N1 - 8 ø12,5 C=377"), std::string::npos);
     EXPECT_EQ(svg.find("%%C"), std::string::npos);
     EXPECT_NE(svg.find("<g id=\"TABELA\""), std::string::npos);
+}
+
+// The drawing is the bar list's: without the lap N1 is the column's length
+// in its mark and in the table, and the stirrups are of the steel chosen.
+TEST(CadDrawing, MarksAndTablesFollowTheBarListOptions) {
+    const RecordedRun run;
+    CadSheetOptions o;
+    o.schedule.lap = false;
+    o.schedule.stirrupSteel = StirrupSteel::CA50;
+    const CadDrawing d = columnCadDrawing(run.s, kComma, o);
+    std::vector<std::string> marks, cells;
+    for (const CadText& t : d.texts)
+        (t.layer == CadLayer::Tabela ? cells : marks).push_back(t.text);
+    EXPECT_EQ(cadMarks(run.s, kComma, o.schedule)[0], "N1 - 8 %%C12,5 C=300");
+    EXPECT_NE(std::find(marks.begin(), marks.end(), "N1 - 8 %%C12,5 C=300"), marks.end());
+    EXPECT_NE(std::find(cells.begin(), cells.end(), "não incluída"), cells.end());
+    EXPECT_NE(std::find(cells.begin(), cells.end(), "CA-50"), cells.end());
+    EXPECT_EQ(std::find(cells.begin(), cells.end(), "CA-60"), cells.end());
+    EXPECT_EQ(cadMarks(run.s, kComma)[0], "N1 - 8 %%C12,5 C=377");
 }

@@ -558,6 +558,7 @@ class Layout {
             CadSheetOptions o;
             o.scale = n;
             o.sheet = false;
+            o.schedule = doc_.schedule;
             c.d = columnCadDrawing(arrangement_, kComma, o);
             c.denominator = n;
             if (cadPaperWidth_mm(c.d) <= maxW_mm && cadPaperHeight_mm(c.d) <= maxH_mm) break;
