@@ -422,10 +422,19 @@ class Builder {
         text(CadLayer::Tabela, x, top - th_, th_, 0, CadAlign::Left, caption);
         double y = top - ls - pad;
         const size_t n = headers.size();
+        // A row of a single cell is a warning spanning the table: it takes
+        // no column's width and no column rule crosses it.
+        auto spans = [n](const std::vector<std::string>& r) { return r.size() == 1 && n > 1; };
         std::vector<double> least(n, 0);
-        for (const auto& r : rows)
+        double spanning = 0;
+        for (const auto& r : rows) {
+            if (spans(r)) {
+                spanning = std::max(spanning, width(r[0]) + 2 * pad);
+                continue;
+            }
             for (size_t c = 0; c < n && c < r.size(); ++c)
                 least[c] = std::max(least[c], width(r[c]));
+        }
         std::vector<std::vector<std::string>> head;
         std::vector<double> edges{x};
         size_t headLines = 1;
@@ -436,6 +445,7 @@ class Builder {
             edges.push_back(edges.back() + w + 2 * pad);
             headLines = std::max(headLines, head.back().size());
         }
+        if (edges.back() - x < spanning) edges.back() = x + spanning;
         const double right = edges.back();
         const double headHeight = headLines * ls + 2 * pad - (ls - th_ - kDescent * th_);
         line(CadLayer::Tabela, {x, y}, {right, y});
@@ -445,8 +455,23 @@ class Builder {
                      0, CadAlign::Centre, head[c][l]);
         double bottom = y - headHeight;
         line(CadLayer::Tabela, {x, bottom}, {right, bottom});
+        // The inner rules run down to the next spanning row, the outer ones
+        // the whole height.
+        double ruleTop = y;
+        auto innerRules = [&](double to) {
+            for (size_t c = 1; c < n; ++c)
+                line(CadLayer::Tabela, {edges[c], ruleTop}, {edges[c], to});
+        };
         for (const auto& r : rows) {
             const double base = bottom - pad - th_;
+            if (spans(r)) {
+                innerRules(bottom);
+                text(CadLayer::Tabela, x + pad, base, th_, 0, CadAlign::Left, r[0]);
+                bottom -= rowHeight;
+                ruleTop = bottom;
+                line(CadLayer::Tabela, {x, bottom}, {right, bottom});
+                continue;
+            }
             for (size_t c = 0; c < n && c < r.size(); ++c) {
                 if (r[c].empty()) continue;
                 if (c == 0)
@@ -457,7 +482,8 @@ class Builder {
             bottom -= rowHeight;
             line(CadLayer::Tabela, {x, bottom}, {right, bottom});
         }
-        for (double e : edges) line(CadLayer::Tabela, {e, y}, {e, bottom});
+        if (ruleTop > bottom) innerRules(bottom);
+        for (double e : {edges.front(), edges.back()}) line(CadLayer::Tabela, {e, y}, {e, bottom});
         return bottom;
     }
 
