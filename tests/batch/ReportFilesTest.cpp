@@ -222,20 +222,21 @@ TEST(ReportFiles, LongNamesAndTextsKeepTheLayout) {
 }
 
 // Two runs of the same inputs and --date write the same PDFs, byte for byte:
-// the report, the sketch and the diagram; the date is the one given.
+// the report, the sketch, the diagram and the drawing; the date is the one
+// given.
 TEST(ReportFiles, SameInputsAndDateGiveTheSamePdfs) {
     QTemporaryDir dir;
     writeValues(dir.filePath("pilar.txt"));
-    QByteArray first[3];
+    QByteArray first[4];
     for (int run = 0; run < 2; ++run) {
         const QString tag = QString::number(run);
         const QStringList files{dir.filePath("m" + tag + ".pdf"), dir.filePath("s" + tag + ".pdf"),
-                                dir.filePath("d" + tag + ".pdf")};
+                                dir.filePath("d" + tag + ".pdf"), dir.filePath("c" + tag + ".pdf")};
         const Result r = batch({"--report", files[0], "--pdf", files[1], "--diagram", files[2],
-                                "--date", "2024-03-12T14:05", "pilar.txt"},
+                                "--drawing", files[3], "--date", "2024-03-12T14:05", "pilar.txt"},
                                dir.path());
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < 4; ++k) {
             QFile f(files[k]);
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             const QByteArray bytes = f.readAll();
