@@ -152,12 +152,17 @@ class Builder {
             if (e.kind == RunDialogKind::Message ||
                 (e.kind == RunDialogKind::Cover && e.answer == "2 - Ignorar"))
                 out.push_back(memorialText(e.text) +
-                              (e.item.empty() ? "" : " (" + itemWith2003(e.item) + ")"));
+                              (e.item.empty() ? "" : " — " + itemWith2003(e.item)));
         for (const DesignPoint& p : s_.verdict.points)
             if (p.checked && !(roundK(p.eta, 2) <= 1.01))
                 out.push_back(pointText(p) + ": η = " + f(p.eta, 2) +
                               " > 1 — a seção não resiste a este ponto de cálculo");
-        return out;
+        // A message a repeated pass showed again is listed once.
+        std::vector<std::string> once;
+        for (std::string& line : out)
+            if (std::find(once.begin(), once.end(), line) == once.end())
+                once.push_back(std::move(line));
+        return once;
     }
 
     std::vector<std::string> noticeLines() const {

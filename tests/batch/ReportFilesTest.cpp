@@ -177,11 +177,13 @@ TEST_P(ReportOfARun, TextHoldsTheValuesOfTheJson) {
         QString::number(o["schedule_total_kg"].toDouble(), 'f', 2).replace('.', ',');
     EXPECT_TRUE(text.contains("Total " + total)) << total.toStdString();
 
-    // Every message of the run with its answer.
+    // Every message of the run, in the memorial's style: its units apart
+    // from their numbers ("4 cm").
+    const QString solid = QString(text).remove(' ');
     for (const auto& v : o["messages"].toArray()) {
         const QJsonObject m = v.toObject();
-        const QString t = m["text"].toString().replace(QRegularExpression("\\s+"), " ").trimmed();
-        EXPECT_TRUE(text.contains(t)) << t.toStdString();
+        const QString t = m["text"].toString().remove(QRegularExpression("\\s+"));
+        EXPECT_TRUE(solid.contains(QString(t).replace("cm2", "cm²"))) << t.toStdString();
     }
 }
 

@@ -396,6 +396,11 @@ TEST(MemorialWording, CommaForValuesNotForItems) {
         {"Tabelas 7.1 e 7.2; 1.5 e 2.5", "Tabelas 7.1 e 7.2; 1,5 e 2,5"},
         {"Md = 10000.00 KN.cm", "Md = 10000,00 kN·cm"},
         {"fim da frase 3. Outra", "fim da frase 3. Outra"},
+        // A unit stands apart from its number; a word that starts with a
+        // unit's letters is left alone.
+        {"livre = 4cm menor que 16cm; temos 100.00cm2",
+         "livre = 4 cm menor que 16 cm; temos 100,00 cm²"},
+        {"Nd = 400KN, cmín = 2 cm, 8mm2", "Nd = 400 kN, cmín = 2 cm, 8mm2"},
     };
     for (const auto& c : cases) EXPECT_EQ(memorialText(c.text), c.memorial) << c.text;
 }
