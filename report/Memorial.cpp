@@ -719,11 +719,12 @@ class Builder {
         MemorialTable rows;
         rows.caption = "Posições";
         rows.headers = scheduleHeaders(b.options);
-        rows.widths = {1.1, 1.3, 1.2, 1.3, 1.9, 1.9, 1.6, 1.3};
+        rows.widths = {1.0, 1.2, 1.1, 1.5, 1.8, 2.1, 1.6, 1.2};
         rows.align = {CellAlign::Left,  CellAlign::Left, CellAlign::Right, CellAlign::Right,
                       CellAlign::Right, CellAlign::Left, CellAlign::Right, CellAlign::Right};
         if (losses) {
-            rows.widths.push_back(1.6);
+            // Nine columns: each as wide as its longest header word.
+            rows.widths = {15, 13.5, 13, 21.5, 25, 24, 25, 13.5, 21};
             rows.align.push_back(CellAlign::Right);
         }
         rows.rows = scheduleRowTexts(b, num_);
@@ -778,11 +779,11 @@ class Builder {
         MemorialTable sum;
         sum.caption = "Resumo por aço e bitola";
         sum.headers = scheduleSummaryHeaders(b.options);
-        sum.widths = {3.6, 1.5, 2.5, 2.6, 1.7};
+        sum.widths = {3.2, 1.5, 2.5, 3.0, 1.7};
         sum.align = {CellAlign::Left, CellAlign::Right, CellAlign::Right, CellAlign::Right,
                      CellAlign::Right};
         if (losses) {
-            sum.widths.push_back(2.4);
+            sum.widths = {20, 16, 26, 41, 22, 40};
             sum.align.push_back(CellAlign::Right);
         }
         sum.rows = scheduleSummaryTexts(b, num_);
