@@ -194,7 +194,9 @@ class Builder {
         if (v.governing < 0 || v.governing >= int(v.points.size()))
             return "pontos de cálculo não verificados (sem arranjo adotado)";
         const DesignPoint& p = v.points[v.governing];
-        return "η = " + f(p.eta, 2) + " — " + pointText(p) +
+        std::string point = pointText(p);
+        point[0] = 'd'; // "direção ...", inside the sentence
+        return "η = " + f(p.eta, 2) + " — " + point +
                (p.axialCase ? std::string(", caso axial")
                             : ", MRd = " + f(p.mrd_kgfcm / 100, 2) + " kN·cm");
     }
@@ -203,10 +205,6 @@ class Builder {
     MemorialSection summary() {
         MemorialSection sec{"Resumo", {}};
         const auto& d = s_.det;
-        const Identification& id = in_.id;
-        auto value = [](const std::string& v) {
-            return v.empty() ? std::string("não informado") : v;
-        };
         MemorialTable t;
         t.caption = "Resumo do dimensionamento";
         t.headers = {"Dado", "Valor"};
@@ -217,11 +215,8 @@ class Builder {
             if (r.mark == "N3" || r.mark == "N4")
                 ties += (ties.empty() ? "" : "; ") + r.mark + ": " +
                         g(r.count / std::max(d.StirrupCount, 1.0)) + " por estribo";
+        // The identification stands in its own table just above.
         t.rows = {
-            {"Obra", value(id.obra)},
-            {"Pilar", value(id.pilar)},
-            {"Pavimento", value(id.pavimento)},
-            {"ART nº", value(id.art)},
             {"Seção", g(s_.in.Base) + " × " + g(s_.in.Height) + " cm, comprimento " +
                           g(s_.in.Length) + " cm, fck = " + f(s_.in.Fck / 10, 1) + " MPa, " +
                           steelName()},
@@ -643,8 +638,11 @@ class Builder {
              "kN·m", ""},
             {"Momento resistente na força normal de cálculo", "MRd", f(c.mrd_kgfcm / 10000, 2),
              "kN·m", ""},
-            {c.axialCase ? "Aproveitamento (caso axial)" : "Aproveitamento", "η", f(c.eta, 3), "",
-             ""},
+            // The bending plane's: the governing one may be the other
+            // direction's (next table).
+            {c.axialCase ? "Aproveitamento no plano de flexão (caso axial)"
+                         : "Aproveitamento no plano de flexão",
+             "η", f(c.eta, 3), "", ""},
             // In tension the share of the compressive capacity means nothing:
             // the tension ratio is printed instead.
             c.nd_kgf < 0

@@ -361,6 +361,18 @@ TEST(Memorial, MeaningfulValuesVerdictAndSignature) {
     EXPECT_EQ(row(*check, "Aproveitamento à força normal (tração)")->at(2), "0,500");
     EXPECT_EQ(table(doc, "Esforços reduzidos do método das zonas de solicitação")->rows.size(), 2u);
 
+    // The summary under the identification: the design, the governing
+    // point inside its sentence, no identification again.
+    const MemorialTable* summary = table(doc, "Resumo do dimensionamento");
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(row(*summary, "Obra"), nullptr);
+    EXPECT_EQ(row(*summary, "ART nº"), nullptr);
+    ASSERT_NE(row(*summary, "Aproveitamento governante"), nullptr);
+    EXPECT_EQ(
+        row(*summary, "Aproveitamento governante")->at(1).rfind("η = 0,84 — direção da altura", 0),
+        0u)
+        << row(*summary, "Aproveitamento governante")->at(1);
+
     const auto& first = doc.sections.front().blocks;
     const auto* verdict = std::get_if<MemorialVerdict>(&first.back());
     ASSERT_NE(verdict, nullptr);
