@@ -202,11 +202,18 @@ TEST(ReportFiles, LongNamesAndTextsKeepTheLayout) {
     // The longest identification taken: 200 characters.
     const QString longText = QString("Obra de nome muito comprido ").repeated(6) + QString(32, 'x');
     ASSERT_EQ(longText.size(), 200);
+    const QString crea = "CREA-SP 5061234567/D (registro nacional 2601234567)";
+    const QString art = "ART-SP 28027230201234567";
     const Result r = batch({"--report", pdf, "--obra", longText, "--responsavel", longText,
-                            "--pilar", QString(200, 'P'), longName},
+                            "--pilar", QString(200, 'P'), "--crea", crea, "--art", art, longName},
                            dir.path());
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_LE(pdfPages(pdf), 9);
+    const int pages = pdfPages(pdf);
+    EXPECT_LE(pages, 9);
+    // The CREA and the ART whole in every footer, besides the identification
+    // and the signature block.
+    EXPECT_EQ(pdfText(pdf).count(crea), pages + 2);
+    EXPECT_EQ(pdfText(pdf).count(art), pages + 2);
     const QString text = pdfText(pdf).remove(' ');
     // Whole in the identification table, wrapped anywhere.
     EXPECT_TRUE(text.contains(QString(longText).remove(' ')));
