@@ -381,6 +381,11 @@ class Builder {
         // print.
         if (uniformCompression())
             t.rows.push_back({"Linha neutra", "", "compressão uniforme", "", "17.2.2"});
+        // In zone O the concrete alone carries the forces: the depth the
+        // zone search leaves is not the neutral axis of the design forces.
+        else if (res.ZoneCode == ZoneKind::O)
+            t.rows.push_back({"Linha neutra (zona O: o concreto sozinho resiste aos esforços)", "",
+                              "não calculada", "", ""});
         else
             t.rows.insert(t.rows.end(), {{"Profundidade relativa da linha neutra", "βx = x/h",
                                           f(s_.an.BetaX, 3), "", ""},

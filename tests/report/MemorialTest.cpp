@@ -348,6 +348,20 @@ TEST(Memorial, MeaningfulValuesVerdictAndSignature) {
     EXPECT_EQ(row(*design, "Profundidade da linha neutra"), nullptr);
     EXPECT_EQ(row(*design, "Profundidade relativa da linha neutra"), nullptr);
 
+    // Zone O: the concrete alone; no depth of the zone search is printed
+    // as the neutral axis.
+    const RecordedRun concrete(
+        Column().nd(400).md(0).with([](FormState& f) { f.secondOrder.minimumMoment.value = 0; }));
+    ASSERT_TRUE(hasArrangement(concrete.s));
+    ASSERT_EQ(concrete.f.resultZone.text, "O");
+    const MemorialDocument o = buildMemorial(inputOf(concrete));
+    const MemorialTable* zoneO = table(o, "Resultado do método das zonas de solicitação");
+    ASSERT_NE(zoneO, nullptr);
+    EXPECT_EQ(row(*zoneO, "Profundidade da linha neutra"), nullptr);
+    EXPECT_EQ(row(*zoneO, "Profundidade relativa da linha neutra"), nullptr);
+    ASSERT_NE(row(*zoneO, "Linha neutra (zona O: o concreto sozinho resiste aos esforços)"),
+              nullptr);
+
     const RecordedRun run;
     MemorialInput in = inputOf(run);
     in.id.responsavel = "Maria Souza";
