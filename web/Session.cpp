@@ -868,6 +868,8 @@ CadDrawing WebSession::cadDrawing(int scale) const {
     CadSheetOptions sheet;
     sheet.scale = isCadScale(scale) ? scale : kDefaultCadScale;
     sheet.pilar = form_.identification.pilar;
+    // The marks and tables are those of the bar list's options.
+    sheet.schedule = scheduleOptionsOf(form_.barList);
     CadDrawing d = columnCadDrawing(lastRun_->state, kComma, sheet);
     if (resultsStale_) addCadNote(d, kOutdatedMark);
     return d;
@@ -981,6 +983,7 @@ std::string WebSession::memorial(const std::string& dateTime, const std::string&
         CadSheetOptions sheet;
         sheet.scale = n;
         sheet.sheet = false;
+        sheet.schedule = in.schedule;
         d = columnCadDrawing(l.state, kComma, sheet);
         const CadBox e = cadExtents(d);
         denominator = n;
