@@ -226,7 +226,10 @@ try {
   await shot('10-bar-list');
   check(lapShown !== withoutLap, `the lap of N1 follows its check box: "${lapShown}" / "${withoutLap}"`);
   await page.click('#CheckPerdas');
+  // The dialog shrinks with the column gone: the button is pressed where it ends up.
+  await page.waitForFunction(() => ![...document.querySelectorAll('#TablePositions th')].some((th) => th.textContent.includes('perdas')));
   await page.click('#BarSchedule_Command1');
+  await page.waitForFunction(() => !document.querySelector('#BarScheduleDialog').open);
 
   // "Identificação": the ART is kept in the values file, so a text that
   // Windows-1252 cannot hold is refused; a good one reaches the memorial.
