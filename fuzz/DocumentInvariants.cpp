@@ -5,6 +5,7 @@
 #include "report/DxfWriter.h"
 #include "report/Memorial.h"
 #include "report/MemorialChecks.h"
+#include "report/MemorialWording.h"
 #include "report/NominalMasses.h"
 #include "report/RunLog.h"
 #include "run/InteractionDiagram.h"
@@ -142,6 +143,10 @@ std::vector<std::string> typedTexts(const FormState& f) {
                                f.identification.obra,
                                f.identification.pilar,
                                f.identification.pavimento};
+    // The memorial echoes a typed number with its decimal comma ("1.5" as
+    // "1,5"): that form is the engineer's text too.
+    for (std::size_t i = 0, n = t.size(); i < n; ++i)
+        if (std::string c = withDecimalComma(t[i]); c != t[i]) t.push_back(std::move(c));
     std::erase_if(t, [](const std::string& x) { return x.empty(); });
     // Longest first, so that a text inside another goes with it.
     std::sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
