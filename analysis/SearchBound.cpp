@@ -1,6 +1,6 @@
 #include "analysis/SearchBound.h"
 
-#include "state/Messages.h"
+#include "model/Messages.h"
 
 void reportSearchFailed(RunContext& r) {
     if (r.s.anOutcome.Failed) return; // one message per pass

@@ -7,7 +7,7 @@
 // and Step are the fields of the analysis, so the callers and the reports see
 // the search's last state.
 #include "analysis/SearchBound.h"
-#include "state/DesignState.h"
+#include "model/DesignState.h"
 
 #include <cmath>
 

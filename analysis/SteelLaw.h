@@ -1,7 +1,7 @@
 #pragma once
 // Steel values of the chosen class (Fyk, Fyd, EpsYd, SigmaS2) and the design
 // stress-strain law of the reinforcement.
-#include "state/RunContext.h"
+#include "model/RunContext.h"
 
 #include <cmath>
 

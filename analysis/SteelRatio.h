@@ -1,6 +1,6 @@
 #pragma once
 // Steel ratio Rho of the zone.
-#include "state/RunContext.h"
+#include "model/RunContext.h"
 
 void steelRatio(RunContext& r);
 void criticalMidDepthCase(RunContext& r);

@@ -3,7 +3,7 @@
 // resultants K1, K2, BetaS, Kappa of the trial strain state. steelResultant
 // sums the layers without storing them; when K1 vanishes it zeroes it, sets
 // BetaS to kNoSteelDepth and leaves Kappa as it was.
-#include "state/DesignState.h"
+#include "model/DesignState.h"
 
 void layerStrainsAndStresses(DesignState& s);
 void steelResultant(DesignState& s);

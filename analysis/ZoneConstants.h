@@ -1,6 +1,6 @@
 #pragma once
 // Zone constants and boundary moments, in the order the run calls them.
-#include "state/RunContext.h"
+#include "model/RunContext.h"
 
 void midDepthResultants(RunContext& r);
 void characteristicDepthStates(RunContext& r);

@@ -1,5 +1,5 @@
 #pragma once
 // The solicitation zone of (nu, mu).
-#include "state/RunContext.h"
+#include "model/RunContext.h"
 
 void classifyZone(RunContext& r);

@@ -1,7 +1,7 @@
 #pragma once
 // Bar choice and the 1/8 limit (18.4.2.1).
 #include "detailing/Reporting.h"
-#include "state/RunContext.h"
+#include "model/RunContext.h"
 
 #include <string>
 

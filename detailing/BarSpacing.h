@@ -3,7 +3,7 @@
 // gap lets the concrete and its aggregate through, the axis spacing keeps the
 // face held by bars.
 #include "detailing/Reporting.h"
-#include "state/RunContext.h"
+#include "model/RunContext.h"
 
 // Axis spacing of n bars between corner bars set d' from both ends of a face
 // of length L; a face with fewer than two bars counts as two.

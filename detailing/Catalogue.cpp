@@ -1,7 +1,5 @@
 #include "detailing/Catalogue.h"
 
-#include "state/OtherValues.h"
-
 #include <algorithm>
 
 namespace {

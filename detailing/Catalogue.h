@@ -1,8 +1,8 @@
 #pragma once
 // The bar catalogue: eleven nominal diameters, 1..4 for stirrups and 4..11 for
 // longitudinal bars, and the labels the window names them by.
-#include "state/RunContext.h"
-#include "state/Vocabulary.h"
+#include "model/RunContext.h"
+#include "model/Vocabulary.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // (7.4.7) and the bars' cover against their diameter (7.4.7.5), and the
 // stirrup outline that follows from the cover.
 #include "detailing/Reporting.h"
-#include "state/RunContext.h"
+#include "model/RunContext.h"
 
 // The checks of one call. Apply fixes without asking (d' automatic, or the
 // search); Keep the nominal cover, already decided in this pass, when the

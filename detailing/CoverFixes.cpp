@@ -4,7 +4,7 @@
 #include "detailing/HookLengths.h"
 #include "detailing/NominalCover.h"
 
-#include "state/Messages.h"
+#include "model/Messages.h"
 
 #include <cmath>
 

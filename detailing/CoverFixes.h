@@ -1,7 +1,7 @@
 #pragma once
 // The fixes "Cobrimento" offers, and the question itself.
-#include "state/Dialogs.h"
-#include "state/RunContext.h"
+#include "model/Dialogs.h"
+#include "model/RunContext.h"
 
 // Fixes; the first two move d' and ask for one more pass.
 void fixDPrimeForNominalCover(RunContext& r);

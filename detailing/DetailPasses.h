@@ -1,7 +1,7 @@
 #pragma once
 // The detailing of one pass after the steel area.
-#include "state/PassOutcome.h"
-#include "state/RunContext.h"
+#include "model/PassOutcome.h"
+#include "model/RunContext.h"
 
 // Normal mode: bar choice, stirrups, cover (Rerun when a fix changed d'),
 // minimum and maximum steel (a thicker bar gets its stirrups and cover

@@ -1,5 +1,5 @@
 #pragma once
 // Hook allowances of the stirrup and the ties.
-#include "state/RunContext.h"
+#include "model/RunContext.h"
 
 void hookLengths(RunContext& r);

@@ -3,8 +3,8 @@
 // and item; while the search tries candidates only the error flag is raised,
 // so the candidate is dropped without a dialog. Each rule computes once and
 // takes one of these.
-#include "state/Flags.h"
-#include "state/Messages.h"
+#include "model/Flags.h"
+#include "model/Messages.h"
 
 #include <string>
 

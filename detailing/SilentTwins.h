@@ -3,7 +3,7 @@
 // procedures of the calculation, reported only through ErrorFlag, so a
 // candidate that breaks a rule is dropped without a dialog. The aggregate
 // question of the nominal cover is the one exception (it is asked in both).
-#include "state/RunContext.h"
+#include "model/RunContext.h"
 
 namespace silent {
 void chooseBar(RunContext& r);

@@ -2,8 +2,8 @@
 
 #include "detailing/Ties.h"
 
-#include "state/Flags.h"
-#include "state/Numbers.h"
+#include "model/Flags.h"
+#include "model/Numbers.h"
 
 // Weight in kg from lengths in cm and masses in kg/m. A tie crosses the
 // stirrup, takes its hooks and the bar diameter rounded to whole cm.

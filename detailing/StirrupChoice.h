@@ -3,7 +3,7 @@
 // most 20 cm, the smaller side and 24 (CA-25) or 12 (CA-50) bar diameters;
 // thinner stirrups at a closer spacing when stirrups and bars are the same
 // steel.
-#include "state/RunContext.h"
+#include "model/RunContext.h"
 
 void chooseStirrups(RunContext& r);
 // The rule again after the minimum steel made the bar thicker, within the

@@ -1,7 +1,7 @@
 #pragma once
 // The logic of "Escolha dos estribos": its captions and its answer.
-#include "state/Dialogs.h"
-#include "state/RunContext.h"
+#include "model/Dialogs.h"
+#include "model/RunContext.h"
 
 namespace stirrupDialog {
 // Captions of the dialog for normative stirrup m = StirrupIndex and spacing s.

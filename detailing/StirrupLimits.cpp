@@ -3,7 +3,7 @@
 #include "detailing/Catalogue.h"
 #include "detailing/StirrupChoice.h"
 #include "detailing/StirrupDialog.h"
-#include "state/Numbers.h"
+#include "model/Numbers.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The arithmetic of the stirrup rule, shared by the rule and its twin.
-#include "state/RunContext.h"
+#include "model/RunContext.h"
 
 double minStirrupDiameter(double barDiameter_cm);
 // Thinnest catalogue stirrup that meets the minimum, whatever the user's

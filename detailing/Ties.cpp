@@ -1,8 +1,8 @@
 #include "detailing/Ties.h"
 
 #include "detailing/BarSpacing.h"
-#include "state/Flags.h"
-#include "state/Numbers.h"
+#include "model/Flags.h"
+#include "model/Numbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 // Supplementary ties against buckling of the bars between the corners. A held bar (corner or tied)
 // holds the neighbours on its face within 20 φt, at most two on each side.
-#include "state/RunContext.h"
+#include "model/RunContext.h"
 
 #include <array>
 #include <string>

@@ -7,7 +7,7 @@
 #include "drawing/SketchCaptions.h"
 #include "drawing/SketchLabels.h"
 #include "drawing/SketchSymbols.h"
-#include "state/Flags.h"
+#include "model/Flags.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The detailing sketch: the section with its bars and stirrup, the stirrup
 // figure and the caption labels, at the automatic or the typed scale.
-#include "state/RunContext.h"
+#include "model/RunContext.h"
 
 void drawSectionSketch(RunContext& r);

@@ -1,5 +1,5 @@
 #pragma once
-#include "state/RunContext.h"
+#include "model/RunContext.h"
 
 // Captions of the section and stirrup labels (Label9 0..18) from the design
 // state, each measured as it is set; the scale is computed from these sizes.

@@ -1,7 +1,7 @@
 #pragma once
 // The quantities every step of the sketch works with: scale and origin in
 // twips, section and bar dimensions in cm, the figure rectangle in twips.
-#include "state/RunContext.h"
+#include "model/RunContext.h"
 
 struct SketchSymbols {
     double s = 0;          // twips per cm

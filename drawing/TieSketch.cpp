@@ -3,7 +3,7 @@
 #include "drawing/SectionSketch.h"
 
 #include "drawing/SketchSymbols.h"
-#include "state/Flags.h"
+#include "model/Flags.h"
 
 #include <algorithm>
 

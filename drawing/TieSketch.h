@@ -1,5 +1,5 @@
 #pragma once
 // The supplementary ties in both figures of the sketch and their captions.
-#include "state/RunContext.h"
+#include "model/RunContext.h"
 
 void drawTieSketch(RunContext& r);

@@ -6,14 +6,14 @@
 #include "fuzz/Invariants.h"
 
 #include "detailing/Catalogue.h"
+#include "files/Cp1252.h"
+#include "model/Flags.h"
 #include "run/CalculationRun.h"
+#include "run/InputChecks.h"
+#include "run/InputLoading.h"
+#include "run/ReadInputs.h"
 #include "search/ArrangementSearch.h"
 #include "search/Candidates.h"
-#include "state/Cp1252.h"
-#include "state/Flags.h"
-#include "state/InputChecks.h"
-#include "state/InputFile.h"
-#include "state/ReadInputs.h"
 
 #include <cstddef>
 #include <cstdint>

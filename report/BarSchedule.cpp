@@ -1,6 +1,6 @@
 #include "report/BarSchedule.h"
 
-#include "state/Flags.h"
+#include "model/Flags.h"
 
 #include <algorithm>
 #include <cmath>

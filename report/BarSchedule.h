@@ -6,8 +6,8 @@
 // length, a stirrup is its outline plus both hooks, a tie crosses the stirrup
 // and takes its hooks and the bar diameter rounded to whole centimetres; no
 // lap splice, anchorage or allowance for losses is added.
-#include "state/DesignState.h"
-#include "state/Numbers.h"
+#include "model/DesignState.h"
+#include "model/Numbers.h"
 
 #include <string>
 #include <vector>

@@ -6,8 +6,8 @@
 // ties, the stirrup again on its own beside the section with its outer
 // dimensions, the dimension lines and the marks of the positions in
 // Brazilian drafting style ("N1 - 8 %%C12,5 C=300").
-#include "state/DesignState.h"
-#include "state/Numbers.h"
+#include "model/DesignState.h"
+#include "model/Numbers.h"
 
 #include <array>
 #include <string>

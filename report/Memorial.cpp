@@ -4,9 +4,9 @@
 #include "detailing/StirrupChoice.h"
 #include "detailing/StirrupDialog.h"
 #include "detailing/StirrupLimits.h"
+#include "model/Flags.h"
+#include "model/RunContext.h"
 #include "report/BarSchedule.h"
-#include "state/Flags.h"
-#include "state/RunContext.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // cover question and stirrup question in order, with the answer given. A
 // decorator of the dialogs records them while the real dialogs (or a
 // script) show and answer them, so the report can list them.
-#include "state/Dialogs.h"
+#include "model/Dialogs.h"
 
 #include <string>
 #include <vector>

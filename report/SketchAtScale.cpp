@@ -2,8 +2,8 @@
 
 #include "drawing/SectionSketch.h"
 #include "drawing/TieSketch.h"
+#include "model/RunContext.h"
 #include "report/Memorial.h"
-#include "state/RunContext.h"
 
 #include <algorithm>
 #include <limits>

@@ -16,14 +16,14 @@
 #include "detailing/DetailPasses.h"
 #include "drawing/SectionSketch.h"
 #include "drawing/TieSketch.h"
+#include "model/Flags.h"
+#include "model/Messages.h"
 #include "run/CapacityCheck.h"
 #include "run/FiniteResults.h"
+#include "run/InputChecks.h"
+#include "run/ReadInputs.h"
+#include "run/ResultsDisplay.h"
 #include "run/SecondOrder.h"
-#include "state/Flags.h"
-#include "state/InputChecks.h"
-#include "state/Messages.h"
-#include "state/ReadInputs.h"
-#include "state/ResultsDisplay.h"
 
 namespace {
 // A cover fix asks for one more pass; the fixes cannot ask forever, but a

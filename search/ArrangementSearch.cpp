@@ -14,12 +14,12 @@
 #include "detailing/AdditionalLoadFactor.h"
 #include "detailing/Catalogue.h"
 #include "detailing/DetailPasses.h"
+#include "model/Flags.h"
+#include "model/Messages.h"
 #include "run/CalculationRun.h"
-#include "state/Flags.h"
-#include "state/InputChecks.h"
-#include "state/Messages.h"
-#include "state/ReadInputs.h"
-#include "state/ResultsDisplay.h"
+#include "run/InputChecks.h"
+#include "run/ReadInputs.h"
+#include "run/ResultsDisplay.h"
 
 #include <algorithm>
 

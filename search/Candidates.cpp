@@ -1,6 +1,6 @@
 #include "search/Candidates.h"
 
-#include "state/Dialogs.h"
+#include "model/Dialogs.h"
 
 #include <algorithm>
 #include <atomic>

@@ -5,8 +5,8 @@
 // earlier one left behind (a d' moved by a cover fix, above all) and
 // candidates can run side by side. Each worker copies that state once and
 // puts back, before every candidate, what a run reads.
-#include "state/RunContext.h"
-#include "state/fields/SearchState.h"
+#include "model/RunContext.h"
+#include "model/fields/SearchState.h"
 
 #include <cstdint>
 #include <functional>

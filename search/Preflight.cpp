@@ -7,7 +7,7 @@
 #include "detailing/DetailPasses.h"
 #include "detailing/HookLengths.h"
 #include "detailing/NominalCover.h"
-#include "state/Flags.h"
+#include "model/Flags.h"
 
 namespace {
 // Passes everything on to the engineer and keeps the answer to the cover

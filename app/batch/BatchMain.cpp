@@ -3,13 +3,13 @@
 #include "app/batch/Hooks.h"
 #include "app/batch/Report.h"
 #include "app/batch/ScriptedDialogs.h"
+#include "model/Numbers.h"
 #include "report/BarSchedule.h"
 #include "report/Memorial.h"
 #include "report/MemorialChecks.h"
 #include "report/RunLog.h"
 #include "run/CalculationRun.h"
-#include "state/InputFile.h"
-#include "state/Numbers.h"
+#include "run/InputLoading.h"
 #include "ui/paint/QtTextMeasure.h"
 
 #include <QCommandLineParser>

@@ -1,7 +1,7 @@
 #include "app/batch/Report.h"
 
 #include "detailing/Ties.h"
-#include "state/Flags.h"
+#include "model/Flags.h"
 
 #include <QJsonArray>
 

@@ -1,6 +1,6 @@
 #include "AnalysisRun.h"
 
-#include "state/Vocabulary.h"
+#include "model/Vocabulary.h"
 
 SectionInputs referenceSection() {
     SectionInputs in;

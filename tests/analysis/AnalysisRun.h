@@ -15,8 +15,8 @@
 #include "analysis/ZoneConstants.h"
 #include "analysis/ZoneSearches.h"
 #include "analysis/Zones.h"
-#include "state/Dialogs.h"
-#include "state/TextMeasure.h"
+#include "model/Dialogs.h"
+#include "model/TextMeasure.h"
 
 #include <memory>
 #include <string>

@@ -4,10 +4,10 @@
 // recorded in order, questions are answered from queues (cover: fix, stirrup
 // dialog: "OK" with nothing selected, once the queues are empty).
 #include "detailing/Catalogue.h"
+#include "model/Dialogs.h"
+#include "model/Flags.h"
 #include "run/CalculationRun.h"
-#include "state/Dialogs.h"
-#include "state/Flags.h"
-#include "state/ReadInputs.h"
+#include "run/ReadInputs.h"
 
 #include <deque>
 #include <string>

@@ -5,9 +5,9 @@
 #include "detailing/StirrupChoice.h"
 #include "detailing/StirrupDialog.h"
 #include "detailing/StirrupLimits.h"
+#include "run/OtherValues.h"
 #include "search/Candidates.h"
 #include "search/SolutionStore.h"
-#include "state/OtherValues.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "state/ResultsDisplay.h"
+#include "run/ResultsDisplay.h"
 #include "DetailingFixture.h"
 
 #include <gtest/gtest.h>

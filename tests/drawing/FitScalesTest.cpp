@@ -1,5 +1,5 @@
 #include "SketchFixture.h"
-#include "state/Numbers.h"
+#include "model/Numbers.h"
 
 #include <gtest/gtest.h>
 

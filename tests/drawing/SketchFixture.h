@@ -1,8 +1,8 @@
 #pragma once
 #include "drawing/SectionSketch.h"
 #include "drawing/TieSketch.h"
-#include "state/Dialogs.h"
-#include "state/RunContext.h"
+#include "model/Dialogs.h"
+#include "model/RunContext.h"
 #include "support/TestDialogs.h"
 
 #include <map>

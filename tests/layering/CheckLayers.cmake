@@ -4,7 +4,8 @@
 # Layers, lowest first: a folder may include its own headers and those of
 # any lower layer. Siblings of one layer include each other only when the
 # pair is listed in ALLOWED_SIBLINGS ("user>used").
-set(LAYER_state 0)
+set(LAYER_model 0)
+set(LAYER_files 1)
 set(LAYER_analysis 1)
 set(LAYER_detailing 1)
 set(LAYER_drawing 1)
@@ -22,7 +23,7 @@ if(NOT ROOT)
 endif()
 
 set(_violations "")
-foreach(_folder state analysis detailing drawing capacity slenderness run report search ui app)
+foreach(_folder model files analysis detailing drawing capacity slenderness run report search ui app)
   file(GLOB_RECURSE _files "${ROOT}/${_folder}/*.h" "${ROOT}/${_folder}/*.cpp")
   foreach(_file ${_files})
     file(STRINGS "${_file}" _lines REGEX "^[ \t]*#[ \t]*include[ \t]+\"[a-z]+/")

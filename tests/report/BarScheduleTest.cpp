@@ -1,7 +1,7 @@
 #include "ReportFixture.h"
 
+#include "model/Vocabulary.h"
 #include "report/BarSchedule.h"
-#include "state/Vocabulary.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // A whole calculation run from the controls, as the window makes it: cover
 // questions answered "fix" (or "ignore"), "Escolha dos estribos" with
 // nothing selected; every dialog recorded for the report.
+#include "model/Dialogs.h"
+#include "model/RunContext.h"
 #include "report/RunLog.h"
 #include "run/CalculationRun.h"
-#include "state/Dialogs.h"
-#include "state/RunContext.h"
 #include "support/TestDialogs.h"
 
 #include <functional>

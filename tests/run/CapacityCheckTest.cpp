@@ -4,9 +4,9 @@
 // notice, and leaves nothing behind when a run stops before the bar choice.
 #include "RunFixture.h"
 
+#include "files/InputFile.h"
+#include "model/Flags.h"
 #include "run/CapacityCheck.h"
-#include "state/Flags.h"
-#include "state/InputFile.h"
 
 #include <gtest/gtest.h>
 

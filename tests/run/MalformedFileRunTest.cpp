@@ -1,5 +1,5 @@
 #include "RunFixture.h"
-#include "state/InputFile.h"
+#include "run/InputLoading.h"
 
 #include <gtest/gtest.h>
 

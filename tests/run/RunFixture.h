@@ -1,6 +1,6 @@
 #pragma once
+#include "model/Dialogs.h"
 #include "run/CalculationRun.h"
-#include "state/Dialogs.h"
 #include "support/TestDialogs.h"
 
 #include <string>

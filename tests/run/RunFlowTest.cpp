@@ -1,5 +1,5 @@
 #include "RunFixture.h"
-#include "state/Flags.h"
+#include "model/Flags.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // arrangement the search applies does, and its notice reaches the engineer.
 #include "SearchFixture.h"
 
-#include "state/ResultsDisplay.h"
+#include "run/ResultsDisplay.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "SearchFixture.h"
+#include "model/Dialogs.h"
 #include "search/SolutionStore.h"
-#include "state/Dialogs.h"
 
 #include "detailing/AdditionalLoadFactor.h"
 #include "detailing/Catalogue.h"
 #include "detailing/DetailPasses.h"
-#include "state/ReadInputs.h"
+#include "run/ReadInputs.h"
 
 #include <gtest/gtest.h>
 
