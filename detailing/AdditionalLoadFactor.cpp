@@ -33,6 +33,8 @@ void additionalLoadFactor(RunContext& r) {
         larger_cm = in.Base;
         wall = in.Base > 5 * in.Height;
     }
+    r.s.verdicts.record(Rule::NotAWall, !(larger_cm > 5 * d.SmallerDimension), larger_cm,
+                        5 * d.SmallerDimension, {d.SmallerDimension});
     if (wall) {
         reportMessage(
             r,

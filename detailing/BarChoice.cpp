@@ -7,6 +7,18 @@
 const std::string kNoBarThickEnough = "Diâmetro das barras longitudinais devem ser superiores à "
                                       "maior bitola definida pelo usuário.";
 
+void recordBarVerdicts(RunContext& r) {
+    const auto& d = r.s.det;
+    auto& v = r.s.verdicts;
+    const double bar_cm = d.BarDiameter;
+    v.record(Rule::MinimumBarDiameter, !(roundK(bar_cm, 4) < roundK(1.0, 4)), bar_cm, 1.0);
+    const double largest_cm = d.CatalogDiameter[largestBarIndex(d)];
+    v.record(Rule::LargestBar, !(roundK(bar_cm, 4) > roundK(largest_cm, 4)), bar_cm, largest_cm);
+    const double oneEighth_cm = d.SmallerDimension / 8;
+    v.record(Rule::BarOneEighth, !(bar_cm > oneEighth_cm), bar_cm, oneEighth_cm,
+             {d.SmallerDimension});
+}
+
 // A bar thicker than 1/8 of the smaller side would not let the concrete
 // surround it properly in a thin section (18.4.2.1).
 void checkBarAgainstSection(RunContext& r, Reporting how) {
@@ -33,6 +45,7 @@ BarChoice chooseBar(RunContext& r, Reporting how) {
         return BarChoice::NoneThickEnough;
     }
     useBar(r, i);
+    recordBarVerdicts(r);
     checkBarAgainstSection(r, how);
     return BarChoice::Chosen;
 }

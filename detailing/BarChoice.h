@@ -14,5 +14,9 @@ enum class BarChoice { Chosen, NoneThickEnough };
 BarChoice chooseBar(RunContext& r, Reporting how);
 BarChoice chooseBar(RunContext& r);
 
+// The verdicts of the bar in use: its diameter against 10 mm, the largest bar
+// allowed and 1/8 of the smaller side.
+void recordBarVerdicts(RunContext& r);
+
 // The 1/8 rule alone, for a bar chosen again.
 void checkBarAgainstSection(RunContext& r, Reporting how);

@@ -28,7 +28,8 @@ void checkBarSpacing(RunContext& r, Reporting how) {
 
     // Clear gap: four bar diameters, or 2.4 aggregates outside splices.
     const double aggregateGap_cm = 2 * (1.2 * in.MaxAggregate);
-    if (4 * d.BarDiameter < aggregateGap_cm) {
+    const bool aggregateGoverns = 4 * d.BarDiameter < aggregateGap_cm;
+    if (aggregateGoverns) {
         d.MinFreeSpacing = aggregateGap_cm;
         d.SpacingLimitText = " 2,4 vezes o diâmetro máximo do agragado, fora das emendas";
     } else {
@@ -46,9 +47,18 @@ void checkBarSpacing(RunContext& r, Reporting how) {
     };
     clear("horizontais", d.FreeSpacingBase);
     clear("verticais", d.FreeSpacingHeight);
+    const LimitWording clearWording =
+        aggregateGoverns ? LimitWording::AggregateGap : LimitWording::Plain;
+    auto recordClear = [&](Rule rule, double gap) {
+        r.s.verdicts.record(rule, !(roundK(gap, 4) < roundK(d.MinFreeSpacing, 4)), gap,
+                            d.MinFreeSpacing, {}, clearWording);
+    };
+    recordClear(Rule::ClearSpacingBase, d.FreeSpacingBase);
+    recordClear(Rule::ClearSpacingHeight, d.FreeSpacingHeight);
 
     // Axis spacing: twice the smaller side, at most 40 cm.
-    if (2 * d.SmallerDimension < 40) {
+    const bool sideGoverns = 2 * d.SmallerDimension < 40;
+    if (sideGoverns) {
         d.MaxAxisSpacing = 2 * d.SmallerDimension;
         d.SpacingLimitText = " 2 vezes a menor dimensão do trecho considerado";
     } else {
@@ -65,6 +75,14 @@ void checkBarSpacing(RunContext& r, Reporting how) {
     };
     axis("horizontais", d.AxisSpacingBase);
     axis("verticais", d.AxisSpacingHeight);
+    const LimitWording axisWording =
+        sideGoverns ? LimitWording::TwiceSmallerSide : LimitWording::Plain;
+    auto recordAxis = [&](Rule rule, double spacing) {
+        r.s.verdicts.record(rule, !(roundK(spacing, 4) > roundK(d.MaxAxisSpacing, 4)), spacing,
+                            d.MaxAxisSpacing, {}, axisWording);
+    };
+    recordAxis(Rule::AxisSpacingBase, d.AxisSpacingBase);
+    recordAxis(Rule::AxisSpacingHeight, d.AxisSpacingHeight);
 
     r.s.run.ErrorMessage.clear();
     r.s.run.ErrorItem.clear();

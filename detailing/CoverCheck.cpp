@@ -59,6 +59,18 @@ void checkCover(RunContext& r, CoverFixing fixing, NominalCoverStep nominal, Rep
                              "Item 7.4.7.5", kFixMinimum, CoverFix::DPrimeForBarCover);
     }
     stirrupOutline(r, how);
+
+    // The verdicts of the cover as the fixes left it.
+    const double cover_cm = d.EffectiveCover, nominal_cm = d.NominalCover;
+    const double barCover_cm = cover_cm + d.StirrupDiameter;
+    auto& v = r.s.verdicts;
+    v.record(Rule::EffectiveCover, !(roundK(nominal_cm, 4) > roundK(cover_cm, 4)), cover_cm,
+             nominal_cm);
+    v.record(Rule::BarCover, !(roundK(barCover_cm, 4) < roundK(d.BarDiameter, 4)), barCover_cm,
+             d.BarDiameter);
+    const double aggregate_cm = r.s.in.MaxAggregate, passes_cm = 1.2 * nominal_cm;
+    v.record(Rule::Aggregate, !(roundK(aggregate_cm, 4) > roundK(passes_cm, 4)), aggregate_cm,
+             passes_cm);
 }
 
 namespace {

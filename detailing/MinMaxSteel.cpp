@@ -31,6 +31,11 @@ void checkMinMaxSteel(RunContext& r, Reporting how) {
                    "cm2 correspondente a 4%Ac fora da região de emendas";
         });
     }
+    const double as_cm2 = r.s.res.AsEffective;
+    r.s.verdicts.record(Rule::MinimumSteel, !(roundK(as_cm2, 4) < roundK(d.AsMin, 4)), as_cm2,
+                        d.AsMin);
+    r.s.verdicts.record(Rule::MaximumSteel, !(roundK(as_cm2, 4) > roundK(d.AsMax, 4)), as_cm2,
+                        d.AsMax);
 }
 
 // The bar is chosen again for the minimum area. A bar that passed the 1/8
@@ -50,6 +55,7 @@ void rechooseBarForMinimumSteel(RunContext& r, Reporting how) {
     }
     const bool passedOneEighth = !(d.BarDiameter > d.SmallerDimension / 8);
     useBar(r, i);
+    recordBarVerdicts(r);
     if (passedOneEighth) checkBarAgainstSection(r, how);
 }
 

@@ -37,6 +37,7 @@ void chooseStirrups(RunContext& r) {
     } else if (d.StirrupDiameter < d.MinStirrupDiameter) {
         r.s.run.ErrorFlag = Flag::Yes;
     }
+    recordStirrupVerdicts(r, r.s.verdicts, s);
 }
 
 void checkCover(RunContext& r) {

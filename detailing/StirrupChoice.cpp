@@ -97,6 +97,7 @@ void stirrupRule(RunContext& r) {
     // Otherwise the normative stirrup at s ("Mais econômico" without the
     // same-steel rule, or no option selected at all).
     checkLargestStirrup(r);
+    recordStirrupVerdicts(r, r.s.verdicts, s);
 }
 } // namespace
 

@@ -41,6 +41,45 @@ double sameSteelSpacing(const RunContext& r, int k, double s_cm, SpacingCap cap)
     return v;
 }
 
+namespace {
+// Catalogue index of a stirrup diameter; 1 for one outside the catalogue.
+int stirrupIndexOf(const DetailingState& d, double diameter_cm) {
+    for (int k = 1; k <= kLastStirrupIndex; ++k)
+        if (d.CatalogDiameter[k] == diameter_cm) return k;
+    return 1;
+}
+} // namespace
+
+void recordStirrupVerdicts(const RunContext& r, RuleVerdicts& v, double s_cm) {
+    const auto& d = r.s.det;
+    const Choices& c = r.s.in.choices;
+    const double ruleStirrup_cm = d.CatalogDiameter[d.StirrupIndex];
+    // A thinner stirrup picked in "Escolha dos estribos" is one the dialog
+    // offers for stirrups of the bars' steel.
+    const bool sameSteel = c.SameSteel || c.Stirrups == StirrupMode::Manual;
+    const bool thinner = d.StirrupDiameter < ruleStirrup_cm;
+    v.record(Rule::StirrupDiameter, !thinner || sameSteel, d.StirrupDiameter,
+             minStirrupDiameter(d.BarDiameter), {ruleStirrup_cm});
+    if (thinner) {
+        const double closer_cm =
+            sameSteelSpacing(r, stirrupIndexOf(d, d.StirrupDiameter), 1e9, SpacingCap::None);
+        v.record(Rule::ThinnerStirrup, sameSteel && !(d.StirrupSpacing > closer_cm),
+                 d.StirrupSpacing, closer_cm);
+    } else {
+        v[Rule::ThinnerStirrup] = RuleVerdict{};
+    }
+    const int largest = largestStirrupIndex(d);
+    v.record(Rule::LargestStirrup,
+             !(d.StirrupIndex > largest && d.StirrupDiameter > d.CatalogDiameter[largest]),
+             ruleStirrup_cm, d.CatalogDiameter[largest]);
+    const SteelClass* steel = c.Steel;
+    const bool inBars = steel && steel->stirrupSpacingInBars > 0;
+    const double bars = inBars ? steel->stirrupSpacingInBars : 0;
+    v.record(Rule::StirrupSpacing, d.StirrupSpacing > 0 && !(d.StirrupSpacing > s_cm),
+             d.StirrupSpacing, s_cm, {d.SmallerDimension, bars, Int(bars * d.BarDiameter)},
+             inBars ? LimitWording::BarDiametersSpacing : LimitWording::Plain);
+}
+
 int leastSteelStirrup(DetailingState& d, double s_cm) {
     const int m = d.StirrupIndex;
     // cm² of stirrup per cm of column; a spacing that is not positive would

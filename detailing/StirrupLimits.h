@@ -13,6 +13,11 @@ double plainStirrupSpacing(const RunContext& r);
 enum class SpacingCap { None, AtPlainSpacing };
 double sameSteelSpacing(const RunContext& r, int k, double s_cm, SpacingCap cap);
 
+// The verdicts of the stirrup in use, with s the spacing of the rule: its
+// diameter (a thinner one only of the bars' steel and closer), the largest
+// stirrup allowed and the spacing.
+void recordStirrupVerdicts(const RunContext& r, RuleVerdicts& v, double s_cm);
+
 // Least steel per metre among the normative stirrup at s and the thinner
 // ones at their same-steel spacing; on a tie the thinner wins.
 int leastSteelStirrup(DetailingState& d, double s_cm);

@@ -31,6 +31,12 @@ constexpr Pattern kB6[6] = {
     {0, {1, 4}, {1, 4}},   {0, {1, 4}, {2, 5}},   {'s', {2, 5}, {2, 5}},
 };
 
+// The ties hold every bar the stirrup corners leave free: a verdict always
+// met, recorded with the reach of one held bar and the ties it took.
+void recordTies(RuleVerdicts& v, Rule rule, double spacing_cm, double phit_cm, double ties) {
+    v.record(rule, true, spacing_cm, 20 * phit_cm, {ties});
+}
+
 void apply(TieFlags& flags, int n, int m, const Pattern& p, int step) {
     if (p.middle == 's') flags[m] = Flag::Yes;
     if (p.middle == 'n') flags[m] = Flag::No;
@@ -73,6 +79,8 @@ void tieBaseFaceBars(RunContext& r) {
     d.AxisSpacingBase = axisSpacing(in.Base, in.DPrime, in.BarsOnBase);
     d.ColumnTieCount = markTies(d.ColumnTieFlag, barsOnFace(in.BarsOnBase), d.AxisSpacingBase,
                                 d.StirrupDiameter, d.MiddleColumn);
+    recordTies(r.s.verdicts, Rule::TiesBase, d.AxisSpacingBase, d.StirrupDiameter,
+               d.ColumnTieCount);
 }
 
 void tieHeightFaceBars(RunContext& r) {
@@ -82,4 +90,6 @@ void tieHeightFaceBars(RunContext& r) {
     d.RowTieCount =
         static_cast<float>(markTies(d.RowTieFlag, barsOnFace(in.BarsOnHeight), d.AxisSpacingHeight,
                                     d.StirrupDiameter, d.MiddleRow));
+    recordTies(r.s.verdicts, Rule::TiesHeight, d.AxisSpacingHeight, d.StirrupDiameter,
+               d.RowTieCount);
 }

@@ -5,6 +5,7 @@
 // Every procedure reads and writes these fields; the main window owns one
 // instance for the life of the program and each search worker copies it.
 #include "model/Flags.h"
+#include "model/RuleVerdicts.h"
 #include "model/fields/AnalysisState.h"
 #include "model/fields/CheckState.h"
 #include "model/fields/DetailingState.h"
@@ -137,6 +138,7 @@ struct DesignState {
     SearchState srch;
     SecondOrderState secondOrder;
     CheckState check;
+    RuleVerdicts verdicts; // of the last pass, and the concrete class of the inputs
     std::string InputFileName;
     double DPrimeEstimate = 0;
 };

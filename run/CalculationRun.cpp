@@ -75,6 +75,7 @@ RunEnd runCalculation(RunContext& r) {
         clearDrawing(r);
         clearResults(r);
         s.run.ErrorMessage.clear();
+        s.verdicts.startPass();
         if (s.run.RerunFlag != Flag::Yes) s.run.ErrorFlag = Flag::No;
         s.anOutcome.Failed = false;
 

@@ -136,6 +136,7 @@ void readInputs(RunContext& r) {
         return;
     }
     // Concrete classes C20 to C50 (200 to 500 kgf/cm²), limits included.
+    r.s.verdicts.record(Rule::ConcreteClass, in.Fck >= 200 && in.Fck <= 500, in.Fck, 0);
     const bool rerun = r.s.run.RerunFlag == Flag::Yes;
     if (in.Fck < 200 && !rerun)
         reportInputMessage(r,

@@ -123,7 +123,7 @@ void resetForCandidate(DesignState& s, FormState& f, const DesignState& s0, cons
     // Every member is named: one added later does not compile here until it
     // is settled whether a run reads it.
     [[maybe_unused]] auto& [in, der, lay, an, anOutcome, res, run, det, drw, srch, secondOrder,
-                            check, inputFileName, dPrimeEstimate] = s;
+                            check, verdicts, inputFileName, dPrimeEstimate] = s;
     [[maybe_unused]] auto& [totalBars, barCount, depth, depthRatio, strainArg, stressRes] = lay;
     [[maybe_unused]] auto& [stirrupIndex, solutions, sortedSolutions, solutionCount,
                             currentSolution, browseRecalc] = srch;
@@ -138,7 +138,8 @@ void resetForCandidate(DesignState& s, FormState& f, const DesignState& s0, cons
     currentSolution = s0.srch.CurrentSolution;
     browseRecalc = s0.srch.BrowseRecalc;
     // The second-order advisory and the capacity check run after a normal
-    // run only: a candidate neither reads nor writes them.
+    // run only: a candidate neither reads nor writes them. The verdicts are
+    // written by every pass before anything reads them.
     inputFileName = s0.InputFileName;
     dPrimeEstimate = s0.DPrimeEstimate;
     f.dPrime = f0.dPrime;
