@@ -26,15 +26,15 @@ void formReducedForces(DesignState& s) {
     s.der.Mu = s.der.GammaN * s.in.Md / (s.der.Ac * s.in.Height * s.der.SigmaCd);
 }
 
-void analyseSection(RunContext& r) {
-    midDepthResultants(r);
-    characteristicDepthStates(r);
-    zoneBoundaryMoments(r);
-    concreteOnlyMoment(r);
-    classifyZone(r);
+void analyseSection(DesignState& s) {
+    midDepthResultants(s);
+    characteristicDepthStates(s);
+    zoneBoundaryMoments(s);
+    concreteOnlyMoment(s);
+    classifyZone(s);
     // No force at all needs no steel; the zone searches are not run.
-    if (r.s.der.Nu == 0 && r.s.der.Mu == 0)
-        r.s.res.Rho = 0;
+    if (s.der.Nu == 0 && s.der.Mu == 0)
+        s.res.Rho = 0;
     else
-        steelRatio(r);
+        steelRatio(s);
 }

@@ -1,5 +1,5 @@
 #pragma once
 // The solicitation zone of (nu, mu).
-#include "model/RunContext.h"
+#include "model/DesignState.h"
 
-void classifyZone(RunContext& r);
+void classifyZone(DesignState& s);

@@ -92,8 +92,6 @@ struct Layers {
     std::array<double, kMaxBarsPerFace + 1> LayerBarCount{};
     std::array<double, kMaxBarsPerFace + 1> LayerDepth{};
     std::array<double, kMaxBarsPerFace + 1> LayerDepthRatio{};
-    std::array<double, kMaxBarsPerFace + 2> StrainArg{};
-    std::array<double, kMaxBarsPerFace + 2> StressRes{};
 };
 
 struct Results {

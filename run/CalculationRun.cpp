@@ -3,6 +3,7 @@
 #include "analysis/BarLayers.h"
 #include "analysis/ConcreteOnlyMoment.h"
 #include "analysis/ConcreteResultant.h"
+#include "analysis/SearchBound.h"
 #include "analysis/SectionAnalysis.h"
 #include "analysis/SteelLaw.h"
 #include "analysis/SteelRatio.h"
@@ -86,9 +87,9 @@ RunEnd runCalculation(RunContext& r) {
         }
 
         deriveConcrete(s);
-        deriveSteelValues(r);
+        deriveSteelValues(s);
         s.der.DPrimeRatio = s.in.DPrime / s.in.Height;
-        buildBarLayers(r);
+        buildBarLayers(s);
 
         additionalLoadFactor(r);
         if (s.run.ErrorFlag == Flag::Wall) {
@@ -102,10 +103,12 @@ RunEnd runCalculation(RunContext& r) {
             return RunEnd::Stopped;
         }
 
-        analyseSection(r);
+        analyseSection(s);
         if (s.anOutcome.Failed) {
-            // The search for the neutral axis did not converge; the message
-            // was shown in normal mode, a candidate is simply rejected.
+            // The search for the neutral axis did not converge (or a result
+            // left the range of the arithmetic): told in normal mode, a
+            // candidate is simply rejected.
+            if (!search) reportMessage(r, analysisFailureText(s.anOutcome.Why), "");
             s.run.ErrorFlag = Flag::Yes;
             if (!search) stopErro(r);
             return RunEnd::Stopped;

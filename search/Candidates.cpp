@@ -124,7 +124,7 @@ void resetForCandidate(DesignState& s, FormState& f, const DesignState& s0, cons
     // is settled whether a run reads it.
     [[maybe_unused]] auto& [in, der, lay, an, anOutcome, res, run, det, drw, srch, secondOrder,
                             check, verdicts, inputFileName, dPrimeEstimate] = s;
-    [[maybe_unused]] auto& [totalBars, barCount, depth, depthRatio, strainArg, stressRes] = lay;
+    [[maybe_unused]] auto& [totalBars, barCount, depth, depthRatio] = lay;
     [[maybe_unused]] auto& [stirrupIndex, solutions, sortedSolutions, solutionCount,
                             currentSolution, browseRecalc] = srch;
     in = s0.in;

@@ -1,5 +1,7 @@
 #include "AnalysisRun.h"
 
+#include "analysis/SearchBound.h"
+#include "model/Messages.h"
 #include "model/Vocabulary.h"
 
 SectionInputs referenceSection() {
@@ -27,22 +29,25 @@ void AnalysisRun::prepare(const SectionInputs& in) {
     i.Precision = in.Precision;
     i.Nd = in.Nd;
     i.Md = in.Md;
-    form.steelClass = in.Steel;
-    form.setSearchModeFlag(in.searchMode ? 1 : 0);
+    f.steelClass = in.Steel;
+    f.setSearchModeFlag(in.searchMode ? 1 : 0);
     i.choices.Steel = findSteelClass(in.Steel);
     s.run.SearchMode = in.searchMode;
     s.anOutcome.Failed = false;
 
     deriveConcrete(s);
-    deriveSteelValues(r);
+    deriveSteelValues(s);
     s.der.DPrimeRatio = i.DPrime / i.Height;
-    buildBarLayers(r);
+    buildBarLayers(s);
     s.der.GammaN = 1;
     formReducedForces(s);
 }
 
 void AnalysisRun::analyse() {
-    analyseSection(r);
+    analyseSection(s);
+    // As the run tells it.
+    if (s.anOutcome.Failed && !s.run.SearchMode)
+        reportMessage(r, analysisFailureText(s.anOutcome.Why), "");
 }
 
 SectionInputs withNuMu(SectionInputs in, double nu, double mu) {
