@@ -132,8 +132,10 @@ RunEnd runCalculation(RunContext& r) {
                 stopErro(r);
                 return RunEnd::Stopped;
             }
-            drawSectionSketch(r);
-            drawTieSketch(r);
+            drawSectionSketch(s, r.text, r.num);
+            // The scale box shows the scale the drawing took.
+            f.scale.text = s.drw.sketch.scaleText;
+            drawTieSketch(s, r.text, r.num);
             if (!sketchIsFinite(r)) {
                 stopErro(r);
                 return RunEnd::Stopped;

@@ -82,8 +82,8 @@ struct SketchFixture {
         m.widths["50"] = m.widths["45"] = 2190;
     }
     void draw() {
-        drawSectionSketch(r);
-        drawTieSketch(r);
+        drawSectionSketch(s, r.text, r.num);
+        drawTieSketch(s, r.text, r.num);
     }
     const SketchLabel& L(int i) const { return s.drw.sketch.labels[i]; }
 };
