@@ -1,8 +1,6 @@
 #include "detailing/StirrupLimits.h"
 
 #include "detailing/Catalogue.h"
-#include "detailing/StirrupChoice.h"
-#include "detailing/StirrupDialog.h"
 #include "model/Numbers.h"
 
 #include <limits>
@@ -19,10 +17,10 @@ int normativeStirrupIndex(const DetailingState& d) {
 
 // Closer stirrups for bars that buckle sooner: slender bars of mild steel
 // (24 φ) and of CA-50 (12 φ); CA-60 has no such limit.
-double plainStirrupSpacing(const RunContext& r) {
-    const auto& d = r.s.det;
+double plainStirrupSpacing(const DesignState& st) {
+    const auto& d = st.det;
     double s = d.SmallerDimension < 20 ? Int(d.SmallerDimension) : 20;
-    const SteelClass* steel = r.s.in.choices.Steel;
+    const SteelClass* steel = st.in.choices.Steel;
     if (steel && steel->stirrupSpacingInBars > 0) {
         const double limit = Int(steel->stirrupSpacingInBars * d.BarDiameter);
         if (s > limit) s = limit;
@@ -30,9 +28,9 @@ double plainStirrupSpacing(const RunContext& r) {
     return s;
 }
 
-double sameSteelSpacing(const RunContext& r, int k, double s_cm, SpacingCap cap) {
-    const auto& d = r.s.det;
-    const double fyk_MPa = static_cast<double>(r.s.der.Fyk) / 10;
+double sameSteelSpacing(const DesignState& st, int k, double s_cm, SpacingCap cap) {
+    const auto& d = st.det;
+    const double fyk_MPa = static_cast<double>(st.der.Fyk) / 10;
     // A class the run did not recognise has no fyk: no closer spacing.
     if (!(fyk_MPa > 0) || !(d.BarDiameter > 0)) return s_cm;
     const double phit_mm = 10 * d.CatalogDiameter[k];
@@ -50,9 +48,10 @@ int stirrupIndexOf(const DetailingState& d, double diameter_cm) {
 }
 } // namespace
 
-void recordStirrupVerdicts(const RunContext& r, RuleVerdicts& v, double s_cm) {
-    const auto& d = r.s.det;
-    const Choices& c = r.s.in.choices;
+void recordStirrupVerdicts(DesignState& st, double s_cm) {
+    const auto& d = st.det;
+    const Choices& c = st.in.choices;
+    auto& v = st.verdicts;
     const double ruleStirrup_cm = d.CatalogDiameter[d.StirrupIndex];
     // A thinner stirrup picked in "Escolha dos estribos" is one the dialog
     // offers for stirrups of the bars' steel.
@@ -62,7 +61,7 @@ void recordStirrupVerdicts(const RunContext& r, RuleVerdicts& v, double s_cm) {
              minStirrupDiameter(d.BarDiameter), {ruleStirrup_cm});
     if (thinner) {
         const double closer_cm =
-            sameSteelSpacing(r, stirrupIndexOf(d, d.StirrupDiameter), 1e9, SpacingCap::None);
+            sameSteelSpacing(st, stirrupIndexOf(d, d.StirrupDiameter), 1e9, SpacingCap::None);
         v.record(Rule::ThinnerStirrup, sameSteel && !(d.StirrupSpacing > closer_cm),
                  d.StirrupSpacing, closer_cm);
     } else {

@@ -73,23 +73,21 @@ double markTies(TieFlags& flags, int n, double spacing_cm, double phit_cm, int16
     return count;
 }
 
-void tieBaseFaceBars(RunContext& r) {
-    auto& d = r.s.det;
-    const auto& in = r.s.in;
+void tieBaseFaceBars(DesignState& s) {
+    auto& d = s.det;
+    const auto& in = s.in;
     d.AxisSpacingBase = axisSpacing(in.Base, in.DPrime, in.BarsOnBase);
     d.ColumnTieCount = markTies(d.ColumnTieFlag, barsOnFace(in.BarsOnBase), d.AxisSpacingBase,
                                 d.StirrupDiameter, d.MiddleColumn);
-    recordTies(r.s.verdicts, Rule::TiesBase, d.AxisSpacingBase, d.StirrupDiameter,
-               d.ColumnTieCount);
+    recordTies(s.verdicts, Rule::TiesBase, d.AxisSpacingBase, d.StirrupDiameter, d.ColumnTieCount);
 }
 
-void tieHeightFaceBars(RunContext& r) {
-    auto& d = r.s.det;
-    const auto& in = r.s.in;
+void tieHeightFaceBars(DesignState& s) {
+    auto& d = s.det;
+    const auto& in = s.in;
     d.AxisSpacingHeight = axisSpacing(in.Height, in.DPrime, in.BarsOnHeight);
     d.RowTieCount =
         static_cast<float>(markTies(d.RowTieFlag, barsOnFace(in.BarsOnHeight), d.AxisSpacingHeight,
                                     d.StirrupDiameter, d.MiddleRow));
-    recordTies(r.s.verdicts, Rule::TiesHeight, d.AxisSpacingHeight, d.StirrupDiameter,
-               d.RowTieCount);
+    recordTies(s.verdicts, Rule::TiesHeight, d.AxisSpacingHeight, d.StirrupDiameter, d.RowTieCount);
 }

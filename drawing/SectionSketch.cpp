@@ -1,5 +1,4 @@
 #include "drawing/SectionSketch.h"
-#include "drawing/TieSketch.h"
 
 #include "drawing/FitScales.h"
 #include "drawing/ScaleText.h"

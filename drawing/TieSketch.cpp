@@ -1,7 +1,5 @@
 #include "drawing/TieSketch.h"
 
-#include "drawing/SectionSketch.h"
-
 #include "drawing/SketchSymbols.h"
 #include "model/Flags.h"
 

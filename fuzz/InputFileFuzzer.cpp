@@ -79,7 +79,7 @@ long long candidatesOf(const Column& c, NumberStyle num) {
     s.in.BarsOnBase = 2;
     s.in.BarsOnHeight = 2;
     checkInputs(r);
-    loadBarCatalogue(r);
+    loadBarCatalogue(r.s.det);
     if (s.run.InputErrorFlag == Flag::Yes) return 0;
     return CandidateGrid::of(s).count();
 }

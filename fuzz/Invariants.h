@@ -3,7 +3,7 @@
 // aborts the fuzz target with the reason on stderr.
 #include "files/InputFile.h"
 #include "fuzz/FuzzDialogs.h"
-#include "model/RunContext.h"
+#include "run/RunContext.h"
 #include "search/ArrangementSearch.h"
 
 #include <string>

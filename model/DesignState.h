@@ -107,10 +107,7 @@ struct Results {
 
 struct RunControl {
     Flag ErrorFlag = Flag::Unset;
-    std::string ErrorMessage;
-    std::string ErrorItem;
     Flag InputErrorFlag = Flag::Unset;
-    Flag RerunFlag = Flag::Unset;
     bool SearchMode = false; // a candidate of the search: no dialog, nothing shown
     int passes = 0;          // passes of the last run, for reports
     // Runs in normal mode so far: results shown after the last one belong to

@@ -18,10 +18,11 @@
 #include "drawing/SectionSketch.h"
 #include "drawing/TieSketch.h"
 #include "model/Flags.h"
-#include "model/Messages.h"
 #include "run/CapacityCheck.h"
+#include "run/DetailingDialogs.h"
 #include "run/FiniteResults.h"
 #include "run/InputChecks.h"
+#include "run/Messages.h"
 #include "run/ReadInputs.h"
 #include "run/ResultsDisplay.h"
 #include "run/SecondOrder.h"
@@ -38,6 +39,19 @@ void clearDrawing(RunContext& r) {
 void stopErro(RunContext& r) {
     setStatusErro(r.form);
 }
+
+// The section's sides and γn; a wall column is told and marks the run, which
+// stops.
+void sectionSides(RunContext& r) {
+    auto& s = r.s;
+    const SectionSides sides = additionalLoadFactor(s.in.Base, s.in.Height, s.verdicts);
+    s.det.SmallerDimension = sides.smaller_cm;
+    if (sides.wall) {
+        reportMessage(r, wallMessage(sides, r.num), itemLine(ruleItem(Rule::NotAWall)));
+        s.run.ErrorFlag = Flag::Wall;
+    }
+    s.der.GammaN = sides.gammaN;
+}
 } // namespace
 
 RunEnd runCalculation(RunContext& r) {
@@ -45,7 +59,6 @@ RunEnd runCalculation(RunContext& r) {
     auto& f = r.form;
     const bool search = f.searchMode();
     s.run.SearchMode = search;
-    s.run.RerunFlag = Flag::No;
     s.run.passes = 0;
     if (!search) ++s.run.normalRuns;
     f.columnPictureVisible = false;
@@ -61,6 +74,11 @@ RunEnd runCalculation(RunContext& r) {
         }
     }
 
+    // The rules of the detailing tell their messages to the engineer in a
+    // calculation, to nobody in the search.
+    RunRuleMessages messages(r);
+    RunQuestions questions(r);
+    PassKind pass = PassKind::First;
     for (;;) {
         // Top of a pass.
         if (++s.run.passes > kMaxPasses) {
@@ -75,12 +93,12 @@ RunEnd runCalculation(RunContext& r) {
         }
         clearDrawing(r);
         clearResults(r);
-        s.run.ErrorMessage.clear();
         s.verdicts.startPass();
-        if (s.run.RerunFlag != Flag::Yes) s.run.ErrorFlag = Flag::No;
+        // A repeated pass keeps the rules its first pass broke.
+        if (pass == PassKind::First) s.run.ErrorFlag = Flag::No;
         s.anOutcome.Failed = false;
 
-        settleDPrime(r);
+        settleDPrime(r, pass);
         if (!checkDPrime(r)) {
             if (!search) stopErro(r);
             return RunEnd::Stopped;
@@ -91,7 +109,7 @@ RunEnd runCalculation(RunContext& r) {
         s.der.DPrimeRatio = s.in.DPrime / s.in.Height;
         buildBarLayers(s);
 
-        additionalLoadFactor(r);
+        sectionSides(r);
         if (s.run.ErrorFlag == Flag::Wall) {
             stopErro(r);
             return RunEnd::Stopped;
@@ -119,10 +137,19 @@ RunEnd runCalculation(RunContext& r) {
         s.res.AsPerBar = s.res.AsTheoretical / s.lay.TotalBars;
         s.res.AsPerBarCalc = s.res.AsCalc / s.lay.TotalBars;
 
+        Telling told{search ? nullptr : &messages, r.num, s.run.ErrorFlag == Flag::Yes};
+        const PassOutcome o = search ? detailSearchPass(s, pass, questions, told)
+                                     : detailNormalPass(s, pass, questions, told);
+        if (told.broken) s.run.ErrorFlag = Flag::Yes;
+        if (o == PassOutcome::Rerun) {
+            pass = PassKind::Repeat;
+            continue;
+        }
+
         if (!search) {
-            const PassOutcome o = detailNormalPass(r);
-            if (o == PassOutcome::Rerun) continue;
             if (o == PassOutcome::StopErro) {
+                // No bar thick enough: nothing is drawn.
+                for (auto& l : s.drw.sketch.labels) l.visible = false;
                 stopErro(r);
                 adviseSecondOrder(r);
                 return RunEnd::Stopped;
@@ -154,8 +181,6 @@ RunEnd runCalculation(RunContext& r) {
             return RunEnd::Completed;
         }
 
-        const PassOutcome o = detailSearchPass(r);
-        if (o == PassOutcome::Rerun) continue;
         if (o == PassOutcome::StopErro) {
             stopErro(r);
             return RunEnd::Stopped;

@@ -1,6 +1,6 @@
 #include "run/FiniteResults.h"
 
-#include "model/Messages.h"
+#include "run/Messages.h"
 
 #include <cmath>
 #include <initializer_list>

@@ -2,8 +2,8 @@
 
 #include "model/Vocabulary.h"
 
-#include "model/Messages.h"
 #include "model/Units.h"
+#include "run/Messages.h"
 #include "run/OtherValues.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 #pragma once
-#include "model/RunContext.h"
+#include "run/RunContext.h"
 
 // Limits the analysis relies on and that only a file or an unusual entry can
 // break: positive safety factors, modulus, precision and length, at least two

@@ -2,7 +2,7 @@
 // Input files as the window and the batch tool load and save them: a load
 // clears the results of the run before the values reach the controls.
 #include "files/InputFile.h"
-#include "model/RunContext.h"
+#include "run/RunContext.h"
 
 // Saves the controls to InputFileName, as saveInputFile of the file format.
 FileResult saveInputFile(RunContext& r);

@@ -1,10 +1,10 @@
 #include "run/ReadInputs.h"
 
 #include "model/Flags.h"
-#include "model/Messages.h"
 #include "model/Sketch.h"
 #include "model/Units.h"
 #include "model/Vocabulary.h"
+#include "run/Messages.h"
 #include "run/OtherValues.h"
 
 #include <cmath>
@@ -137,13 +137,12 @@ void readInputs(RunContext& r) {
     }
     // Concrete classes C20 to C50 (200 to 500 kgf/cm²), limits included.
     r.s.verdicts.record(Rule::ConcreteClass, in.Fck >= 200 && in.Fck <= 500, in.Fck, 0);
-    const bool rerun = r.s.run.RerunFlag == Flag::Yes;
-    if (in.Fck < 200 && !rerun)
+    if (in.Fck < 200)
         reportInputMessage(r,
                            "Fck = " + formatGeneral(in.Fck / 10, r.num) +
                                " , inferior a 20 Mpa (valor mínimo para pilares).",
                            kFckItem);
-    if (in.Fck > 500 && !rerun)
+    if (in.Fck > 500)
         reportInputMessage(r,
                            "Fck = " + formatGeneral(in.Fck / 10, r.num) +
                                " , maior que 50 Mpa (valor máximo abrangido pela norma).",
@@ -158,10 +157,23 @@ void readInputs(RunContext& r) {
     readLargestStirrup(r.s, f);
 }
 
-void settleDPrime(RunContext& r) {
+namespace {
+std::string dPrimeBoxText(double dPrime_cm) {
+    return formatFixed(dPrime_cm, 5, kPoint);
+}
+} // namespace
+
+void settleDPrime(RunContext& r, PassKind pass) {
+    double& dPrime = r.s.in.DPrime;
     if (r.form.automaticDPrime.value == 1) {
-        if (r.s.run.RerunFlag != Flag::Yes) r.s.in.DPrime = 3.0;
-    } else {
-        r.s.in.DPrime = num(r.form.dPrime);
+        if (pass == PassKind::First) dPrime = 3.0;
+    } else if (pass == PassKind::First) {
+        dPrime = num(r.form.dPrime);
+    } else if (std::isfinite(dPrime)) {
+        dPrime = readNumber(dPrimeBoxText(dPrime));
     }
+}
+
+void showFixedDPrime(FormState& f, double dPrime_cm) {
+    if (std::isfinite(dPrime_cm)) f.dPrime.text = dPrimeBoxText(dPrime_cm);
 }

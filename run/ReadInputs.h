@@ -1,5 +1,6 @@
 #pragma once
-#include "model/RunContext.h"
+#include "detailing/PassOutcome.h"
+#include "run/RunContext.h"
 
 // Reads every design input from the controls: corrects the geometry in the
 // boxes, converts forces and stresses to kgf, kgf·cm and kgf/cm², rejects an
@@ -16,6 +17,13 @@ Choices readChoices(const FormState& f);
 // number gives its sentence in Unreadable.
 SecondOrderInputs readSecondOrderInputs(const FormState& f, double momentUnitFactor);
 
-// d' of the pass: 3.0 cm or the cover procedure's value with d' automatic,
-// otherwise the number typed in the d' box.
-void settleDPrime(RunContext& r);
+// d' of the pass. The first pass takes 3.0 cm with d' automatic, otherwise
+// the number in the d' box; a repeated pass takes the d' the cover fix moved
+// to, exactly with d' automatic, otherwise as the box shows it (five
+// decimals), which is the number the engineer reads there.
+void settleDPrime(RunContext& r, PassKind pass);
+
+// The d' box after a cover fix: five decimals and a point, so that reading
+// the box gives the same number in any locale. A d' past the doubles leaves
+// the box with the last number it showed.
+void showFixedDPrime(FormState& f, double dPrime_cm);

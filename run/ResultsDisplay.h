@@ -1,5 +1,5 @@
 #pragma once
-#include "model/RunContext.h"
+#include "run/RunContext.h"
 
 // Empties the result boxes, the status box, the diameter highlight, the
 // drawing labels, the capacity check and the second-order advisory; outside a

@@ -2,7 +2,7 @@
 // The minimum-moment and local second-order advisory of the calculation run
 // ("Efeitos de 2ª ordem"): it tells the engineer which moment the standard
 // asks for and offers it; it never changes the design or the status.
-#include "model/RunContext.h"
+#include "run/RunContext.h"
 #include "slenderness/Slenderness.h"
 
 #include <string>

@@ -15,9 +15,9 @@
 #include "detailing/Catalogue.h"
 #include "detailing/DetailPasses.h"
 #include "model/Flags.h"
-#include "model/Messages.h"
 #include "run/CalculationRun.h"
 #include "run/InputChecks.h"
+#include "run/Messages.h"
 #include "run/ReadInputs.h"
 #include "run/ResultsDisplay.h"
 
@@ -107,7 +107,7 @@ SearchSummary searchBestArrangement(RunContext& r, const SearchOptions& options)
     f.setSearchModeFlag(1);
     sr.SolutionCount = 0;
     readInputsForSearch(r);
-    loadBarCatalogue(r);
+    loadBarCatalogue(s.det);
     if (s.run.InputErrorFlag == Flag::Yes) {
         failureDisplay(r);
         return summary;

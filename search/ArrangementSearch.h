@@ -2,7 +2,7 @@
 // "Calcula &melhor solução": every admissible arrangement of bar counts and
 // stirrup, the lightest applied to the window. The window uses the default
 // options; the benchmark and the tests choose the threads and the evaluation.
-#include "model/RunContext.h"
+#include "run/RunContext.h"
 #include "search/Candidates.h"
 
 // With the program's choice of threads, a search of fewer candidates than

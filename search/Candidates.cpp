@@ -48,7 +48,7 @@ void evaluate(Worker& w, const DesignState& s0, const FormState& f0, NumberStyle
         w.f = f0;
         setCandidate(w.s, a);
     } else {
-        resetForCandidate(w.s, w.f, s0, f0, a);
+        resetForCandidate(w.s, s0, a);
     }
     RunContext r{w.s, w.f, w.ui, w.text, num};
     run(r);
@@ -118,8 +118,7 @@ void setCandidate(DesignState& s, const Arrangement& a) {
     s.srch.SolutionCount = 0;
 }
 
-void resetForCandidate(DesignState& s, FormState& f, const DesignState& s0, const FormState& f0,
-                       const Arrangement& a) {
+void resetForCandidate(DesignState& s, const DesignState& s0, const Arrangement& a) {
     // Every member is named: one added later does not compile here until it
     // is settled whether a run reads it.
     [[maybe_unused]] auto& [in, der, lay, an, anOutcome, res, run, det, drw, srch, secondOrder,
@@ -142,7 +141,6 @@ void resetForCandidate(DesignState& s, FormState& f, const DesignState& s0, cons
     // written by every pass before anything reads them.
     inputFileName = s0.InputFileName;
     dPrimeEstimate = s0.DPrimeEstimate;
-    f.dPrime = f0.dPrime;
     setCandidate(s, a);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 #include "model/DesignState.h"
 #include "model/FormState.h"
-#include "model/RunContext.h"
 #include "report/Memorial.h"
 #include "report/RunLog.h"
+#include "run/RunContext.h"
 #include "ui/QtDialogs.h"
 #include "ui/RecentFiles.h"
 

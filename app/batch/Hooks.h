@@ -1,6 +1,6 @@
 #pragma once
-#include "model/RunContext.h"
 #include "report/Memorial.h"
+#include "run/RunContext.h"
 
 #include <string>
 

@@ -15,8 +15,8 @@
 #include "analysis/ZoneSearches.h"
 #include "analysis/Zones.h"
 #include "model/Dialogs.h"
-#include "model/RunContext.h"
 #include "model/TextMeasure.h"
+#include "run/RunContext.h"
 #include "support/Column.h"
 
 #include <string>

@@ -99,12 +99,12 @@ TEST(RandomColumns, OkMeansEveryRuleHolds) {
         EXPECT_LE(d.AxisSpacingBase, d.MaxAxisSpacing);
         EXPECT_LE(d.AxisSpacingHeight, d.MaxAxisSpacing);
         EXPECT_GE(d.StirrupSpacing, 1);
-        EXPECT_LE(d.StirrupSpacing, plainStirrupSpacing(w.ready()));
+        EXPECT_LE(d.StirrupSpacing, plainStirrupSpacing(w.ready().s));
         // A stirrup under a quarter of the bar only at its same-steel spacing.
         if (d.StirrupDiameter < minStirrupDiameter(d.BarDiameter)) {
             int k = 1;
             while (d.CatalogDiameter[k] != d.StirrupDiameter) ++k;
-            EXPECT_LE(d.StirrupSpacing, sameSteelSpacing(w.ready(), k, 20, SpacingCap::None));
+            EXPECT_LE(d.StirrupSpacing, sameSteelSpacing(w.ready().s, k, 20, SpacingCap::None));
         }
         EXPECT_TRUE(std::isfinite(d.SteelWeight));
         EXPECT_GT(d.SteelWeight, 0);

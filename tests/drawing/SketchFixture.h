@@ -2,7 +2,7 @@
 #include "drawing/SectionSketch.h"
 #include "drawing/TieSketch.h"
 #include "model/Dialogs.h"
-#include "model/RunContext.h"
+#include "run/RunContext.h"
 #include "support/TestDialogs.h"
 
 #include <map>

@@ -117,14 +117,6 @@ TEST(InputReading, ZeroFckStopsReadingAndKeepsThePreviousValues) {
     EXPECT_EQ(x.s.in.Precision, 0.0001);
 }
 
-TEST(InputReading, FckMessagesNotRepeatedInARepeatedPass) {
-    Fixture x;
-    x.f.fck.text = "15";
-    x.s.run.RerunFlag = Flag::Yes;
-    readInputs(x.r);
-    EXPECT_TRUE(x.d.messages.empty());
-}
-
 TEST(InputReading, CommaReadsAsTheEndOfTheNumber) {
     Fixture x;
     x.f.gammaS.text = "1,15";
@@ -137,15 +129,26 @@ TEST(InputReading, CommaReadsAsTheEndOfTheNumber) {
 TEST(SettleDPrime, AutomaticOrTyped) {
     Fixture x;
     x.f.dPrime.text = "4.125";
-    settleDPrime(x.r);
+    settleDPrime(x.r, PassKind::First);
     EXPECT_EQ(x.s.in.DPrime, 3.0);
     x.s.in.DPrime = 4.0;
-    x.s.run.RerunFlag = Flag::Yes;
-    settleDPrime(x.r);
+    settleDPrime(x.r, PassKind::Repeat);
     EXPECT_EQ(x.s.in.DPrime, 4.0) << "the cover procedure's d' is kept in a repeated pass";
     x.f.setAutomaticDPrime(0);
-    settleDPrime(x.r);
+    settleDPrime(x.r, PassKind::First);
     EXPECT_EQ(x.s.in.DPrime, 4.125);
+}
+
+// A typed d' moved by a cover fix is taken in the repeated pass as the box
+// shows it, five decimals, not from the box itself.
+TEST(SettleDPrime, RepeatedPassTakesTheFixedDPrimeAsShown) {
+    Fixture x;
+    x.f.setAutomaticDPrime(0);
+    x.f.dPrime.text = "3";
+    x.s.in.DPrime = 4.1234567;
+    settleDPrime(x.r, PassKind::Repeat);
+    EXPECT_EQ(x.s.in.DPrime, 4.12346);
+    EXPECT_EQ(x.f.dPrime.text, "3");
 }
 
 TEST(InputChecks, ValuesTheAnalysisCannotUse) {

@@ -20,7 +20,7 @@ std::vector<Solution> literalEnumeration(FormState f, CoverAnswer aggregate) {
     const std::string typedDPrime = f.dPrime.text;
     f.setSearchModeFlag(1);
     readInputs(r);
-    loadBarCatalogue(r);
+    loadBarCatalogue(r.s.det);
     const double maxH = s.in.MaxBarsOnHeight;
     const int16_t maxB = s.in.MaxBarsOnBase;
     const double maxK = s.det.MaxStirrupIndex;

@@ -12,9 +12,9 @@
 // text metrics behind one RunContext; the suites call the program's own
 // procedures on `r` (calculate(x.r), runCalculation(x.r), the rules).
 #include "model/Numbers.h"
-#include "model/RunContext.h"
 #include "model/TextMeasure.h"
 #include "run/ReadInputs.h"
+#include "run/RunContext.h"
 #include "support/TestDialogs.h"
 
 #include <functional>

@@ -1,21 +1,15 @@
-#include "model/Messages.h"
+#include "run/Messages.h"
 
 #include "model/Flags.h"
 
-static void show(RunContext& r, const std::string& text, const std::string& item) {
-    r.s.run.ErrorMessage = text;
-    r.s.run.ErrorItem = item;
-    r.ui.showMessage(text, item);
-}
-
 void reportMessage(RunContext& r, const std::string& text, const std::string& item) {
     r.s.run.ErrorFlag = Flag::Yes;
-    show(r, text, item);
+    r.ui.showMessage(text, item);
 }
 
 void reportInputMessage(RunContext& r, const std::string& text, const std::string& item) {
     r.s.run.InputErrorFlag = Flag::Yes;
-    show(r, text, item);
+    r.ui.showMessage(text, item);
 }
 
 void setStatusOk(FormState& f) {

@@ -5,9 +5,11 @@
 #include "model/Numbers.h"
 #include "model/TextMeasure.h"
 
-// Everything a procedure works on: the design state, the controls, the
+// What the calculation run works on: the design state, the controls, the
 // dialogs, the text metrics of the drawing and the decimal separator of shown
-// numbers.
+// numbers. The run and what drives runs (the search, the window, the batch
+// tool) hold it; the rules, the analysis, the drawing and the report take
+// only the values they need.
 struct RunContext {
     DesignState& s;
     FormState& form;

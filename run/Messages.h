@@ -1,8 +1,8 @@
 #pragma once
-#include "model/RunContext.h"
+#include "run/RunContext.h"
 
-// A failed rule: record its text and item, raise the error flag and show
-// "Mensagem de erro"; the run goes on after "Continuar".
+// A failed rule: raise the error flag and show "Mensagem de erro" with its
+// text and item; the run goes on after "Continuar".
 void reportMessage(RunContext& r, const std::string& text, const std::string& item);
 
 // The same for input reading, which raises InputErrorFlag instead.
