@@ -21,9 +21,13 @@ void deriveConcrete(DesignState& s) {
 }
 
 // Reduced forces, with the additional factor of small sections.
-void formReducedForces(DesignState& s) {
+void formReducedForces(DesignState& s, double designMoment_kgfcm) {
     s.der.Nu = s.der.GammaN * s.in.Nd / (s.der.Ac * s.der.SigmaCd);
-    s.der.Mu = s.der.GammaN * s.in.Md / (s.der.Ac * s.in.Height * s.der.SigmaCd);
+    s.der.Mu = designMoment_kgfcm / (s.der.Ac * s.in.Height * s.der.SigmaCd);
+}
+
+void formReducedForces(DesignState& s) {
+    formReducedForces(s, s.der.GammaN * s.in.Md);
 }
 
 void analyseSection(DesignState& s) {

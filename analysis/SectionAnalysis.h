@@ -5,5 +5,8 @@
 #include "model/DesignState.h"
 
 void deriveConcrete(DesignState& s);
+// ν from γn·Nd and μ from the bending plane's design moment (kgf·cm, γn
+// applied); without it, from γn·Md.
+void formReducedForces(DesignState& s, double designMoment_kgfcm);
 void formReducedForces(DesignState& s);
 void analyseSection(DesignState& s);

@@ -46,8 +46,9 @@ void uniformCompression(DesignState& s) {
 }
 
 void zoneA(DesignState& s) {
-    // A tiny moment is designed as uniform compression.
-    if (std::fabs(s.der.Mu) < 0.005) return uniformCompression(s);
+    // No moment at all is uniform compression; a small one is searched for
+    // like any other, since the uniform-compression area need not hold it.
+    if (s.der.Mu == 0) return uniformCompression(s);
     const double delta = s.der.DPrimeRatio;
     // Bottom strain with the outermost layer at zero strain.
     searchZoneA(s, -3.5 * delta / (1 - delta), 0.2);

@@ -19,7 +19,7 @@ void recordBarVerdicts(const DetailingState& d, RuleVerdicts& v) {
 
 void tellBarAgainstSection(const RuleVerdict& v, Telling& t) {
     if (v.met) return;
-    t.brokenRule(itemLine(ruleItem(Rule::BarOneEighth)), [&] {
+    t.brokenRule(itemLine(draftItem(Rule::BarOneEighth)), [&] {
         return "Diâmetro da barra longitudinal excede o máximo permitido = 1/8 da menor "
                "dimensão. No caso " +
                t.number(v.value) + "cm > " + t.number(v.limit) + "cm";
@@ -37,7 +37,7 @@ BarChoice chooseBar(DesignState& s, Telling& t) {
         return BarChoice::NoneThickEnough;
     }
     useBar(s, i);
-    recordBarVerdicts(d, s.verdicts);
-    tellBarAgainstSection(s.verdicts[Rule::BarOneEighth], t);
+    recordBarVerdicts(d, s.verdict.rules);
+    tellBarAgainstSection(s.verdict.rules[Rule::BarOneEighth], t);
     return BarChoice::Chosen;
 }

@@ -21,7 +21,7 @@ const char* axisLimitText(LimitWording w) {
 void tell(const RuleVerdict& v, Telling& t, const char* spacing, const char* bars,
           const char* comparison, const char* limitText) {
     if (v.met) return;
-    t.brokenRule(itemLine(ruleItem(Rule::ClearSpacingBase)), [&] {
+    t.brokenRule(itemLine(draftItem(Rule::ClearSpacingBase)), [&] {
         return std::string(spacing) + bars + " = " + t.number(roundK(v.value, 1)) + "cm " +
                comparison + limitText + " = " + t.number(roundK(v.limit, 2)) + "cm";
     });
@@ -31,7 +31,7 @@ void tell(const RuleVerdict& v, Telling& t, const char* spacing, const char* bar
 void checkBarSpacing(DesignState& s, Telling& t) {
     auto& d = s.det;
     const auto& in = s.in;
-    auto& v = s.verdicts;
+    auto& v = s.verdict.rules;
     d.AxisSpacingBase = axisSpacing(in.Base, in.DPrime, in.BarsOnBase);
     d.AxisSpacingHeight = axisSpacing(in.Height, in.DPrime, in.BarsOnHeight);
     d.FreeSpacingBase = d.AxisSpacingBase - d.BarDiameter;
@@ -44,9 +44,11 @@ void checkBarSpacing(DesignState& s, Telling& t) {
     const bool aggregateGoverns = 4 * d.BarDiameter < aggregateGap_cm;
     d.MinFreeSpacing = aggregateGoverns ? aggregateGap_cm : 4 * d.BarDiameter;
     const LimitWording clear = aggregateGoverns ? LimitWording::AggregateGap : LimitWording::Plain;
+    // The item itself asks less: 20 mm, the bar and 1.2 aggregates.
+    const double itemGap_cm = std::max({2.0, d.BarDiameter, 1.2 * in.MaxAggregate});
     auto recordClear = [&](Rule rule, double gap_cm) {
         v.record(rule, !(roundK(gap_cm, 4) < roundK(d.MinFreeSpacing, 4)), gap_cm, d.MinFreeSpacing,
-                 {}, clear);
+                 {itemGap_cm}, clear);
     };
     recordClear(Rule::ClearSpacingBase, d.FreeSpacingBase);
     recordClear(Rule::ClearSpacingHeight, d.FreeSpacingHeight);

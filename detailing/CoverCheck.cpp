@@ -21,7 +21,7 @@ void stirrupOutline(DesignState& s, Telling& t) {
         return;
     }
     d.StirrupCount = 0;
-    t.brokenRule(itemLine(ruleItem(Rule::StirrupSpacing)), [&] {
+    t.brokenRule(itemLine(draftItem(Rule::StirrupSpacing)), [&] {
         return "Espaçamento dos estribos = " + t.number(d.StirrupSpacing) +
                "cm: não é possível distribuir os estribos ao longo do pilar.";
     });
@@ -80,6 +80,6 @@ bool checkCover(DesignState& s, CoverFixing fixing, NominalCoverStep nominal, Pa
                               ask, d, in, t));
     }
     stirrupOutline(s, t);
-    recordCoverVerdicts(s, s.verdicts);
+    recordCoverVerdicts(s, s.verdict.rules);
     return moved;
 }

@@ -21,21 +21,23 @@ void rechooseBarForMinimumSteel(DesignState& s, Telling& t) {
     }
     const bool passedOneEighth = !(d.BarDiameter > d.SmallerDimension / 8);
     useBar(s, i);
-    recordBarVerdicts(d, s.verdicts);
-    if (passedOneEighth) tellBarAgainstSection(s.verdicts[Rule::BarOneEighth], t);
+    recordBarVerdicts(d, s.verdict.rules);
+    if (passedOneEighth) tellBarAgainstSection(s.verdict.rules[Rule::BarOneEighth], t);
 }
 } // namespace
 
 // The minimum steel covers shrinkage, creep and accidental bending; the
 // maximum (4 % of the section outside splices, 8 % at splices) leaves room
-// for the concrete.
+// for the concrete (17.3.4.3.2).
 void checkMinMaxSteel(DesignState& s, Telling& t) {
     auto& d = s.det;
     const double Ac = s.der.Ac;
     // A steel class the run did not recognise leaves no yield strength: the
-    // share of the force is then left out rather than divided by zero.
+    // share of the force is then left out rather than divided by zero. The
+    // force is the design force, with the additional factor of small
+    // sections (13.2.3).
     const double Fyd = s.der.Fyd;
-    d.AsMin = Fyd > 0 ? 0.15 * s.in.Nd / Fyd : 0;
+    d.AsMin = Fyd > 0 ? 0.15 * (s.der.GammaN * s.in.Nd) / Fyd : 0;
     if (d.AsMin <= 0.004 * Ac) d.AsMin = 0.004 * Ac;
     d.AsMinPerBar = d.AsMin / s.lay.TotalBars;
     d.AsMax = 0.08 * Ac / 2;
@@ -44,13 +46,13 @@ void checkMinMaxSteel(DesignState& s, Telling& t) {
     // 12 x 0.8 is 9.600000000000001 in binary.
     if (roundK(s.res.AsEffective, 4) < roundK(d.AsMin, 4)) rechooseBarForMinimumSteel(s, t);
     const double as_cm2 = s.res.AsEffective;
-    s.verdicts.record(Rule::MinimumSteel, !(roundK(as_cm2, 4) < roundK(d.AsMin, 4)), as_cm2,
-                      d.AsMin);
-    s.verdicts.record(Rule::MaximumSteel, !(roundK(as_cm2, 4) > roundK(d.AsMax, 4)), as_cm2,
-                      d.AsMax);
-    const RuleVerdict& max = s.verdicts[Rule::MaximumSteel];
+    s.verdict.rules.record(Rule::MinimumSteel, !(roundK(as_cm2, 4) < roundK(d.AsMin, 4)), as_cm2,
+                           d.AsMin);
+    s.verdict.rules.record(Rule::MaximumSteel, !(roundK(as_cm2, 4) > roundK(d.AsMax, 4)), as_cm2,
+                           d.AsMax);
+    const RuleVerdict& max = s.verdict.rules[Rule::MaximumSteel];
     if (max.met) return;
-    t.brokenRule(itemLine(ruleItem(Rule::MaximumSteel)), [&] {
+    t.brokenRule(itemLine(draftItem(Rule::MaximumSteel)), [&] {
         return "A taxa de armadura excede o máximo permitido = 8,0%Ac em reigião de emendas. "
                "No caso temos " +
                formatFixed(max.value, 2, t.num) + "cm2 que é maior que " +

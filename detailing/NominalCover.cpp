@@ -18,7 +18,7 @@ void nominalCover(DetailingState& d, const Inputs& in, DetailingQuestions& ask, 
     const CoverQuestion q{"Cobrimento nominal = " + t.number(d.NominalCover) + " cm, < " +
                               t.number(roundK(aggregate_cm / 1.2, 2)) +
                               " cm (dimensão máxima do argagado graúdo / 1.2)",
-                          itemLine(ruleItem(Rule::Aggregate)),
+                          itemLine(draftItem(Rule::Aggregate)),
                           "&1 - Calcular cobrimento nominal múltiplo de 0,5",
                           CoverFix::NominalCoverForAggregate};
     if (ask.askCover(q) == CoverAnswer::Fix)

@@ -31,7 +31,7 @@ void presetStirrup(DesignState& st, double s, Telling& t) {
         t.notice("O estribo pré-definido possue diâmetro inferior ao permitido pela "
                  "norma. Será usado o valor mínimo permitido que é de " +
                      t.number(10 * d.StirrupDiameter) + "mm.",
-                 "Item " + std::string(ruleItem(Rule::StirrupDiameter)));
+                 "Item " + std::string(draftItem(Rule::StirrupDiameter)));
     } else {
         const int k = d.PresetStirrupIndex;
         useStirrup(d, d.PresetStirrupDiameter, d.PresetStirrupMass,
@@ -59,7 +59,7 @@ void manualStirrup(DetailingState& d, double s, DetailingQuestions& ask, NumberS
 void checkLargestStirrup(const DetailingState& d, Telling& t) {
     const int largest = largestStirrupIndex(d);
     if (d.StirrupIndex <= largest || !(d.StirrupDiameter > d.CatalogDiameter[largest])) return;
-    t.brokenRule(itemLine(ruleItem(Rule::LargestStirrup)), [&] {
+    t.brokenRule(itemLine(draftItem(Rule::LargestStirrup)), [&] {
         return "Diâmetro dos estribos deve ser superior à maior bitola de estribo definida pelo "
                "usuário. No caso as barras de " +
                t.number(10 * d.BarDiameter) + "mm exigem estribos de " +

@@ -16,7 +16,7 @@ int normativeStirrupIndex(const DetailingState& d) {
 }
 
 // Closer stirrups for bars that buckle sooner: slender bars of mild steel
-// (24 φ) and of CA-50 (12 φ); CA-60 has no such limit.
+// (24 φ) and of CA-50 and CA-60 (12 φ).
 double plainStirrupSpacing(const DesignState& st) {
     const auto& d = st.det;
     double s = d.SmallerDimension < 20 ? Int(d.SmallerDimension) : 20;
@@ -51,7 +51,7 @@ int stirrupIndexOf(const DetailingState& d, double diameter_cm) {
 void recordStirrupVerdicts(DesignState& st, double s_cm) {
     const auto& d = st.det;
     const Choices& c = st.in.choices;
-    auto& v = st.verdicts;
+    auto& v = st.verdict.rules;
     const double ruleStirrup_cm = d.CatalogDiameter[d.StirrupIndex];
     // A thinner stirrup picked in "Escolha dos estribos" is one the dialog
     // offers for stirrups of the bars' steel.

@@ -79,7 +79,8 @@ void tieBaseFaceBars(DesignState& s) {
     d.AxisSpacingBase = axisSpacing(in.Base, in.DPrime, in.BarsOnBase);
     d.ColumnTieCount = markTies(d.ColumnTieFlag, barsOnFace(in.BarsOnBase), d.AxisSpacingBase,
                                 d.StirrupDiameter, d.MiddleColumn);
-    recordTies(s.verdicts, Rule::TiesBase, d.AxisSpacingBase, d.StirrupDiameter, d.ColumnTieCount);
+    recordTies(s.verdict.rules, Rule::TiesBase, d.AxisSpacingBase, d.StirrupDiameter,
+               d.ColumnTieCount);
 }
 
 void tieHeightFaceBars(DesignState& s) {
@@ -89,5 +90,6 @@ void tieHeightFaceBars(DesignState& s) {
     d.RowTieCount =
         static_cast<float>(markTies(d.RowTieFlag, barsOnFace(in.BarsOnHeight), d.AxisSpacingHeight,
                                     d.StirrupDiameter, d.MiddleRow));
-    recordTies(s.verdicts, Rule::TiesHeight, d.AxisSpacingHeight, d.StirrupDiameter, d.RowTieCount);
+    recordTies(s.verdict.rules, Rule::TiesHeight, d.AxisSpacingHeight, d.StirrupDiameter,
+               d.RowTieCount);
 }

@@ -5,13 +5,13 @@
 // Every procedure reads and writes these fields; the main window owns one
 // instance for the life of the program and each search worker copies it.
 #include "model/Flags.h"
-#include "model/RuleVerdicts.h"
 #include "model/fields/AnalysisState.h"
 #include "model/fields/CheckState.h"
 #include "model/fields/DetailingState.h"
 #include "model/fields/DrawingState.h"
 #include "model/fields/SearchState.h"
 #include "model/fields/SecondOrderState.h"
+#include "model/fields/VerdictState.h"
 
 #include "model/Vocabulary.h"
 
@@ -45,6 +45,8 @@ struct Choices {
     bool SameSteel = false;       // "Mesmo tipo de aço": thinner stirrups spaced closer
     bool AutomaticDPrime = false; // d' follows the cover and the fixes change it
     bool AutomaticScale = false;  // the drawing scale fits the frame
+    // The minimum first-order moment of item 11.3.3.4.3 in both directions.
+    bool MinimumMoment = true;
 };
 
 struct Inputs {
@@ -66,6 +68,10 @@ struct Inputs {
     double MaxBarsOnHeight = 0;
     std::string UnitName;
     double UnitFactor = 0;
+    // The unit boxes of Nd and Md as the inputs were read, for the texts of
+    // the run: their names as shown and their factors into kgf and kgf·cm.
+    std::string ForceUnit, MomentUnit;
+    double ForceUnitFactor = 0, MomentUnitFactor = 0;
     Choices choices;
     SecondOrderInputs SecondOrder;
 };
@@ -83,6 +89,9 @@ struct Derived {
     double GammaN = 0;
     double Nu = 0;
     double Mu = 0;
+    // The bending plane's design moment the reduced moment is formed from:
+    // γn·Md, or the minimum moment where it governs (kgf·cm, signed).
+    double DesignMd = 0;
 };
 
 // Layers are numbered 1..BarsOnHeight; index 0 is unused so that the arrays
@@ -99,7 +108,10 @@ struct Results {
     ZoneKind ZoneCode = ZoneKind::Unset;
     double Rho = 0;
     double AsCalc = 0;
-    double AsTheoretical = 0;
+    double AsTheoretical = 0; // the zone method's area
+    // The least area, on the bars of the arrangement, that holds every design
+    // point: the zone method's area when it does. Shown as "Teórica".
+    double AsRequired = 0;
     double AsPerBarCalc = 0;
     double AsPerBar = 0;
     double AsEffective = 0;
@@ -133,7 +145,7 @@ struct DesignState {
     SearchState srch;
     SecondOrderState secondOrder;
     CheckState check;
-    RuleVerdicts verdicts; // of the last pass, and the concrete class of the inputs
+    VerdictState verdict;
     std::string InputFileName;
     double DPrimeEstimate = 0;
 };

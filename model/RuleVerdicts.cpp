@@ -12,8 +12,9 @@ std::string_view ruleItem(Rule r) {
     case Rule::LargestBar:
         return "";
     case Rule::MinimumSteel:
+        return "17.3.5.3.1";
     case Rule::MaximumSteel:
-        return "17.3.4.3.2";
+        return "17.3.5.3.2";
     case Rule::ClearSpacingBase:
     case Rule::ClearSpacingHeight:
     case Rule::AxisSpacingBase:
@@ -37,6 +38,11 @@ std::string_view ruleItem(Rule r) {
     return "";
 }
 
-std::string itemLine(std::string_view number) {
-    return "Item " + std::string(number) + " do Projeto de revisão da NB1 / 2001";
+std::string_view draftItem(Rule r) {
+    if (r == Rule::MinimumSteel || r == Rule::MaximumSteel) return "17.3.4.3.2";
+    return ruleItem(r);
+}
+
+std::string itemLine(std::string_view draftNumber) {
+    return "Item " + std::string(draftNumber) + " do Projeto de revisão da NB1 / 2001";
 }

@@ -75,9 +75,14 @@ struct RuleVerdicts {
     }
 };
 
-// The item of the standard a rule applies, as "18.4.2.2"; empty for a limit
+// The item of NBR 6118:2003 a rule applies, as "18.4.2.2"; empty for a limit
 // of the engineer's own.
 std::string_view ruleItem(Rule r);
 
+// The same item as the program's messages cite it, by the revision project of
+// NB1 (2001) the program was written to: "17.3.4.3.2" for the minimum and
+// maximum steel, which NBR 6118:2003 numbers 17.3.5.3.
+std::string_view draftItem(Rule r);
+
 // The item line of a message: "Item 18.4.2.2 do Projeto de revisão da NB1 / 2001".
-std::string itemLine(std::string_view number);
+std::string itemLine(std::string_view draftNumber);

@@ -24,7 +24,7 @@ const char* checkOf(Rule r) {
     case Rule::MinimumBarDiameter:
         return "Diâmetro mínimo da barra longitudinal";
     case Rule::LargestBar:
-        return "Maior bitola definida pelo usuário";
+        return "Maior bitola admitida no projeto (\"Outros valores\")";
     case Rule::BarOneEighth:
         return "Diâmetro máximo da barra longitudinal (1/8 da menor dimensão)";
     case Rule::MinimumSteel:
@@ -50,7 +50,7 @@ const char* checkOf(Rule r) {
     case Rule::ThinnerStirrup:
         return "Estribo mais fino, do mesmo tipo de aço das barras";
     case Rule::LargestStirrup:
-        return "Maior estribo definido pelo usuário";
+        return "Maior estribo admitido no projeto (\"Outros valores\")";
     case Rule::StirrupSpacing:
         return "Espaçamento dos estribos";
     case Rule::TiesBase:
@@ -76,7 +76,7 @@ std::pair<std::string, std::string> limitAndValue(Rule r, const RuleVerdict& v, 
     case Rule::BarOneEighth:
         return {"φ ≤ " + t.g(v.terms[0]) + "/8 = " + t.mm(v.limit), t.mm(v.value)};
     case Rule::MinimumSteel:
-        return {"As,ef ≥ As,mín = máx(" + t.g(0.15) + "·Nd/fyd; " + t.g(0.4) +
+        return {"As,ef ≥ As,mín = máx(" + t.g(0.15) + "·γn·Nd/fyd; " + t.g(0.4) +
                     "%·Ac) = " + t.f(v.limit, 2) + " cm²",
                 t.f(v.value, 2) + " cm²"};
     case Rule::MaximumSteel:
@@ -84,10 +84,14 @@ std::pair<std::string, std::string> limitAndValue(Rule r, const RuleVerdict& v, 
                 t.f(v.value, 2) + " cm²"};
     case Rule::ClearSpacingBase:
     case Rule::ClearSpacingHeight:
-        return {(v.wording == LimitWording::AggregateGap
-                     ? "a ≥ " + t.g(2.4) + "·dmáx (fora das emendas) = "
-                     : std::string("a ≥ 4·φ = ")) +
-                    t.cm(v.limit),
+        // The program asks more than the item: its own criterion, stated as
+        // such beside the item's limit.
+        return {"critério do programa, mais rigoroso que o item: " +
+                    (v.wording == LimitWording::AggregateGap
+                         ? "a ≥ " + t.g(2.4) + "·dmáx (fora das emendas) = "
+                         : std::string("a ≥ 4·φ = ")) +
+                    t.cm(v.limit) + " (item 18.4.2.2: a ≥ máx(20 mm; φ; " + t.g(1.2) +
+                    "·dmáx) = " + t.cm(v.terms[0]) + ")",
                 t.cm(v.value)};
     case Rule::AxisSpacingBase:
     case Rule::AxisSpacingHeight:

@@ -25,7 +25,8 @@ class AnswerKeeper : public DetailingQuestions {
 bool isWallColumn(RunContext& r) {
     RuleVerdicts scratch;
     const SectionSides sides = additionalLoadFactor(r.s.in.Base, r.s.in.Height, scratch);
-    if (sides.wall) r.ui.showMessage(wallMessage(sides, r.num), itemLine(ruleItem(Rule::NotAWall)));
+    if (sides.wall)
+        r.ui.showMessage(wallMessage(sides, r.num), itemLine(draftItem(Rule::NotAWall)));
     return sides.wall;
 }
 

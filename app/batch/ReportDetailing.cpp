@@ -18,7 +18,7 @@ QJsonArray tiedPositions(const TieFlags& flags, double bars) {
 // The verdicts of the rules the run applied, as the memorial lists them.
 QJsonArray rules(const RunContext& r) {
     QJsonArray a;
-    for (const RuleRow& row : ruleRows(r.s.verdicts, r.num)) {
+    for (const RuleRow& row : ruleRows(r.s.verdict.rules, r.num)) {
         QJsonObject o;
         o["check"] = QString::fromStdString(row.check);
         o["item"] = QString::fromStdString(row.item);

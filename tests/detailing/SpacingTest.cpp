@@ -22,8 +22,8 @@ TEST(BarSpacing, ClearAndAxisLimitsWithTheirWords) {
         EXPECT_DOUBLE_EQ(b.s.det.MinFreeSpacing, c.minFree);
         EXPECT_DOUBLE_EQ(b.s.det.MaxAxisSpacing, c.maxAxis);
         // The verdicts name the limit each check was held to.
-        EXPECT_DOUBLE_EQ(b.s.verdicts[Rule::ClearSpacingBase].limit, c.minFree);
-        EXPECT_DOUBLE_EQ(b.s.verdicts[Rule::AxisSpacingHeight].limit, c.maxAxis);
+        EXPECT_DOUBLE_EQ(b.s.verdict.rules[Rule::ClearSpacingBase].limit, c.minFree);
+        EXPECT_DOUBLE_EQ(b.s.verdict.rules[Rule::AxisSpacingHeight].limit, c.maxAxis);
     }
 }
 
@@ -85,11 +85,11 @@ TEST(BarSpacing, FourMessagesInOrder) {
     EXPECT_EQ(b.s.run.ErrorFlag, Flag::Yes);
     for (const Rule r : {Rule::ClearSpacingBase, Rule::ClearSpacingHeight, Rule::AxisSpacingBase,
                          Rule::AxisSpacingHeight}) {
-        EXPECT_TRUE(b.s.verdicts[r].applied);
-        EXPECT_FALSE(b.s.verdicts[r].met);
+        EXPECT_TRUE(b.s.verdict.rules[r].applied);
+        EXPECT_FALSE(b.s.verdict.rules[r].met);
     }
-    EXPECT_DOUBLE_EQ(b.s.verdicts[Rule::ClearSpacingBase].value, 88.75);
-    EXPECT_DOUBLE_EQ(b.s.verdicts[Rule::AxisSpacingBase].value, 90);
+    EXPECT_DOUBLE_EQ(b.s.verdict.rules[Rule::ClearSpacingBase].value, 88.75);
+    EXPECT_DOUBLE_EQ(b.s.verdict.rules[Rule::AxisSpacingBase].value, 90);
 }
 
 TEST(BarSpacing, OverlappingBarsRoundDownAndTheTwinOnlyFlags) {
