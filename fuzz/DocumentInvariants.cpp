@@ -148,12 +148,23 @@ std::vector<std::string> typedTexts(const FormState& f) {
     return t;
 }
 
+bool letterAt(const std::string& text, size_t at) {
+    if (at >= text.size()) return false;
+    const unsigned char c = text[at];
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0x80;
+}
+
+// Only where the typed text stands as a word of its own: a typed "o" is no
+// reason to read "não informado" as "nã infrmad".
 std::string withoutTyped(std::string text, const std::vector<std::string>& typed) {
     for (const std::string& t : typed)
         // A mark that is no letter, so no word is joined, and the search goes
         // on after it (a typed blank would otherwise be found for ever).
-        for (size_t at = 0; (at = text.find(t, at)) != std::string::npos; ++at)
-            text.replace(at, t.size(), "\x01");
+        for (size_t at = 0; (at = text.find(t, at)) != std::string::npos; ++at) {
+            const bool inWord = (letterAt(t, 0) && at > 0 && letterAt(text, at - 1)) ||
+                                (letterAt(t, t.size() - 1) && letterAt(text, at + t.size()));
+            if (!inWord) text.replace(at, t.size(), "\x01");
+        }
     return text;
 }
 
