@@ -6,10 +6,13 @@ const std::string kNoBarThickEnough = "Diâmetro das barras longitudinais devem 
                                       "maior bitola definida pelo usuário.";
 
 void recordBarVerdicts(const DetailingState& d, RuleVerdicts& v) {
+    // The bar, 10 mm and the largest bar allowed are diameters of the
+    // catalogue, at least a millimetre apart: compared as they are, they
+    // compare as they would at four decimals.
     const double bar_cm = d.BarDiameter;
-    v.record(Rule::MinimumBarDiameter, !(roundK(bar_cm, 4) < roundK(1.0, 4)), bar_cm, 1.0);
+    v.record(Rule::MinimumBarDiameter, !(bar_cm < 1.0), bar_cm, 1.0);
     const double largest_cm = d.CatalogDiameter[largestBarIndex(d)];
-    v.record(Rule::LargestBar, !(roundK(bar_cm, 4) > roundK(largest_cm, 4)), bar_cm, largest_cm);
+    v.record(Rule::LargestBar, !(bar_cm > largest_cm), bar_cm, largest_cm);
     // A bar thicker than 1/8 of the smaller side would not let the concrete
     // surround it properly in a thin section.
     const double oneEighth_cm = d.SmallerDimension / 8;

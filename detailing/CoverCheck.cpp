@@ -27,15 +27,23 @@ void stirrupOutline(DesignState& s, Telling& t) {
     });
 }
 
+// The two checks of the cover, each at four decimals, as they stand.
+struct CoverShort {
+    bool nominal; // the effective cover under the nominal one
+    bool bars;    // the bars' cover under their diameter
+};
+CoverShort coverShort(const DetailingState& d) {
+    return {roundK(d.NominalCover, 4) > roundK(d.EffectiveCover, 4),
+            roundK(d.EffectiveCover + d.StirrupDiameter, 4) < roundK(d.BarDiameter, 4)};
+}
+
 // The verdicts of the cover as the fixes left it.
-void recordCoverVerdicts(const DesignState& s, RuleVerdicts& v) {
+void recordCoverVerdicts(const DesignState& s, CoverShort found, RuleVerdicts& v) {
     const auto& d = s.det;
     const double cover_cm = d.EffectiveCover, nominal_cm = d.NominalCover;
     const double barCover_cm = cover_cm + d.StirrupDiameter;
-    v.record(Rule::EffectiveCover, !(roundK(nominal_cm, 4) > roundK(cover_cm, 4)), cover_cm,
-             nominal_cm);
-    v.record(Rule::BarCover, !(roundK(barCover_cm, 4) < roundK(d.BarDiameter, 4)), barCover_cm,
-             d.BarDiameter);
+    v.record(Rule::EffectiveCover, !found.nominal, cover_cm, nominal_cm);
+    v.record(Rule::BarCover, !found.bars, barCover_cm, d.BarDiameter);
     const double aggregate_cm = s.in.MaxAggregate, passes_cm = 1.2 * nominal_cm;
     v.record(Rule::Aggregate, !(roundK(aggregate_cm, 4) > roundK(passes_cm, 4)), aggregate_cm,
              passes_cm);
@@ -56,7 +64,9 @@ bool checkCover(DesignState& s, CoverFixing fixing, NominalCoverStep nominal, Pa
         if (dPrimeMoved) ask.dPrimeMoved(in.DPrime);
         moved |= dPrimeMoved;
     };
-    if (roundK(d.NominalCover, 4) > roundK(d.EffectiveCover, 4)) {
+    const double cover_cm = d.EffectiveCover, nominal_cm = d.NominalCover;
+    CoverShort found{roundK(nominal_cm, 4) > roundK(cover_cm, 4), false};
+    if (found.nominal) {
         if (fixing == CoverFixing::Apply)
             fixed(fixDPrimeForNominalCover(d, in));
         else
@@ -68,7 +78,8 @@ bool checkCover(DesignState& s, CoverFixing fixing, NominalCoverStep nominal, Pa
                 ask, d, in, t));
     }
     // The bars themselves need a cover not below their diameter.
-    if (roundK(d.EffectiveCover + d.StirrupDiameter, 4) < roundK(d.BarDiameter, 4)) {
+    found.bars = roundK(d.EffectiveCover + d.StirrupDiameter, 4) < roundK(d.BarDiameter, 4);
+    if (found.bars) {
         if (fixing == CoverFixing::Apply)
             fixed(fixDPrimeForBarCover(d, in));
         else
@@ -80,6 +91,8 @@ bool checkCover(DesignState& s, CoverFixing fixing, NominalCoverStep nominal, Pa
                               ask, d, in, t));
     }
     stirrupOutline(s, t);
-    recordCoverVerdicts(s, s.verdict.rules);
+    // A fix changes the covers: the checks then stand again on what it left.
+    if (!(d.EffectiveCover == cover_cm && d.NominalCover == nominal_cm)) found = coverShort(d);
+    recordCoverVerdicts(s, found, s.verdict.rules);
     return moved;
 }

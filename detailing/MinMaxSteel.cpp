@@ -44,12 +44,15 @@ void checkMinMaxSteel(DesignState& s, Telling& t) {
     // Both limits compared at four decimals, so an area exactly at a limit
     // passes: twelve 10 mm bars in 240 cm² are 9.6 cm², exactly 4 %, though
     // 12 x 0.8 is 9.600000000000001 in binary.
-    if (roundK(s.res.AsEffective, 4) < roundK(d.AsMin, 4)) rechooseBarForMinimumSteel(s, t);
+    const double min4 = roundK(d.AsMin, 4);
+    double as4 = roundK(s.res.AsEffective, 4);
+    if (as4 < min4) {
+        rechooseBarForMinimumSteel(s, t);
+        as4 = roundK(s.res.AsEffective, 4);
+    }
     const double as_cm2 = s.res.AsEffective;
-    s.verdict.rules.record(Rule::MinimumSteel, !(roundK(as_cm2, 4) < roundK(d.AsMin, 4)), as_cm2,
-                           d.AsMin);
-    s.verdict.rules.record(Rule::MaximumSteel, !(roundK(as_cm2, 4) > roundK(d.AsMax, 4)), as_cm2,
-                           d.AsMax);
+    s.verdict.rules.record(Rule::MinimumSteel, !(as4 < min4), as_cm2, d.AsMin);
+    s.verdict.rules.record(Rule::MaximumSteel, !(as4 > roundK(d.AsMax, 4)), as_cm2, d.AsMax);
     const RuleVerdict& max = s.verdict.rules[Rule::MaximumSteel];
     if (max.met) return;
     t.brokenRule(itemLine(draftItem(Rule::MaximumSteel)), [&] {

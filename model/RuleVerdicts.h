@@ -69,9 +69,9 @@ struct RuleVerdicts {
     // Every rule of the detailing not yet reached: a pass starts so. The
     // concrete class, judged once with the inputs, is kept.
     void startPass() {
-        const RuleVerdict concrete = (*this)[Rule::ConcreteClass];
-        rules = {};
-        (*this)[Rule::ConcreteClass] = concrete;
+        const bool concrete = (*this)[Rule::ConcreteClass].applied;
+        for (RuleVerdict& v : rules) v.applied = false;
+        (*this)[Rule::ConcreteClass].applied = concrete;
     }
 };
 
