@@ -36,7 +36,6 @@ struct DetailingState {
     double FreeSpacingHeight = 0;
     double MinFreeSpacing = 0;
     double MaxAxisSpacing = 0;
-    std::string SpacingLimitText;
 
     // Cover and stirrup outline.
     double CoverTolerance = 0;
