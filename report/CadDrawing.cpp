@@ -1,7 +1,7 @@
 #include "report/CadDrawing.h"
 
+#include "model/Flags.h"
 #include "report/BarSchedule.h"
-#include "state/Flags.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "report/DxfWriter.h"
 
-#include "state/Cp1252.h"
+#include "files/Cp1252.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,8 @@
 #include "run/CapacityCheck.h"
 
-#include "state/Numbers.h"
-#include "state/Vocabulary.h"
+#include "model/Flags.h"
+#include "model/Numbers.h"
+#include "model/Vocabulary.h"
 
 #include <cmath>
 

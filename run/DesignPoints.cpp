@@ -1,9 +1,9 @@
 #include "run/DesignPoints.h"
 
 #include "detailing/Catalogue.h"
+#include "model/Numbers.h"
 #include "run/CapacityCheck.h"
 #include "slenderness/Slenderness.h"
-#include "state/Numbers.h"
 
 #include <cmath>
 

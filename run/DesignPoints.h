@@ -6,8 +6,8 @@
 // check of the adopted arrangement against every point. Units: cm, cm², kgf,
 // kgf·cm; forces with γn.
 #include "capacity/Capacity.h"
-#include "state/DesignState.h"
-#include "state/Numbers.h"
+#include "model/DesignState.h"
+#include "model/Numbers.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "run/SecondOrder.h"
 
-#include "state/Flags.h"
-#include "state/Messages.h"
+#include "model/Flags.h"
+#include "run/Messages.h"
 
 #include <charconv>
 #include <cmath>

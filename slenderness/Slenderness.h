@@ -9,9 +9,9 @@
 // multiplied by the additional factor γn, as the run applies it. Moments are
 // signed by the face they tension: M1d,A and M1d,B of the same sign tension
 // the same face (single curvature).
-#include "state/Numbers.h"
+#include "model/Numbers.h"
 // The method, the result and its notices are fields of the design state.
-#include "state/fields/SecondOrderState.h"
+#include "model/fields/SecondOrderState.h"
 
 #include <optional>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-#include "state/FormState.h"
+#include "model/FormState.h"
 
 #include <QDialog>
 #include <array>

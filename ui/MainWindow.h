@@ -1,10 +1,10 @@
 #pragma once
+#include "model/DesignState.h"
+#include "model/FormState.h"
 #include "report/CadDrawing.h"
 #include "report/Memorial.h"
 #include "report/RunLog.h"
-#include "state/DesignState.h"
-#include "state/FormState.h"
-#include "state/RunContext.h"
+#include "run/RunContext.h"
 #include "ui/QtDialogs.h"
 #include "ui/RecentFiles.h"
 

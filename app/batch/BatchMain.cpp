@@ -3,14 +3,15 @@
 #include "app/batch/Hooks.h"
 #include "app/batch/Report.h"
 #include "app/batch/ScriptedDialogs.h"
+#include "files/IdentificationText.h"
+#include "files/InputFile.h"
+#include "model/Numbers.h"
 #include "report/BarSchedule.h"
 #include "report/Memorial.h"
 #include "report/MemorialChecks.h"
 #include "report/RunLog.h"
 #include "run/CalculationRun.h"
-#include "state/IdentificationText.h"
-#include "state/InputFile.h"
-#include "state/Numbers.h"
+#include "run/InputLoading.h"
 #include "ui/paint/PdfDate.h"
 #include "ui/paint/QtTextMeasure.h"
 
@@ -189,7 +190,7 @@ int runBatch(int argc, char** argv) {
                   obra,         pilar,   pavimento,    responsavel, crea,         save,
                   progress,     diagram, le,           leBase,      m1dA,         m1dB,
                   transverse,   kappa,   secondOrder,  drawing,     dxfScale,     drawingDpi,
-                  drawingWidth, art,     stirrupSteel, lap,    minimumMoment});
+                  drawingWidth, art,     stirrupSteel, lap,         minimumMoment});
     p.addPositionalArgument("arquivo", "Arquivo de valores (39 linhas e as opcionais).",
                             "[arquivo]");
     if (!p.parse(QCoreApplication::arguments())) {

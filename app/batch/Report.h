@@ -2,7 +2,7 @@
 // The batch tool's report: each part of the program adds its own fields to
 // the one JSON object.
 #include "app/batch/ScriptedDialogs.h"
-#include "state/RunContext.h"
+#include "run/RunContext.h"
 
 #include <QJsonObject>
 

@@ -1,7 +1,8 @@
 #include "app/batch/Report.h"
 
 #include "detailing/Ties.h"
-#include "state/Flags.h"
+#include "model/Flags.h"
+#include "report/RuleRows.h"
 
 #include <QJsonArray>
 
@@ -11,6 +12,21 @@ QJsonArray tiedPositions(const TieFlags& flags, double bars) {
     const int n = barsOnFace(bars);
     for (int i = 1; i <= n; ++i)
         if (flags[i] == Flag::Yes) a.append(i);
+    return a;
+}
+
+// The verdicts of the rules the run applied, as the memorial lists them.
+QJsonArray rules(const RunContext& r) {
+    QJsonArray a;
+    for (const RuleRow& row : ruleRows(r.s.verdict.rules, r.num)) {
+        QJsonObject o;
+        o["check"] = QString::fromStdString(row.check);
+        o["item"] = QString::fromStdString(row.item);
+        o["limit"] = QString::fromStdString(row.limit);
+        o["value"] = QString::fromStdString(row.value);
+        o["met"] = row.met;
+        a.append(o);
+    }
     return a;
 }
 } // namespace
@@ -45,4 +61,5 @@ void reportDetailing(QJsonObject& o, const RunContext& r) {
         if (r.form.diameterHighlighted[i]) box = i;
     o["highlighted_diameter_box"] = box;
     o["passes"] = r.s.run.passes;
+    o["rules"] = rules(r);
 }

@@ -3,8 +3,8 @@
 // run only, only above 0,5 % of the moment designed for, the Md box keeps what
 // was typed unless "Usar este Md" writes it back, once.
 #include "run/CalculationRun.h"
-#include "support/Column.h"
 #include "run/SecondOrder.h"
+#include "support/Column.h"
 
 #include <gtest/gtest.h>
 
@@ -37,9 +37,12 @@ struct Shown {
 Shown shown(const ColumnRun& x) {
     Shown s;
     const FormState& f = x.f;
-    for (const TextBox* b : {&f.resultSteelMinimum, &f.resultSteelTheoretical, &f.resultSteelEffective, &f.resultSteelMinimumPerBar, &f.resultSteelTheoreticalPerBar, &f.resultSteelEffectivePerBar,
-                             &f.resultSteelWeight, &f.resultNominalCover, &f.resultEffectiveCover, &f.resultZone, &f.resultBetaX, &f.resultNeutralAxisDepth,
-                             &f.status, &f.dPrime, &f.barsAlongBase, &f.barsAlongHeight, &f.scale, &f.md})
+    for (const TextBox* b :
+         {&f.resultSteelMinimum, &f.resultSteelTheoretical, &f.resultSteelEffective,
+          &f.resultSteelMinimumPerBar, &f.resultSteelTheoreticalPerBar,
+          &f.resultSteelEffectivePerBar, &f.resultSteelWeight, &f.resultNominalCover,
+          &f.resultEffectiveCover, &f.resultZone, &f.resultBetaX, &f.resultNeutralAxisDepth,
+          &f.status, &f.dPrime, &f.barsAlongBase, &f.barsAlongHeight, &f.scale, &f.md})
         s.boxes.push_back(b->text);
     s.status = f.statusBackColour;
     for (const auto& m : x.ui.messages) s.messages.push_back(m.text + " | " + m.item);

@@ -169,8 +169,8 @@ TEST(Verdict, RessalvaOfTableSevenOneWithoutADialog) {
     EXPECT_EQ(x.s.verdict.ressalva, ressalva);
     ASSERT_EQ(x.ui.notes.size(), 1u);
     EXPECT_EQ(x.ui.notes[0], "fck = 20 MPa é menor que o concreto mínimo da classe de "
-                            "agressividade II — " +
-                                ressalva + ".");
+                             "agressividade II — " +
+                                 ressalva + ".");
     ASSERT_EQ(x.s.verdict.notices.size(), 1u);
     EXPECT_EQ(x.s.verdict.notices[0].source, "durabilidade");
     EXPECT_EQ(x.s.verdict.notices[0].text, x.ui.notes[0]);
