@@ -5,6 +5,7 @@
 #include "report/DxfWriter.h"
 #include "report/Memorial.h"
 #include "report/MemorialChecks.h"
+#include "report/MemorialWording.h"
 #include "report/NominalMasses.h"
 #include "report/RunLog.h"
 #include "run/InteractionDiagram.h"
@@ -142,6 +143,10 @@ std::vector<std::string> typedTexts(const FormState& f) {
                                f.identification.obra,
                                f.identification.pilar,
                                f.identification.pavimento};
+    // The memorial echoes them in its own style too ("9.5" as "9,5", "KN" as "kN").
+    for (size_t i = 0, n = t.size(); i < n; ++i)
+        for (const std::string& styled : {withDecimalComma(t[i]), memorialText(t[i])})
+            if (styled != t[i]) t.push_back(styled);
     std::erase_if(t, [](const std::string& x) { return x.empty(); });
     // Longest first, so that a text inside another goes with it.
     std::sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
