@@ -29,33 +29,20 @@ void deriveSteelValues(RunContext& r) {
     s.der.SigmaS2 = steelStress(s, 2);
 }
 
-double steelStress(const DesignState& s, double strain) {
-    const double fyd = s.der.Fyd;
-    const double es = s.in.Es;
-    const double e = std::fabs(strain);
-    double sigma;
-    if (!s.an.SteelLawB) {
-        sigma = e >= s.der.EpsYd ? fyd : es * e / 1000;
-    } else if (e <= 0.7 * fyd * 1000 / es) {
-        sigma = es * e / 1000;
-    } else if (e >= s.der.EpsYd) {
-        sigma = fyd;
-    } else if (const double k = 45 * (fyd * fyd); !(k > 0 && std::isfinite(k))) {
-        // A design yield stress whose square leaves the double range (an absurd
-        // GammaS from a file): the quadratic has no usable coefficient, and the
-        // curve between 0.7 fyd and fyd is taken as fyd.
-        sigma = fyd;
-    } else {
-        // Curved part: e/1000 = sigma/Es + (sigma/fyd - 0.7)^2 / 45, solved for
-        // its larger root. The constant term is a single-precision value, as the
-        // stresses of the curved part have always been computed.
-        const double a = 1 / k;
-        const double b = 1.4 / (45 * fyd) - 1 / es;
-        const float c = float(0.49 / 45 - e / 1000);
-        const double disc = b * b - 4 * a * c;
-        sigma = (b + std::sqrt(disc > 0 ? disc : 0)) / (2 * a);
-    }
-    if (strain > 0) return sigma;
-    if (strain < 0) return -sigma;
-    return 0;
+double lawBCurvedStress(const SteelLawValues& law, double e) {
+    const double fyd = law.fyd_kgfcm2;
+    const double es = law.es_kgfcm2;
+    // A design yield stress whose square leaves the double range (an absurd
+    // GammaS from a file): the quadratic has no usable coefficient, and the
+    // curve between 0.7 fyd and fyd is taken as fyd.
+    const double k = 45 * (fyd * fyd);
+    if (!(k > 0 && std::isfinite(k))) return fyd;
+    // e/1000 = sigma/Es + (sigma/fyd - 0.7)^2 / 45, solved for its larger
+    // root. The constant term is a single-precision value, as the stresses of
+    // the curved part have always been computed.
+    const double a = 1 / k;
+    const double b = 1.4 / (45 * fyd) - 1 / es;
+    const float c = float(0.49 / 45 - e / 1000);
+    const double disc = b * b - 4 * a * c;
+    return (b + std::sqrt(disc > 0 ? disc : 0)) / (2 * a);
 }

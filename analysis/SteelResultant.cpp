@@ -20,45 +20,76 @@ namespace {
 int layerCount(const DesignState& s) {
     return std::clamp<int>(s.in.BarsOnHeight, 0, kMaxBarsPerFace);
 }
+
+// The ultimate state with the relative neutral-axis depth bx gives the layer
+// at relative depth y the strain (bx - y) * perDepth (per mille), perDepth
+// worked out once per state: pivot C above the section (2 per mille at 3/7 of
+// the height), pivot B (3.5 at the compressed face) down to the depth of
+// domains 2/3, pivot A (-10 at the outermost layer) below it.
+struct StrainLine {
+    double bx, perDepth;
+    double at(double y) const { return (bx - y) * perDepth; }
+};
+
+StrainLine strainLineOf(double bx, double delta) {
+    const double bx23 = 3.5 * (1 - delta) / 13.5;
+    if (bx > 1) return {bx, 14 / (7 * bx - 3)};
+    if (bx > bx23) return {bx, 3.5 / bx};
+    return {bx, 10 / ((1 - delta) - bx)};
+}
+
+// Sums over the layers of the stress and of its moment about the compressed
+// face, each weighted by the layer's share of the bars.
+struct LayerSums {
+    double k1 = 0, k2 = 0;
+};
+
+// One pass over the layers: strain, stress, and their shares of the force and
+// of its moment. The law's magnitude is resolved once per call, not once per
+// layer, and the sums are divided by the bar count once; nothing is stored
+// per layer.
+template <class Magnitude>
+LayerSums layerSums(const Layers& lay, int n, StrainLine line, double total, Magnitude magnitude) {
+    double force = 0, moment = 0;
+    for (int i = 1; i <= n; ++i) {
+        const double y = lay.LayerDepthRatio[i];
+        const double eps = line.at(y);
+        const double sigma = withSignOf(eps, magnitude(std::fabs(eps)));
+        moment += y * lay.LayerBarCount[i] * sigma;
+        force += sigma * lay.LayerBarCount[i];
+    }
+    return {force / total, moment / total};
+}
+
+LayerSums layerSums(const DesignState& s, double total) {
+    const SteelLawValues law = steelLawOf(s);
+    const StrainLine line = strainLineOf(s.an.BetaX, s.der.DPrimeRatio);
+    const int n = layerCount(s);
+    if (law.lawB)
+        return layerSums(s.lay, n, line, total, [&law](double e) { return lawBStress(law, e); });
+    return layerSums(s.lay, n, line, total, [&law](double e) { return lawAStress(law, e); });
+}
 } // namespace
 
 void layerStrainsAndStresses(DesignState& s) {
-    const auto& a = s.an;
     auto& lay = s.lay;
-    const double delta = s.der.DPrimeRatio;
-    const double bx23 = 3.5 * (1 - delta) / 13.5;
-    const double bx = a.BetaX;
+    const SteelLawValues law = steelLawOf(s);
+    const StrainLine line = strainLineOf(s.an.BetaX, s.der.DPrimeRatio);
     const int n = layerCount(s);
     for (int i = 1; i <= n; ++i) {
-        const double y = lay.LayerDepthRatio[i];
-        double eps;
-        if (bx > 1)
-            eps = 14 * (bx - y) / (7 * bx - 3);
-        else if (bx > bx23)
-            eps = 3.5 * (bx - y) / bx;
-        else
-            eps = 10 * (bx - y) / ((1 - delta) - bx);
-        lay.StrainArg[i] = eps;
-        lay.StressRes[i] = steelStress(s, eps);
+        lay.StrainArg[i] = line.at(lay.LayerDepthRatio[i]);
+        lay.StressRes[i] = steelStress(law, lay.StrainArg[i]);
     }
 }
 
 void steelResultant(DesignState& s) {
     auto& a = s.an;
-    const auto& lay = s.lay;
-    a.K2 = 0;
-    a.K1 = 0;
-    layerStrainsAndStresses(s);
     // Without bars (input checks refuse fewer than two on a face) there is no
     // steel resultant to divide among them.
-    const double total = lay.TotalBars;
-    const int n = total > 0 ? layerCount(s) : 0;
-    for (int i = 1; i <= n; ++i) {
-        const double y = lay.LayerDepthRatio[i];
-        const double sigma = lay.StressRes[i];
-        a.K2 += y * lay.LayerBarCount[i] * sigma / total;
-        a.K1 += sigma * lay.LayerBarCount[i] / total;
-    }
+    const bool bars = s.lay.TotalBars > 0;
+    const LayerSums k = layerSums(s, bars ? s.lay.TotalBars : 1);
+    a.K1 = bars ? k.k1 : 0;
+    a.K2 = bars ? k.k2 : 0;
     if (std::fabs(a.K1) <= s.in.Precision) {
         // No net steel force: its position is undefined, Kappa keeps the
         // value of the previous state.

@@ -43,7 +43,6 @@ void record(DesignState& s, double depth, DepthRecord out) {
     auto& a = s.an;
     out.depth = depth;
     a.BetaX = depth;
-    layerStrainsAndStresses(s);
     strainStateFromDepth(s);
     steelResultant(s);
     out.eta = a.Eta;

@@ -27,12 +27,12 @@ struct BenchRun {
 std::unique_ptr<BenchRun> runOf(int which) {
     auto run = std::make_unique<BenchRun>();
     if (which == 1) {
-        run->f.Text1.text = "100";
-        run->f.Text2.text = "200";
-        run->f.Text4.text = "20";
-        run->f.Text5.text = "40";
-        run->f.Text16.text = "20000";
-        run->f.Text17.text = "200000";
+        run->f.base.text = "100";
+        run->f.height.text = "200";
+        run->f.barsAlongBase.text = "20";
+        run->f.barsAlongHeight.text = "40";
+        run->f.nd.text = "20000";
+        run->f.md.text = "200000";
     }
     calculate(run->r);
     return run;

@@ -34,12 +34,12 @@ FormState initialForm() {
 // spacing rule then shows its two messages, answered at once).
 FormState largeForm() {
     FormState f;
-    f.Text1.text = "100";
-    f.Text2.text = "100";
-    f.Text4.text = "20";
-    f.Text5.text = "20";
-    f.Text16.text = "6000";   // KN
-    f.Text17.text = "300000"; // KN.cm
+    f.base.text = "100";
+    f.height.text = "100";
+    f.barsAlongBase.text = "20";
+    f.barsAlongHeight.text = "20";
+    f.nd.text = "6000";   // KN
+    f.md.text = "300000"; // KN.cm
     return f;
 }
 

@@ -47,17 +47,17 @@ void search(benchmark::State& state, const Section& sec, int threads, bool mustF
         TestDialogs d;
         FixedTextMeasure m;
         RunContext r{s, f, d, m, kComma};
-        f.Text1.text = sec.base_cm;
-        f.Text2.text = sec.height_cm;
-        f.Text16.text = sec.nd_kN;
-        f.Text17.text = sec.md_kNcm;
+        f.base.text = sec.base_cm;
+        f.height.text = sec.height_cm;
+        f.nd.text = sec.nd_kN;
+        f.md.text = sec.md_kNcm;
         SearchOptions o;
         o.threads = threads;
         const SearchSummary summary = searchBestArrangement(r, o);
         candidates = summary.candidates;
         admissible = long(s.srch.Solutions.size());
         benchmark::DoNotOptimize(s.srch.SortedSolutions.data());
-        if (mustFind && f.Text30.text != "Ok")
+        if (mustFind && f.status.text != "Ok")
             state.SkipWithError("the search found no arrangement");
     }
     state.counters["candidates"] = double(candidates);

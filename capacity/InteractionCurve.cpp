@@ -195,28 +195,110 @@ CurveResult interactionCurve(const CapacitySection& s, std::span<CurvePoint> out
     return {n, writer.withinTolerance()};
 }
 
+namespace {
+// What the halving search of MRd knows before it evaluates a point: the
+// largest u whose N lies surely below the force sought and the smallest whose
+// N lies surely above it. N rises with u along the boundary, and its computed
+// value differs from the exact one only by the rounding of a sum over the
+// layers and the concrete pieces: with 500 layers at most some 1e-13 of the
+// axial range. The margin is a hundred times that, so a point u below
+// sureBelow has a computed N below the force, exactly as an evaluation would
+// find, and likewise above sureAbove: the halvings, and MRd, are those of a
+// search that evaluates every point.
+constexpr double kSureMargin = 1e-11; // of the axial range
+
+struct SureBounds {
+    double n_kgf, margin_kgf;
+    double sureBelow = -1, sureAbove = kEndOfBoundary + 1;
+
+    void learn(double u, double n) {
+        if (n < n_kgf - margin_kgf) sureBelow = std::max(sureBelow, u);
+        if (n > n_kgf + margin_kgf) sureAbove = std::min(sureAbove, u);
+    }
+};
+
+// A few steps of the Illinois form of the secant method close in on the u
+// of the force from both sides, then one point on either side a little
+// beyond the margin: every halving outside the two is then decided without
+// an evaluation. The steps only add knowledge; a step that lands badly costs
+// one evaluation and changes nothing of the result.
+void closeIn(const UltimateBoundary& boundary, SureBounds& sure) {
+    const AxialLimits& lim = boundary.limits();
+    double a = 0, fa = lim.nrdMin_kgf - sure.n_kgf;
+    double b = kEndOfBoundary, fb = lim.nrdMax_kgf - sure.n_kgf;
+    int side = 0;
+    double x = 0, fx = 0;
+    constexpr int kSecantSteps = 10;
+    for (int k = 0; k < kSecantSteps; ++k) {
+        x = b - fb * ((b - a) / (fb - fa));
+        if (!(x > a && x < b)) x = a + (b - a) / 2;
+        fx = boundary.at(x).n_kgf - sure.n_kgf;
+        sure.learn(x, fx + sure.n_kgf);
+        if (fx < 0) {
+            a = x;
+            fa = fx;
+            if (side < 0) fb /= 2;
+            side = -1;
+        } else if (fx > 0) {
+            b = x;
+            fb = fx;
+            if (side > 0) fa /= 2;
+            side = 1;
+        } else {
+            break;
+        }
+        if (std::fabs(fx) < sure.margin_kgf) break;
+    }
+    // The local slope gives the step that takes N past the margin on each side.
+    const double slope = (fb - fa) / (b - a);
+    if (!(slope > 0 && std::isfinite(slope))) return;
+    const double step = 4 * sure.margin_kgf / slope;
+    for (const double u : {x - step, x + step})
+        if (u > 0 && u < kEndOfBoundary) sure.learn(u, boundary.at(u).n_kgf);
+}
+} // namespace
+
 double mrdAtAxialForce(const CapacitySection& s, double n_kgf) {
     if (!isValidSection(s) || !std::isfinite(n_kgf)) return 0;
     const UltimateBoundary boundary(s);
     const AxialLimits& lim = boundary.limits();
     if (!(n_kgf > lim.nrdMin_kgf && n_kgf < lim.nrdMax_kgf)) return 0;
+    SureBounds sure{n_kgf, kSureMargin * (lim.nrdMax_kgf - lim.nrdMin_kgf)};
+    closeIn(boundary, sure);
     // N rises along the boundary: bisection in u, until u cannot be halved
-    // further (about 52 steps).
+    // further (about 52 steps), evaluating only the halvings that the sure
+    // bounds leave open (a dozen or two).
     double lo = 0, hi = kEndOfBoundary;
     Resultant rLo = boundary.at(lo), rHi = boundary.at(hi);
+    bool loKnown = true, hiKnown = true;
     for (int i = 0; i < 200; ++i) {
         const double u = (lo + hi) / 2;
         if (!(u > lo && u < hi)) break;
+        if (u <= sure.sureBelow) {
+            lo = u;
+            loKnown = false;
+            continue;
+        }
+        if (u >= sure.sureAbove) {
+            hi = u;
+            hiKnown = false;
+            continue;
+        }
         const Resultant r = boundary.at(u);
+        sure.learn(u, r.n_kgf);
         if (r.n_kgf == n_kgf) return r.m_kgfcm;
         if (r.n_kgf < n_kgf) {
             lo = u;
             rLo = r;
+            loKnown = true;
         } else {
             hi = u;
             rHi = r;
+            hiKnown = true;
         }
     }
+    if (!loKnown) rLo = boundary.at(lo);
+    if (!hiKnown) rHi = boundary.at(hi);
     const double dn = rHi.n_kgf - rLo.n_kgf;
     if (!(dn > 0)) return rHi.m_kgfcm;
     return rLo.m_kgfcm + (n_kgf - rLo.n_kgf) / dn * (rHi.m_kgfcm - rLo.m_kgfcm);

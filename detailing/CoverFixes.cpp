@@ -12,7 +12,7 @@ void writeDPrime(RunContext& r) {
     // A d' past the doubles is refused by the next pass; the box keeps the
     // last number it showed.
     if (!std::isfinite(r.s.in.DPrime)) return;
-    r.form.Text3.text = formatFixed(r.s.in.DPrime, 5, kPoint);
+    r.form.dPrime.text = formatFixed(r.s.in.DPrime, 5, kPoint);
 }
 
 // Item 7.4.7: the stirrup's height becomes whole centimetres inside the

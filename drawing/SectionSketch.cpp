@@ -40,7 +40,7 @@ void drawSectionSketch(RunContext& r) {
                               ? std::min(d.ScaleSectionHeight, d.ScaleSideBySide)
                               : std::min(d.ScaleSectionWidth, d.ScaleStacked);
         d.sketch.scaleText = scaleText(d.DrawScale);
-        r.form.Text6.text = d.sketch.scaleText;
+        r.form.scale.text = d.sketch.scaleText;
         placeSectionLabels(st);
         const double A =
             label(st, sketchLabel::HeightDimension).left + W(st, sketchLabel::HeightDimension);

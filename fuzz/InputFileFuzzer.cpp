@@ -73,7 +73,7 @@ long long candidatesOf(const Column& c, NumberStyle num) {
     FuzzDialogs quiet(CoverAnswer::Ignore, -1);
     FixedTextMeasure text;
     RunContext r{s, f, quiet, text, num};
-    f.setCheck3(1);
+    f.setSearchModeFlag(1);
     readInputs(r);
     if (s.run.InputErrorFlag == Flag::Yes) return 0;
     s.in.BarsOnBase = 2;

@@ -1,6 +1,7 @@
 #include "fuzz/Invariants.h"
 
 #include "detailing/Catalogue.h"
+#include "state/ControlNames.h"
 #include "state/Flags.h"
 #include "state/InputFile.h"
 
@@ -44,31 +45,50 @@ void requireFiniteText(const std::string& where, const std::string& text) {
     require(!showsNonFinite(text), where + " shows \"" + text + "\"");
 }
 
-using NamedBox = std::pair<const char*, TextBox FormState::*>;
+using Box = TextBox FormState::*;
 
-const NamedBox kResultBoxes[] = {
-    {"Text9", &FormState::Text9},   {"Text10", &FormState::Text10}, {"Text11", &FormState::Text11},
-    {"Text12", &FormState::Text12}, {"Text13", &FormState::Text13}, {"Text14", &FormState::Text14},
-    {"Text19", &FormState::Text19}, {"Text25", &FormState::Text25}, {"Text26", &FormState::Text26},
-    {"Text27", &FormState::Text27}, {"Text28", &FormState::Text28}, {"Text29", &FormState::Text29},
-    {"Text30", &FormState::Text30}, {"Text8", &FormState::Text8},
+const Box kResultBoxes[] = {
+    &FormState::resultSteelMinimum,
+    &FormState::resultSteelTheoretical,
+    &FormState::resultSteelEffective,
+    &FormState::resultSteelMinimumPerBar,
+    &FormState::resultSteelTheoreticalPerBar,
+    &FormState::resultSteelEffectivePerBar,
+    &FormState::resultSteelWeight,
+    &FormState::resultNominalCover,
+    &FormState::resultEffectiveCover,
+    &FormState::resultZone,
+    &FormState::resultBetaX,
+    &FormState::resultNeutralAxisDepth,
+    &FormState::status,
+    &FormState::currentSolution,
 };
 
 // Boxes the engineer types into; the run writes some of them (bar counts cut
 // to the room, d' automatic, the automatic scale).
-const NamedBox kInputBoxes[] = {
-    {"Text23", &FormState::Text23}, {"Text1", &FormState::Text1},   {"Text2", &FormState::Text2},
-    {"Text31", &FormState::Text31}, {"Text32", &FormState::Text32}, {"Text4", &FormState::Text4},
-    {"Text5", &FormState::Text5},   {"Text3", &FormState::Text3},   {"Text16", &FormState::Text16},
-    {"Text17", &FormState::Text17}, {"Text18", &FormState::Text18}, {"Text20", &FormState::Text20},
-    {"Text21", &FormState::Text21}, {"Text22", &FormState::Text22}, {"Text6", &FormState::Text6},
+const Box kInputBoxes[] = {
+    &FormState::length,
+    &FormState::base,
+    &FormState::height,
+    &FormState::baseStep,
+    &FormState::heightStep,
+    &FormState::barsAlongBase,
+    &FormState::barsAlongHeight,
+    &FormState::dPrime,
+    &FormState::nd,
+    &FormState::md,
+    &FormState::fck,
+    &FormState::es,
+    &FormState::gammaC,
+    &FormState::gammaS,
+    &FormState::scale,
 };
 
 void checkShownText(const RunContext& r, const FormState& loaded, const FuzzDialogs& ui) {
     const FormState& f = r.form;
-    for (const auto& [name, box] : kResultBoxes) requireFiniteText(name, (f.*box).text);
-    for (const auto& [name, box] : kInputBoxes)
-        if ((f.*box).text != (loaded.*box).text) requireFiniteText(name, (f.*box).text);
+    for (Box box : kResultBoxes) requireFiniteText(controlName(box), (f.*box).text);
+    for (Box box : kInputBoxes)
+        if ((f.*box).text != (loaded.*box).text) requireFiniteText(controlName(box), (f.*box).text);
     // A message may quote a name from the file (an unknown unit, steel,
     // class or stirrup), which may itself hold quotes: the quoted part is the
     // engineer's text, not a number.
@@ -170,14 +190,14 @@ void checkOkRules(const RunContext& r) {
     require(st > 0, "\"Ok\" without a stirrup");
     require(spacing > 0 && d.StirrupCount >= 1, "stirrups spaced " + show(spacing));
     require(spacing <= 20 && spacing <= smaller, "stirrups spaced " + show(spacing) + " cm");
-    const std::string& steel = r.form.Combo1;
+    const std::string& steel = r.form.steelClass;
     if (steel == "Aço CA-50A" || steel == "Aço CA-50B")
         require(spacing <= 12 * phi, "stirrups spaced over 12 bar diameters");
     if (steel == "Aço CA-25A" || steel == "Aço CA-25B")
         require(spacing <= 24 * phi, "stirrups spaced over 24 bar diameters");
     const double minStirrup = std::max(0.5, phi / 4);
     if (st < minStirrup) {
-        require(r.form.Check5.value == 1 || r.form.Option6.value,
+        require(r.form.sameSteel.value == 1 || r.form.stirrupManual.value,
                 "stirrup of " + show(st) + " cm for a bar of " + show(phi) +
                     " cm, not the same steel");
         const double fyk_MPa = double(s.der.Fyk) / 10;
@@ -237,7 +257,7 @@ void checkReloadKeepsControls(const FormState& loaded, const FileResult& result,
 
 void checkRun(const RunContext& r, const FormState& loaded, const FuzzDialogs& ui) {
     checkShownText(r, loaded, ui);
-    const std::string& status = r.form.Text30.text;
+    const std::string& status = r.form.status.text;
     require(status == "Ok" || status == "erro", "the run ended with the status \"" + status + "\"");
     if (status != "Ok") return;
     checkOkFinite(r.s);
@@ -294,10 +314,10 @@ void checkSearch(const RunContext& r, const SearchSummary& summary, long long an
     }
     // The lightest is the one in the window, and the calculation agrees with
     // the search that it is admissible.
-    require(readNumber(r.form.Text4.text) == sorted[0].BarsOnBase &&
-                readNumber(r.form.Text5.text) == sorted[0].BarsOnHeight,
+    require(readNumber(r.form.barsAlongBase.text) == sorted[0].BarsOnBase &&
+                readNumber(r.form.barsAlongHeight.text) == sorted[0].BarsOnHeight,
             "the window does not show the lightest arrangement");
     if (cover == CoverAnswer::Fix)
-        require(r.form.Text30.text == "Ok",
-                "the lightest admissible arrangement ends in \"" + r.form.Text30.text + "\"");
+        require(r.form.status.text == "Ok",
+                "the lightest admissible arrangement ends in \"" + r.form.status.text + "\"");
 }

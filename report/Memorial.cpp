@@ -89,7 +89,7 @@ class Builder {
 
     std::string steelName() const {
         const SteelClass* c = s_.in.choices.Steel;
-        if (!c) return f_.Combo1 + " (não reconhecido)";
+        if (!c) return f_.steelClass + " (não reconhecido)";
         const std::string label = c->label, prefix = "Aço ";
         return label.rfind(prefix, 0) == 0 ? label.substr(prefix.size()) : label;
     }
@@ -97,7 +97,7 @@ class Builder {
     std::string stirrupModeText() const {
         switch (s_.in.choices.Stirrups) {
         case StirrupMode::Preset:
-            return "pré-definido (" + f_.Combo3 + ")";
+            return "pré-definido (" + f_.presetStirrupDiameter + ")";
         case StirrupMode::LeastSteel:
             return "mais econômico";
         case StirrupMode::Manual:
@@ -143,8 +143,8 @@ class Builder {
 
         MemorialTable mat = valueTable("Materiais e coeficientes");
         mat.rows = {
-            {"Resistência característica do concreto (digitada: " + f_.Text18.text + " " +
-                 f_.Combo6 + ")",
+            {"Resistência característica do concreto (digitada: " + f_.fck.text + " " + f_.fckUnit +
+                 ")",
              "fck", f(in.Fck / 10, 1), "MPa", "8.2.1"},
             {"Resistência de cálculo do concreto", "fcd = fck/γc", f(der.Fcd / 10, 2), "MPa", ""},
             {"Tensão de cálculo do bloco de compressão", "σcd = " + g(0.85) + "·fcd",
@@ -152,8 +152,8 @@ class Builder {
             {std::string("Aço, diagrama ") + steelLawText(), "", steelName(), "", ""},
             {"Resistência característica do aço", "fyk", f(der.Fyk / 10.0, 0), "MPa", ""},
             {"Resistência de cálculo do aço", "fyd = fyk/γs", f(der.Fyd / 10, 2), "MPa", ""},
-            {"Módulo de elasticidade do aço (digitado: " + f_.Text20.text + " " + f_.Combo7 + ")",
-             "Es", f(in.Es / 10, 0), "MPa", ""},
+            {"Módulo de elasticidade do aço (digitado: " + f_.es.text + " " + f_.esUnit + ")", "Es",
+             f(in.Es / 10, 0), "MPa", ""},
             {"Deformação de escoamento de cálculo", "εyd", f(der.EpsYd, 3), "‰", ""},
             {"Coeficiente de minoração do concreto", "γc", g(in.GammaC), "", ""},
             {"Coeficiente de minoração do aço", "γs", g(in.GammaS), "", ""},
@@ -166,7 +166,7 @@ class Builder {
         MemorialTable cover = valueTable("Cobrimento, agregado e precisão");
         const ExposureClass* e = in.choices.Exposure;
         cover.rows = {
-            {"Classe de agressividade ambiental", "", e ? e->label : f_.Combo2, "", ""},
+            {"Classe de agressividade ambiental", "", e ? e->label : f_.exposureClass, "", ""},
             {"Cobrimento mínimo da classe", "cmín", e ? g(e->minCover_cm) : "—", "cm", "7.4.7"},
             {std::string("Tolerância de execução (") +
                  (in.choices.ExecutionTolerance == 1 ? "obras correntes" : "controle rígido") + ")",
@@ -188,9 +188,9 @@ class Builder {
         forces.align = {CellAlign::Left, CellAlign::Left, CellAlign::Right, CellAlign::Right};
         const double gn = der.GammaN;
         forces.rows = {
-            {"Força normal (compressão positiva) Nd", f_.Text16.text + " " + f_.Combo4,
+            {"Força normal (compressão positiva) Nd", f_.nd.text + " " + f_.forceUnit,
              f(in.Nd / 100, 2) + " kN", f(in.Nd, 0) + " kgf"},
-            {"Momento fletor Md", f_.Text17.text + " " + f_.Combo5, f(in.Md / 10000, 2) + " kN·m",
+            {"Momento fletor Md", f_.md.text + " " + f_.momentUnit, f(in.Md / 10000, 2) + " kN·m",
              f(in.Md, 0) + " kgf·cm"},
             {"γn·Nd", "", f(gn * in.Nd / 100, 2) + " kN", f(gn * in.Nd, 0) + " kgf"},
             {"γn·Md", "", f(gn * in.Md / 10000, 2) + " kN·m", f(gn * in.Md, 0) + " kgf·cm"},

@@ -47,7 +47,7 @@ RunEnd runCalculation(RunContext& r) {
     s.run.RerunFlag = Flag::No;
     s.run.passes = 0;
     if (!search) ++s.run.normalRuns;
-    f.Image1Visible = false;
+    f.columnPictureVisible = false;
 
     if (!search) {
         readInputs(r);
@@ -163,6 +163,6 @@ RunEnd runCalculation(RunContext& r) {
 }
 
 void calculate(RunContext& r) {
-    r.form.setCheck3(0);
+    r.form.setSearchModeFlag(0);
     runCalculation(r);
 }

@@ -78,8 +78,8 @@ std::string capacityNoticeText(const CheckState& c, DesignForces forces, NumberS
 void runCapacityCheck(RunContext& r) {
     auto& s = r.s;
     CheckState c;
-    c.forceUnit = r.form.Combo4;
-    c.momentUnit = r.form.Combo5;
+    c.forceUnit = r.form.forceUnit;
+    c.momentUnit = r.form.momentUnit;
     const DesignForces forces = designForcesOf(s);
     if (s.det.BarArea > 0) {
         const capacity::Utilization u =

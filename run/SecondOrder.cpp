@@ -68,8 +68,8 @@ bool useRequiredMoment(const DesignState& s, FormState& f) {
     if (!s.secondOrder.offeredMoment) return false;
     TextBox& m1dA = f.secondOrder.m1dA;
     if (m1dA.text.find_first_not_of(" \t") == std::string::npos)
-        m1dA.text = formatGeneral(readNumber(f.Text17.text), kPoint);
-    f.Text17.text = offeredMomentText(*s.secondOrder.offeredMoment);
+        m1dA.text = formatGeneral(readNumber(f.md.text), kPoint);
+    f.md.text = offeredMomentText(*s.secondOrder.offeredMoment);
     return true;
 }
 

@@ -22,9 +22,11 @@ elif [ "$rc" != 0 ]; then
 fi
 jobs="$(nproc)"
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$jobs"
-(cd build && ctest --output-on-failure -j"$jobs")
+# The trees are the presets of CMakePresets.json: normal (build/) and
+# sanitizer (build-sanitize/).
+cmake --preset normal >/dev/null
+cmake --build --preset normal -j"$jobs"
+ctest --preset normal -j"$jobs"
 if [ "$slow" != 1 ]; then
   echo "test.sh: the sanitizer tree and the fuzzing were skipped."
   exit 0
@@ -33,10 +35,9 @@ fi
 # The sanitizer tree: -O1, no debug info, the first report aborts.
 export ASAN_OPTIONS="detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1"
-cmake -S . -B build-sanitize -DCMAKE_CXX_COMPILER=clang++-14 -DZUREVA_SANITIZE=ON \
-  -DZUREVA_BUILD_BENCH=OFF >/dev/null
-cmake --build build-sanitize -j"$jobs"
-(cd build-sanitize && ctest --output-on-failure -j"$jobs")
+cmake --preset sanitizer >/dev/null
+cmake --build --preset sanitizer -j"$jobs"
+ctest --preset sanitizer -j"$jobs"
 
 # Fuzzing from a copy of the committed seeds: the new inputs and any finding
 # go to build-sanitize/fuzz-run, never into fuzz/.

@@ -15,11 +15,11 @@ void applySelectedAlternative(RunContext& r) {
     if (sel >= 1 && sel <= kAlternativeRows) {
         const AlternativeRow& row = f.alternatives.rows[size_t(sel - 1)];
         r.s.srch.CurrentSolution = int16_t(sel);
-        f.Text4.text = formatGeneral(readNumber(row.nX), kPoint);
-        f.Text5.text = formatGeneral(readNumber(row.nY), kPoint);
-        f.setOption3(true);
+        f.barsAlongBase.text = formatGeneral(readNumber(row.nX), kPoint);
+        f.barsAlongHeight.text = formatGeneral(readNumber(row.nY), kPoint);
+        f.setStirrupPreset(true);
         const std::string combo = stirrupComboText(row.stirrup);
-        if (!combo.empty()) f.Combo3 = combo;
+        if (!combo.empty()) f.presetStirrupDiameter = combo;
     }
     showBrowsing(f);
 }

@@ -37,7 +37,7 @@ void clearLists(SearchState& sr) {
 }
 
 void failureDisplay(RunContext& r) {
-    r.form.setCheck3(0);
+    r.form.setSearchModeFlag(0);
     r.s.drw.sketch.clearGraphics();
     clearResults(r);
     setStatusErro(r.form);
@@ -78,12 +78,12 @@ void applyLightest(RunContext& r, AggregateAnswer aggregate) {
     fillAlternativesTable(r);
     sr.CurrentSolution = 1;
     const AlternativeRow& row = f.alternatives.rows[0];
-    f.Text4.text = formatGeneral(readNumber(row.nX), kPoint);
-    f.Text5.text = formatGeneral(readNumber(row.nY), kPoint);
+    f.barsAlongBase.text = formatGeneral(readNumber(row.nX), kPoint);
+    f.barsAlongHeight.text = formatGeneral(readNumber(row.nY), kPoint);
     const std::string combo = stirrupComboText(row.stirrup);
-    if (!combo.empty()) f.Combo3 = combo;
-    f.setOption3(true);
-    f.setCheck3(0);
+    if (!combo.empty()) f.presetStirrupDiameter = combo;
+    f.setStirrupPreset(true);
+    f.setSearchModeFlag(0);
     sr.BrowseRecalc = Flag::Yes;
     AggregateAnswered ui(r.ui, aggregate);
     RunContext run{r.s, f, ui, r.text, r.num};
@@ -104,7 +104,7 @@ SearchSummary searchBestArrangement(RunContext& r, const SearchOptions& options)
 
     clearLists(sr);
     f.alternatives.selected = 1;
-    f.setCheck3(1);
+    f.setSearchModeFlag(1);
     sr.SolutionCount = 0;
     readInputsForSearch(r);
     loadBarCatalogue(r);
@@ -115,14 +115,14 @@ SearchSummary searchBestArrangement(RunContext& r, const SearchOptions& options)
     // The bar counts of the grid follow from the d' of the box: out of range
     // (a file can bring d' = -32768) it would hold up to 500 x 500 x 4
     // candidates of nothing. The run's own check ends the search first.
-    const double boxDPrime_cm = readNumber(f.Text3.text);
+    const double boxDPrime_cm = readNumber(f.dPrime.text);
     if (!dPrimeInRange(s.in, boxDPrime_cm)) {
         reportDPrimeOutOfRange(r, boxDPrime_cm);
         failureDisplay(r);
         return summary;
     }
     if (isWallColumn(r)) {
-        f.Image1Visible = false;
+        f.columnPictureVisible = false;
         noArrangement(r);
         return summary;
     }
@@ -150,7 +150,7 @@ SearchSummary searchBestArrangement(RunContext& r, const SearchOptions& options)
         // What every candidate run did to the models, done once here: the
         // drawing, the result boxes and the table cleared, the picture hidden.
         // The design fields then hold the last arrangement tried.
-        f.Image1Visible = false;
+        f.columnPictureVisible = false;
         s.drw.sketch.clearGraphics();
         clearResults(r);
         SearchState search = std::move(sr);

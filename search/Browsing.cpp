@@ -10,7 +10,7 @@
 #include "state/Flags.h"
 
 void recalculateBrowsed(RunContext& r) {
-    r.form.setCheck3(0);
+    r.form.setSearchModeFlag(0);
     r.s.srch.BrowseRecalc = Flag::Yes;
     runCalculation(r);
     r.s.srch.BrowseRecalc = Flag::Unset;

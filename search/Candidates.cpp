@@ -141,7 +141,7 @@ void resetForCandidate(DesignState& s, FormState& f, const DesignState& s0, cons
     // run only: a candidate neither reads nor writes them.
     inputFileName = s0.InputFileName;
     dPrimeEstimate = s0.DPrimeEstimate;
-    f.Text3 = f0.Text3;
+    f.dPrime = f0.dPrime;
     setCandidate(s, a);
 }
 

@@ -5,6 +5,6 @@
 // "6.3", "8", "10"); "" for any other index.
 std::string stirrupCellText(double catalogIndex);
 
-// Text of the stirrup combo Combo3 for a stirrup cell; "" when the cell is not
+// Text of the preset stirrup combo for a stirrup cell; "" when the cell is not
 // exactly one of the four texts.
 std::string stirrupComboText(const std::string& cell);

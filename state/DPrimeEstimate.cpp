@@ -21,9 +21,9 @@ double dPrimeBarMm(const std::string& label) {
 }
 
 void estimateDPrime(DesignState& s, DPrimeForm& f, NumberStyle num) {
-    const double cover_mm = readNumber(f.Text1);
-    s.DPrimeEstimate = cover_mm + dPrimeStirrupMm(f.Combo1) + dPrimeBarMm(f.Combo2) / 2;
-    f.Text2 = formatGeneral(s.DPrimeEstimate, num);
+    const double cover_mm = readNumber(f.cover);
+    s.DPrimeEstimate = cover_mm + dPrimeStirrupMm(f.stirrup) + dPrimeBarMm(f.bar) / 2;
+    f.estimate = formatGeneral(s.DPrimeEstimate, num);
 }
 
 std::string dPrimeText(double cm) {
@@ -50,5 +50,5 @@ std::string dPrimeText(double cm) {
 
 void acceptDPrimeEstimate(DesignState& s, FormState& main) {
     s.DPrimeEstimate = s.DPrimeEstimate / 10;
-    main.Text3.text = dPrimeText(s.DPrimeEstimate);
+    main.dPrime.text = dPrimeText(s.DPrimeEstimate);
 }

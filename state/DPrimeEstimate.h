@@ -11,17 +11,18 @@
 // The controls of the dialog. The diameter lists write their decimals with a
 // comma, unlike the same diameters elsewhere.
 struct DPrimeForm {
-    std::string Combo1 = "5 mm";          // stirrup
-    std::string Combo2 = "10 mm (3/8'')"; // longitudinal bar
-    std::string Text1 = "20";             // cover, mm
-    std::string Text2;                    // the estimate, mm
+    std::string stirrup = "5 mm";
+    std::string bar = "10 mm (3/8'')"; // longitudinal bar
+    std::string cover = "20";          // mm
+    std::string estimate;              // mm
 };
 
 // Diameter in mm of a list text; a text outside the list gives 0.
 double dPrimeStirrupMm(const std::string& label);
 double dPrimeBarMm(const std::string& label);
 
-// DPrimeEstimate (mm) from the three boxes, shown in Text2 in the general form.
+// DPrimeEstimate (mm) from the three boxes, shown in the estimate box in the
+// general form.
 void estimateDPrime(DesignState& s, DPrimeForm& f, NumberStyle num);
 
 // DPrimeEstimate to cm, written into the main window's d' box with "." so that

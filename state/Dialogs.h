@@ -25,7 +25,8 @@ struct CoverQuestion {
 
 enum class CoverAnswer { Fix, Ignore };
 
-// "Escolha dos estribos" (StirrupChoiceDialog): captions and enabled states of Option1(0..4).
+// "Escolha dos estribos" (StirrupChoiceDialog): captions and enabled states of
+// its five options.
 struct StirrupQuestion {
     std::string label1; // the rule's answer
     std::string label2; // the same-steel offer

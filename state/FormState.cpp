@@ -1,77 +1,84 @@
 #include "state/FormState.h"
 
-// Check1: with d' automatic, the d' box and its estimate button are locked.
-void FormState::setCheck1(int value) {
-    if (Check1.value == value) return;
-    Check1.value = value;
+// With d' automatic, the d' box and its estimate button are locked.
+void FormState::setAutomaticDPrime(int value) {
+    if (automaticDPrime.value == value) return;
+    automaticDPrime.value = value;
     const bool manual = value != 1;
-    Text3.enabled = manual;
-    Command17Enabled = manual;
+    dPrime.enabled = manual;
+    estimateDPrimeEnabled = manual;
 }
 
-void FormState::clickLabel29() {
-    setCheck1(Check1.value == 0 ? 1 : 0);
+void FormState::clickAutomaticDPrimeLabel() {
+    setAutomaticDPrime(automaticDPrime.value == 0 ? 1 : 0);
 }
 
-void FormState::setCheck2(int value) {
-    if (Check2.value == value) return;
-    Check2.value = value;
-    Text6.enabled = value != 1;
+void FormState::setAutomaticScale(int value) {
+    if (automaticScale.value == value) return;
+    automaticScale.value = value;
+    scale.enabled = value != 1;
 }
 
-void FormState::setCheck5(int value) {
-    Check5.value = value;
+void FormState::setSameSteel(int value) {
+    sameSteel.value = value;
 }
 
-// Option3, Option5 and Option6 share the frame "Estribos": selecting one
+// The three stirrup options share the frame "Estribos": selecting one
 // unselects the others, and the same-steel box only makes sense for the
 // preset and the economic choice.
-void FormState::setOption3(bool value) {
-    if (Option3.value == value) return;
-    Option3.value = value;
+void FormState::setStirrupPreset(bool value) {
+    if (stirrupPreset.value == value) return;
+    stirrupPreset.value = value;
     if (!value) return;
-    Option5.value = false;
-    Option6.value = false;
-    Check5.enabled = true;
+    stirrupCheapest.value = false;
+    stirrupManual.value = false;
+    sameSteel.enabled = true;
 }
 
-void FormState::setOption5(bool value) {
-    if (Option5.value == value) return;
-    Option5.value = value;
+void FormState::setStirrupCheapest(bool value) {
+    if (stirrupCheapest.value == value) return;
+    stirrupCheapest.value = value;
     if (!value) return;
-    Option3.value = false;
-    Option6.value = false;
-    Check5.enabled = true;
+    stirrupPreset.value = false;
+    stirrupManual.value = false;
+    sameSteel.enabled = true;
 }
 
-void FormState::setOption6(bool value) {
-    if (Option6.value == value) return;
-    Option6.value = value;
+void FormState::setStirrupManual(bool value) {
+    if (stirrupManual.value == value) return;
+    stirrupManual.value = value;
     if (!value) return;
-    Option3.value = false;
-    Option5.value = false;
-    Check5.value = 0;
-    Check5.enabled = false;
+    stirrupPreset.value = false;
+    stirrupCheapest.value = false;
+    sameSteel.value = 0;
+    sameSteel.enabled = false;
 }
 
-void FormState::setOption7(int index, bool value) {
-    if (index < 0 || index > 1 || Option7[index].value == value) return;
-    Option7[index].value = value;
-    if (value) Option7[1 - index].value = false;
+// The two hook options of "Ganchos" unselect each other.
+void FormState::setHook45(bool value) {
+    if (hook45.value == value) return;
+    hook45.value = value;
+    if (value) hook90.value = false;
 }
 
-// Option2 sits on the frame but not in its group, so the two execution
+void FormState::setHook90(bool value) {
+    if (hook90.value == value) return;
+    hook90.value = value;
+    if (value) hook45.value = false;
+}
+
+// "dc = 5mm" sits on the frame but not in its group, so the two execution
 // tolerances unselect each other by hand.
-void FormState::setOption1(bool value) {
-    if (Option1.value == value) return;
-    Option1.value = value;
-    if (value) Option2.value = false;
+void FormState::setCoverTolerance10mm(bool value) {
+    if (coverTolerance10mm.value == value) return;
+    coverTolerance10mm.value = value;
+    if (value) coverTolerance5mm.value = false;
 }
 
-void FormState::setOption2(bool value) {
-    if (Option2.value == value) return;
-    Option2.value = value;
-    if (value) Option1.value = false;
+void FormState::setCoverTolerance5mm(bool value) {
+    if (coverTolerance5mm.value == value) return;
+    coverTolerance5mm.value = value;
+    if (value) coverTolerance10mm.value = false;
 }
 
 void SecondOrderForm::setCurvature(bool value) {

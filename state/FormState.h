@@ -27,8 +27,8 @@ struct OptionButton {
 constexpr long kWhite = 16777215;
 constexpr long kRed = 255;
 
-// One row of the alternatives table: "Aço (Kg)", "nX", "nY", stirrup and
-// bar diameter cells (Text4, Text1, Text2, Text3, Text5 of the row).
+// One row of the alternatives table: the cells "Aço (Kg)", "nX", "nY",
+// stirrup and bar diameter.
 struct AlternativeRow {
     std::string weight, nX, nY, stirrup, bar;
     bool radioVisible = false;
@@ -55,10 +55,10 @@ struct AlternativesTable {
 
 // "Outros valores" (OtherValuesDialog).
 struct OtherValuesForm {
-    TextBox Text1{"0.0001"};              // precision
-    TextBox Text2{"1"};                   // largest coarse aggregate, cm
-    std::string Combo3 = "40 mm";         // largest longitudinal bar
-    std::string Combo1 = "10 mm (3/8'')"; // largest stirrup
+    TextBox precision{"0.0001"};   // of the iterative section analysis
+    TextBox largestAggregate{"1"}; // largest coarse aggregate, cm
+    std::string largestBar = "40 mm";
+    std::string largestStirrup = "10 mm (3/8'')";
 };
 
 // "Efeitos de 2ª ordem" (SecondOrderDialog). An empty box takes its default:
@@ -87,65 +87,73 @@ struct IdentificationForm {
     std::string pavimento;
 };
 
+// The main window. Each member is named after what it holds; the name of its
+// control in the window (the widget, the accessible description, the key of
+// the result boxes in the batch output) is in state/ControlNames.h.
 struct FormState {
     // Dimensões
-    TextBox Text23{"300"}; // Comprimento (cm)
-    TextBox Text1{"20"};   // Base (cm)
-    TextBox Text2{"50"};   // Altura (cm)
-    TextBox Text31{"1"};   // step of the Base buttons
-    TextBox Text32{"1"};   // step of the Altura buttons
+    TextBox length{"300"};   // "Comprimento (cm)"
+    TextBox base{"20"};      // "Base (cm)"
+    TextBox height{"50"};    // "Altura (cm)"
+    TextBox baseStep{"1"};   // step of the Base buttons
+    TextBox heightStep{"1"}; // step of the Altura buttons
 
     // Arranjo
-    TextBox Text4{"2"}; // bars on each face along the base
-    TextBox Text5{"4"}; // bars on each face along the height
-    TextBox Text3{"3", false};
-    bool Command17Enabled = false; // "estimrar &d'"
-    CheckBox Check1{1};            // d' automático f(cobrimento)
-    CheckBox Check3{0};            // SearchMode, never shown to the user
+    TextBox barsAlongBase{"2"};         // bars on each face along the base
+    TextBox barsAlongHeight{"4"};       // bars on each face along the height
+    TextBox dPrime{"3", false};         // "d' (cm)"
+    bool estimateDPrimeEnabled = false; // "estimrar &d'"
+    CheckBox automaticDPrime{1};        // "d' automático f(cobrimento)"
+    CheckBox searchModeFlag{0};         // SearchMode, never shown to the user
 
     // Esforços e Resistências
-    TextBox Text16{"400"};   // Nd
-    TextBox Text17{"10000"}; // Md
-    TextBox Text18{"20"};    // Fck
-    TextBox Text20{"21000"}; // Es
-    TextBox Text21{"1.5"};   // gamma c
-    TextBox Text22{"1.15"};  // gamma s
-    std::string Combo4 = "KN";
-    std::string Combo5 = "KN.cm";
-    std::string Combo6 = "MPa";
-    std::string Combo1 = "Aço CA-50A";
-    std::string Combo7 = "KN/cm2";
+    TextBox nd{"400"};   // Nd
+    TextBox md{"10000"}; // Md
+    TextBox fck{"20"};   // Fck
+    TextBox es{"21000"}; // Es
+    TextBox gammaC{"1.5"};
+    TextBox gammaS{"1.15"};
+    std::string forceUnit = "KN";     // of Nd
+    std::string momentUnit = "KN.cm"; // of Md
+    std::string fckUnit = "MPa";
+    std::string steelClass = "Aço CA-50A";
+    std::string esUnit = "KN/cm2";
 
     // Estribos
-    OptionButton Option3{false}; // &Pré-def.
-    OptionButton Option5{true};  // Mais econômico
-    OptionButton Option6{false}; // Definir m&anualmente
-    std::string Combo3 = "5 mm";
-    CheckBox Check5{0}; // Mesmo tipo de aço
-    std::array<OptionButton, 2> Option7{OptionButton{false}, OptionButton{true}}; // 45 / 90 hooks
+    OptionButton stirrupPreset{false};  // "&Pré-def."
+    OptionButton stirrupCheapest{true}; // "Mais econômico"
+    OptionButton stirrupManual{false};  // "Definir m&anualmente"
+    std::string presetStirrupDiameter = "5 mm";
+    CheckBox sameSteel{0};      // "Mesmo tipo de aço"
+    OptionButton hook45{false}; // "Ganchos": "&45     ou semi-circ."
+    OptionButton hook90{true};  // "Ganchos": "&90"
 
-    // Cobrimento
-    std::string Combo2 = "II";
-    OptionButton Option1{true};  // dc = 10mm
-    OptionButton Option2{false}; // dc = 5mm
+    // Cobrimento: the execution tolerance of the cover
+    std::string exposureClass = "II";      // "Classe de agressividade ambiental"
+    OptionButton coverTolerance10mm{true}; // "dc = 10mm (&obras decorrentes)"
+    OptionButton coverTolerance5mm{false}; // "dc = 5mm (controle &rígido)"
 
-    // Results
-    TextBox Text9, Text10, Text11, Text12, Text13, Text14, Text19;
-    TextBox Text25, Text26, Text27, Text28, Text29;
-    TextBox Text30;
-    long Text30BackColour = kWhite;
-    std::array<bool, 8> Text7Highlighted{}; // Bitola (mm) boxes
+    // Results: "Área de AÇO (cm2)", total and per bar, and "Aço (Kg)"
+    TextBox resultSteelMinimum, resultSteelTheoretical, resultSteelEffective;
+    TextBox resultSteelMinimumPerBar, resultSteelTheoreticalPerBar, resultSteelEffectivePerBar;
+    TextBox resultSteelWeight;
+    // "Cobrimento (cm)" and "Zonas de Solicitação"
+    TextBox resultNominalCover, resultEffectiveCover;
+    TextBox resultZone, resultBetaX, resultNeutralAxisDepth;
+    TextBox status; // "Erros": "Ok" or "erro"
+    long statusBackColour = kWhite;
+    std::array<bool, 8> diameterHighlighted{}; // "Bitola (mm)" boxes, 10 mm to 40 mm
 
     // Opções (browsing)
-    TextBox Text8{"", true, true};
-    bool Command9Visible = false;
-    bool Command10Visible = false;
-    bool Command11Visible = false;
+    TextBox currentSolution{"", true, true};
+    bool nextSolutionVisible = false;     // "+"
+    bool previousSolutionVisible = false; // "-"
+    bool otherSolutionsVisible = false;   // "&Outras soluções"
 
     // Drawing region
-    TextBox Text6{"5", false}; // scale
-    CheckBox Check2{1};        // Automático
-    bool Image1Visible = true;
+    TextBox scale{"5", false};  // "Escala"
+    CheckBox automaticScale{1}; // "Automático"
+    bool columnPictureVisible = true;
 
     OtherValuesForm otherValues;
     AlternativesTable alternatives;
@@ -156,17 +164,18 @@ struct FormState {
     std::vector<std::string> extraLines;
 
     // Click behaviour, raised whenever code or the user changes the state.
-    void setCheck1(int value);
-    void clickLabel29();
-    void setCheck2(int value);
-    void setCheck5(int value);
-    void setCheck3(int value) { Check3.value = value; }
-    void setOption3(bool value);
-    void setOption5(bool value);
-    void setOption6(bool value);
-    void setOption7(int index, bool value);
-    void setOption1(bool value);
-    void setOption2(bool value);
+    void setAutomaticDPrime(int value);
+    void clickAutomaticDPrimeLabel();
+    void setAutomaticScale(int value);
+    void setSameSteel(int value);
+    void setSearchModeFlag(int value) { searchModeFlag.value = value; }
+    void setStirrupPreset(bool value);
+    void setStirrupCheapest(bool value);
+    void setStirrupManual(bool value);
+    void setHook45(bool value);
+    void setHook90(bool value);
+    void setCoverTolerance10mm(bool value);
+    void setCoverTolerance5mm(bool value);
 
-    bool searchMode() const { return Check3.value == 1; }
+    bool searchMode() const { return searchModeFlag.value == 1; }
 };

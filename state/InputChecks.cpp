@@ -81,10 +81,10 @@ void checkInputs(RunContext& r) {
     }
     // A unit or steel name outside the lists can only come from a file; the
     // value would silently take the factor of the box read before it.
-    const std::pair<const std::string*, const char*> units[] = {{&r.form.Combo4, "Nd"},
-                                                                {&r.form.Combo5, "Md"},
-                                                                {&r.form.Combo6, "Fck"},
-                                                                {&r.form.Combo7, "Es"}};
+    const std::pair<const std::string*, const char*> units[] = {{&r.form.forceUnit, "Nd"},
+                                                                {&r.form.momentUnit, "Md"},
+                                                                {&r.form.fckUnit, "Fck"},
+                                                                {&r.form.esUnit, "Es"}};
     for (const auto& [unit, name] : units)
         if (unitFactor(*unit) == 0) {
             reportInputMessage(r,
@@ -93,25 +93,25 @@ void checkInputs(RunContext& r) {
                                "");
             return;
         }
-    if (!findSteelClass(r.form.Combo1)) {
+    if (!findSteelClass(r.form.steelClass)) {
         reportInputMessage(
-            r, "O aço \"" + r.form.Combo1 + "\" não é conhecido; escolha um aço da lista.", "");
+            r, "O aço \"" + r.form.steelClass + "\" não é conhecido; escolha um aço da lista.", "");
         return;
     }
     // Likewise a class outside the list would keep the nominal cover of an
     // earlier run (the execution tolerance alone in the first), and an unknown
     // preset stirrup the diameter of an earlier one (0 cm in the first): the
     // column could pass with too little cover or no stirrup.
-    if (!findExposureClass(r.form.Combo2)) {
+    if (!findExposureClass(r.form.exposureClass)) {
         reportInputMessage(r,
-                           "A classe de agressividade ambiental \"" + r.form.Combo2 +
+                           "A classe de agressividade ambiental \"" + r.form.exposureClass +
                                "\" não é conhecida; escolha uma classe da lista.",
                            "");
         return;
     }
-    if (r.form.Option3.value && stirrupLabelIndex(r.form.Combo3) == 0) {
+    if (r.form.stirrupPreset.value && stirrupLabelIndex(r.form.presetStirrupDiameter) == 0) {
         reportInputMessage(r,
-                           "O estribo pré-definido \"" + r.form.Combo3 +
+                           "O estribo pré-definido \"" + r.form.presetStirrupDiameter +
                                "\" não é conhecido; escolha um estribo da lista.",
                            "");
         return;

@@ -293,7 +293,7 @@ void applyInputValues(RunContext& r, const InputValues& values) {
     readOptionalLines(values.lines, f);
 
     r.s.drw.sketch.clearGraphics();
-    f.Image1Visible = true;
+    f.columnPictureVisible = true;
 }
 
 FileResult loadInputFile(RunContext& r) {

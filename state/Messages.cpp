@@ -19,11 +19,11 @@ void reportInputMessage(RunContext& r, const std::string& text, const std::strin
 }
 
 void setStatusOk(FormState& f) {
-    f.Text30.text = "Ok";
-    f.Text30BackColour = kWhite;
+    f.status.text = "Ok";
+    f.statusBackColour = kWhite;
 }
 
 void setStatusErro(FormState& f) {
-    f.Text30.text = "erro";
-    f.Text30BackColour = kRed;
+    f.status.text = "erro";
+    f.statusBackColour = kRed;
 }

@@ -8,6 +8,6 @@ void reportMessage(RunContext& r, const std::string& text, const std::string& it
 // The same for input reading, which raises InputErrorFlag instead.
 void reportInputMessage(RunContext& r, const std::string& text, const std::string& item);
 
-// The status box Text30 at the end of a run.
+// The status box at the end of a run.
 void setStatusOk(FormState& f);
 void setStatusErro(FormState& f);

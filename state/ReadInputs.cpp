@@ -48,29 +48,29 @@ SecondOrderInputs readSecondOrderInputs(const FormState& f, double momentUnitFac
     s.Method = g.stiffness.value ? SecondOrderMethod::ApproximateStiffness
                                  : SecondOrderMethod::ApproximateCurvature;
     s.MomentUnitFactor = momentUnitFactor;
-    s.MomentUnit = f.Combo5;
+    s.MomentUnit = f.momentUnit;
     return s;
 }
 
 Choices readChoices(const FormState& f) {
     Choices c;
-    c.Steel = findSteelClass(f.Combo1);
-    c.Exposure = findExposureClass(f.Combo2);
-    c.ExecutionTolerance = f.Option1.value ? 1 : 0.5;
-    if (f.Option7[0].value)
+    c.Steel = findSteelClass(f.steelClass);
+    c.Exposure = findExposureClass(f.exposureClass);
+    c.ExecutionTolerance = f.coverTolerance10mm.value ? 1 : 0.5;
+    if (f.hook45.value)
         c.Hooks = HookKind::At45;
-    else if (f.Option7[1].value)
+    else if (f.hook90.value)
         c.Hooks = HookKind::At90;
-    if (f.Option6.value)
+    if (f.stirrupManual.value)
         c.Stirrups = StirrupMode::Manual;
-    else if (f.Option3.value)
+    else if (f.stirrupPreset.value)
         c.Stirrups = StirrupMode::Preset;
-    else if (f.Option5.value)
+    else if (f.stirrupCheapest.value)
         c.Stirrups = StirrupMode::LeastSteel;
-    c.PresetStirrupIndex = stirrupLabelIndex(f.Combo3);
-    c.SameSteel = f.Check5.value == 1;
-    c.AutomaticDPrime = f.Check1.value == 1;
-    c.AutomaticScale = f.Check2.value == 1;
+    c.PresetStirrupIndex = stirrupLabelIndex(f.presetStirrupDiameter);
+    c.SameSteel = f.sameSteel.value == 1;
+    c.AutomaticDPrime = f.automaticDPrime.value == 1;
+    c.AutomaticScale = f.automaticScale.value == 1;
     return c;
 }
 
@@ -80,49 +80,51 @@ void readInputs(RunContext& r) {
     in.choices = readChoices(f);
 
     // Smallest section side.
-    if (num(f.Text1) < kMinDimension_cm) f.Text1.text = "12";
-    if (num(f.Text2) < kMinDimension_cm) f.Text2.text = "12";
+    if (num(f.base) < kMinDimension_cm) f.base.text = "12";
+    if (num(f.height) < kMinDimension_cm) f.height.text = "12";
 
     // Bars that fit on a face with 5 cm between centres; the base count
     // is rounded to the nearest integer, the height count down.
-    const double d = num(f.Text3);
-    in.MaxBarsOnBase = toInt16HalfEven((num(f.Text1) - 2 * d) / kMinBarGap_cm + 1);
+    const double d = num(f.dPrime);
+    in.MaxBarsOnBase = toInt16HalfEven((num(f.base) - 2 * d) / kMinBarGap_cm + 1);
     if (in.MaxBarsOnBase < 2) in.MaxBarsOnBase = 2;
-    in.MaxBarsOnHeight = Int((num(f.Text2) - 2 * d) / kMinBarGap_cm + 1);
+    in.MaxBarsOnHeight = Int((num(f.height) - 2 * d) / kMinBarGap_cm + 1);
     if (in.MaxBarsOnHeight < 2) in.MaxBarsOnHeight = 2;
 
     // Counts beyond the limits are cut in the boxes themselves.
-    if (num(f.Text4) > in.MaxBarsOnBase) f.Text4.text = formatGeneral(in.MaxBarsOnBase, kPoint);
-    if (num(f.Text4) > kMaxBarsPerFace) f.Text4.text = "500";
-    if (num(f.Text5) > in.MaxBarsOnHeight) f.Text5.text = formatGeneral(in.MaxBarsOnHeight, kPoint);
-    if (num(f.Text5) > kMaxBarsPerFace) f.Text5.text = "500";
+    if (num(f.barsAlongBase) > in.MaxBarsOnBase)
+        f.barsAlongBase.text = formatGeneral(in.MaxBarsOnBase, kPoint);
+    if (num(f.barsAlongBase) > kMaxBarsPerFace) f.barsAlongBase.text = "500";
+    if (num(f.barsAlongHeight) > in.MaxBarsOnHeight)
+        f.barsAlongHeight.text = formatGeneral(in.MaxBarsOnHeight, kPoint);
+    if (num(f.barsAlongHeight) > kMaxBarsPerFace) f.barsAlongHeight.text = "500";
 
     // The geometry of the section and of the arrangement.
-    in.BarsOnBase = num(f.Text4);
-    in.BarsOnHeight = toInt16HalfEven(num(f.Text5));
-    in.Length = num(f.Text23);
-    in.Base = num(f.Text1);
-    in.Height = num(f.Text2);
+    in.BarsOnBase = num(f.barsAlongBase);
+    in.BarsOnHeight = toInt16HalfEven(num(f.barsAlongHeight));
+    in.Length = num(f.length);
+    in.Base = num(f.base);
+    in.Height = num(f.height);
 
     // Drawing scale and origin (twips).
-    r.s.drw.DrawScale = num(f.Text6);
+    r.s.drw.DrawScale = num(f.scale);
     r.s.drw.DrawMargin = kDrawMargin_twips;
     r.s.drw.DrawOriginX = kFrameLeft_twips + kDrawMargin_twips;
     r.s.drw.DrawOriginY = kFrameTop_twips + kDrawMargin_twips;
 
     // Forces and strengths into kgf, kgf·cm and kgf/cm² by the unit boxes.
-    in.MaxAggregate = num(f.otherValues.Text2);
-    in.UnitName = f.Combo4;
+    in.MaxAggregate = num(f.otherValues.largestAggregate);
+    in.UnitName = f.forceUnit;
     applyUnitFactor(r.s);
-    in.Nd = num(f.Text16) * in.UnitFactor;
-    in.UnitName = f.Combo5;
+    in.Nd = num(f.nd) * in.UnitFactor;
+    in.UnitName = f.momentUnit;
     applyUnitFactor(r.s);
-    in.Md = num(f.Text17) * in.UnitFactor;
+    in.Md = num(f.md) * in.UnitFactor;
     // The end moments of the second-order check are typed in the unit of Md.
     in.SecondOrder = readSecondOrderInputs(f, in.UnitFactor);
-    in.UnitName = f.Combo6;
+    in.UnitName = f.fckUnit;
     applyUnitFactor(r.s);
-    in.Fck = num(f.Text18) * in.UnitFactor;
+    in.Fck = num(f.fck) * in.UnitFactor;
 
     // An Fck of zero or past the doubles stops the reading.
     if (!std::isfinite(in.Fck)) {
@@ -145,20 +147,20 @@ void readInputs(RunContext& r) {
                            "Fck = " + formatGeneral(in.Fck / 10, r.num) +
                                " , maior que 50 Mpa (valor máximo abrangido pela norma).",
                            kFckItem);
-    in.UnitName = f.Combo7;
+    in.UnitName = f.esUnit;
     applyUnitFactor(r.s);
-    in.Es = num(f.Text20) * in.UnitFactor;
-    in.GammaC = num(f.Text21);
-    in.GammaS = num(f.Text22);
-    in.Precision = num(f.otherValues.Text1);
+    in.Es = num(f.es) * in.UnitFactor;
+    in.GammaC = num(f.gammaC);
+    in.GammaS = num(f.gammaS);
+    in.Precision = num(f.otherValues.precision);
     readLargestBar(r.s, f);
     readLargestStirrup(r.s, f);
 }
 
 void settleDPrime(RunContext& r) {
-    if (r.form.Check1.value == 1) {
+    if (r.form.automaticDPrime.value == 1) {
         if (r.s.run.RerunFlag != Flag::Yes) r.s.in.DPrime = 3.0;
     } else {
-        r.s.in.DPrime = num(r.form.Text3);
+        r.s.in.DPrime = num(r.form.dPrime);
     }
 }

@@ -17,5 +17,5 @@ Choices readChoices(const FormState& f);
 SecondOrderInputs readSecondOrderInputs(const FormState& f, double momentUnitFactor);
 
 // d' of the pass: 3.0 cm or the cover procedure's value with d' automatic,
-// otherwise the number typed in Text3.
+// otherwise the number typed in the d' box.
 void settleDPrime(RunContext& r);

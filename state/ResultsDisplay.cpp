@@ -4,17 +4,20 @@
 
 void clearResults(RunContext& r) {
     auto& f = r.form;
-    for (TextBox* b : {&f.Text9, &f.Text10, &f.Text11, &f.Text12, &f.Text13, &f.Text14, &f.Text19,
-                       &f.Text25, &f.Text26, &f.Text27, &f.Text28, &f.Text29, &f.Text30})
+    for (TextBox* b : {&f.resultSteelMinimum, &f.resultSteelTheoretical, &f.resultSteelEffective,
+                       &f.resultSteelMinimumPerBar, &f.resultSteelTheoreticalPerBar,
+                       &f.resultSteelEffectivePerBar, &f.resultSteelWeight, &f.resultNominalCover,
+                       &f.resultEffectiveCover, &f.resultZone, &f.resultBetaX,
+                       &f.resultNeutralAxisDepth, &f.status})
         b->text.clear();
-    f.Text30BackColour = kWhite;
-    f.Text7Highlighted.fill(false);
+    f.statusBackColour = kWhite;
+    f.diameterHighlighted.fill(false);
     for (auto& l : r.s.drw.sketch.labels) l.visible = false;
     r.s.run.InputErrorFlag = Flag::No;
     if (r.s.srch.BrowseRecalc == Flag::Unset) {
         f.alternatives.clear();
-        f.Command9Visible = f.Command10Visible = f.Command11Visible = false;
-        f.Text8.visible = false;
+        f.nextSolutionVisible = f.previousSolutionVisible = f.otherSolutionsVisible = false;
+        f.currentSolution.visible = false;
     }
     r.s.det.SteelWeight = 0;
     r.s.secondOrder = SecondOrderState{};
@@ -28,20 +31,20 @@ void showResults(RunContext& r) {
     const auto& d = r.s.det;
     const auto& res = r.s.res;
     auto two = [&](double v) { return formatFixed(v, 2, r.num); };
-    f.Text9.text = two(d.AsMin);
-    f.Text10.text = two(res.AsTheoretical);
-    f.Text11.text = two(res.AsEffective);
-    f.Text12.text = two(d.AsMinPerBar);
-    f.Text13.text = two(res.AsPerBar);
-    f.Text14.text = two(d.BarArea);
-    f.Text19.text = two(d.SteelWeight);
-    f.Text25.text = two(d.NominalCover);
-    f.Text26.text = two(d.EffectiveCover);
-    f.Text27.text = res.Zone;
-    f.Text28.text = formatFixed(r.s.an.BetaX, 3, r.num);
-    f.Text29.text = formatFixed(r.s.in.Height * r.s.an.BetaX, 1, r.num);
-    f.Text8.text = formatGeneral(r.s.srch.CurrentSolution, r.num);
+    f.resultSteelMinimum.text = two(d.AsMin);
+    f.resultSteelTheoretical.text = two(res.AsTheoretical);
+    f.resultSteelEffective.text = two(res.AsEffective);
+    f.resultSteelMinimumPerBar.text = two(d.AsMinPerBar);
+    f.resultSteelTheoreticalPerBar.text = two(res.AsPerBar);
+    f.resultSteelEffectivePerBar.text = two(d.BarArea);
+    f.resultSteelWeight.text = two(d.SteelWeight);
+    f.resultNominalCover.text = two(d.NominalCover);
+    f.resultEffectiveCover.text = two(d.EffectiveCover);
+    f.resultZone.text = res.Zone;
+    f.resultBetaX.text = formatFixed(r.s.an.BetaX, 3, r.num);
+    f.resultNeutralAxisDepth.text = formatFixed(r.s.in.Height * r.s.an.BetaX, 1, r.num);
+    f.currentSolution.text = formatGeneral(r.s.srch.CurrentSolution, r.num);
     // Catalogue 4..11 is 10 mm .. 40 mm; exact comparison, as both come from
     // the same catalogue entry.
-    for (int i = 4; i <= 11; ++i) f.Text7Highlighted[i - 4] = d.CatalogArea[i] == d.BarArea;
+    for (int i = 4; i <= 11; ++i) f.diameterHighlighted[i - 4] = d.CatalogArea[i] == d.BarArea;
 }

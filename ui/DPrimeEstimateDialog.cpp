@@ -60,14 +60,14 @@ DPrimeEstimateDialog::DPrimeEstimateDialog(DesignState& s, FormState& main, Numb
     nameControl(c3, QStringLiteral("Command3"), QStringLiteral("Volta"));
 
     connect(combo1_, &QComboBox::activated, this, [this] {
-        f_.Combo1 = us(combo1_->currentText());
+        f_.stirrup = us(combo1_->currentText());
         calcula();
     });
     connect(combo2_, &QComboBox::activated, this, [this] {
-        f_.Combo2 = us(combo2_->currentText());
+        f_.bar = us(combo2_->currentText());
         calcula();
     });
-    connect(text1_, &QLineEdit::textEdited, this, [this](const QString& t) { f_.Text1 = us(t); });
+    connect(text1_, &QLineEdit::textEdited, this, [this](const QString& t) { f_.cover = us(t); });
     connect(c4, &QPushButton::clicked, this, &DPrimeEstimateDialog::calcula);
     connect(c2, &QPushButton::clicked, this, [this] {
         calcula();
@@ -84,8 +84,8 @@ void DPrimeEstimateDialog::calcula() {
 }
 
 void DPrimeEstimateDialog::refresh() {
-    combo1_->setCurrentText(qs(f_.Combo1));
-    combo2_->setCurrentText(qs(f_.Combo2));
-    if (text1_->text() != qs(f_.Text1)) text1_->setText(qs(f_.Text1));
-    text2_->setText(qs(f_.Text2));
+    combo1_->setCurrentText(qs(f_.stirrup));
+    combo2_->setCurrentText(qs(f_.bar));
+    if (text1_->text() != qs(f_.cover)) text1_->setText(qs(f_.cover));
+    text2_->setText(qs(f_.estimate));
 }

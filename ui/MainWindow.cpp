@@ -286,7 +286,7 @@ QPushButton* MainWindow::button(const QString& name, const QString& caption,
 }
 
 // Option buttons do not unselect each other by themselves: the controls model
-// decides (Option2 is outside the group of Option1), and a click on a
+// decides ("dc = 5mm" is outside the group of "dc = 10mm"), and a click on a
 // selected button keeps it selected.
 QRadioButton* MainWindow::option(const QString& name, const QString& caption,
                                  const QString& accessible, OptionButton* box,
@@ -430,24 +430,25 @@ void MainWindow::buildInputs() {
     // Dimensões
     frame("Frame6", QStringLiteral("Dimensões"), 120, 120, 3495, 1455);
     label(QStringLiteral("Comprimento (cm)"), 240, 420, 1455, 285);
-    textBox("Text23", QStringLiteral("Comprimento (cm)"), &f.Text23, K::Decimal, 1740, 420, 615,
+    textBox("Text23", QStringLiteral("Comprimento (cm)"), &f.length, K::Decimal, 1740, 420, 615,
             285);
     label(QStringLiteral("Base (cm)"), 240, 780, 1455, 285);
-    textBox("Text1", QStringLiteral("Base (cm)"), &f.Text1, K::WholeNumber, 1740, 780, 615, 285);
+    textBox("Text1", QStringLiteral("Base (cm)"), &f.base, K::WholeNumber, 1740, 780, 615, 285);
     button("Command16", "+", QStringLiteral("Aumentar a base"), 2400, 780, 375, 285,
-           [this] { stepDimension(form_.Text1, form_.Text31, +1); });
-    textBox("Text31", QStringLiteral("Passo da base (cm)"), &f.Text31, K::WholeNumber, 2820, 780,
+           [this] { stepDimension(form_.base, form_.baseStep, +1); });
+    textBox("Text31", QStringLiteral("Passo da base (cm)"), &f.baseStep, K::WholeNumber, 2820, 780,
             375, 285);
     button("Command13", "-", QStringLiteral("Diminuir a base"), 3240, 780, 315, 285,
-           [this] { stepDimension(form_.Text1, form_.Text31, -1); });
+           [this] { stepDimension(form_.base, form_.baseStep, -1); });
     label(QStringLiteral("Altura (cm)"), 240, 1140, 1455, 285);
-    textBox("Text2", QStringLiteral("Altura (cm)"), &f.Text2, K::WholeNumber, 1740, 1140, 615, 285);
+    textBox("Text2", QStringLiteral("Altura (cm)"), &f.height, K::WholeNumber, 1740, 1140, 615,
+            285);
     button("Command15", "+", QStringLiteral("Aumentar a altura"), 2400, 1140, 375, 285,
-           [this] { stepDimension(form_.Text2, form_.Text32, +1); });
-    textBox("Text32", QStringLiteral("Passo da altura (cm)"), &f.Text32, K::WholeNumber, 2820, 1140,
-            375, 285);
+           [this] { stepDimension(form_.height, form_.heightStep, +1); });
+    textBox("Text32", QStringLiteral("Passo da altura (cm)"), &f.heightStep, K::WholeNumber, 2820,
+            1140, 375, 285);
     button("Command14", "-", QStringLiteral("Diminuir a altura"), 3240, 1140, 315, 285,
-           [this] { stepDimension(form_.Text2, form_.Text32, -1); });
+           [this] { stepDimension(form_.height, form_.heightStep, -1); });
 
     // Arranjo
     QGroupBox* arranjo = frame("Frame7", QStringLiteral("Arranjo"), 120, 1560, 3495, 2415);
@@ -455,92 +456,92 @@ void MainWindow::buildInputs() {
     heading->setAccessibleName(QStringLiteral("nº de barras nas faces:"));
     raisedO(heading, heading->fontMetrics().horizontalAdvance(QStringLiteral("n")) + 1);
     label(QStringLiteral("Base"), 240, 2220, 1455, 285);
-    textBox("Text4", QStringLiteral("nº de barras nas faces: Base"), &f.Text4, K::WholeNumber, 1740,
-            2220, 615, 285);
+    textBox("Text4", QStringLiteral("nº de barras nas faces: Base"), &f.barsAlongBase,
+            K::WholeNumber, 1740, 2220, 615, 285);
     button("Command2", "+", QStringLiteral("Mais uma barra na base"), 2400, 2220, 375, 285,
-           [this] { stepCount(form_.Text4, +1); });
+           [this] { stepCount(form_.barsAlongBase, +1); });
     button("Command3", "-", QStringLiteral("Menos uma barra na base"), 2820, 2220, 375, 285,
-           [this] { stepCount(form_.Text4, -1); });
+           [this] { stepCount(form_.barsAlongBase, -1); });
     label(QStringLiteral("Altura"), 240, 2580, 1455, 285);
-    textBox("Text5", QStringLiteral("nº de barras nas faces: Altura"), &f.Text5, K::WholeNumber,
-            1740, 2580, 615, 285);
+    textBox("Text5", QStringLiteral("nº de barras nas faces: Altura"), &f.barsAlongHeight,
+            K::WholeNumber, 1740, 2580, 615, 285);
     button("Command4", "+", QStringLiteral("Mais uma barra na altura"), 2400, 2580, 375, 285,
-           [this] { stepCount(form_.Text5, +1); });
+           [this] { stepCount(form_.barsAlongHeight, +1); });
     button("Command5", "-", QStringLiteral("Menos uma barra na altura"), 2820, 2580, 375, 285,
-           [this] { stepCount(form_.Text5, -1); });
+           [this] { stepCount(form_.barsAlongHeight, -1); });
     label(QStringLiteral("d' (cm)"), 240, 2940, 1455, 285);
     // Wide enough for the d' a cover fix writes ("4.12500").
-    textBox("Text3", QStringLiteral("d' (cm)"), &f.Text3, K::Decimal, 1740, 2940, 735, 285);
+    textBox("Text3", QStringLiteral("d' (cm)"), &f.dPrime, K::Decimal, 1740, 2940, 735, 285);
     command17_ = button("Command17", QStringLiteral("estimrar &d'"), QStringLiteral("estimrar d'"),
                         2520, 2925, 1035, 315, [this] { showDPrimeEstimate(); });
     auto* label29 = new ClickLabel(QStringLiteral("d' automático f(cobrimento)"), central_);
     twips::place(label29, 240, 3420, 2055, 255);
     nameControl(label29, QStringLiteral("Label29"), QStringLiteral("d' automático f(cobrimento)"));
-    label29->onClick = [this] { handle([this] { form_.clickLabel29(); }); };
+    label29->onClick = [this] { handle([this] { form_.clickAutomaticDPrimeLabel(); }); };
     check(
-        "Check1", QString(), QStringLiteral("d' automático f(cobrimento)"), &f.Check1,
-        [this](int v) { form_.setCheck1(v); }, 2400, 3420, 255, 255);
+        "Check1", QString(), QStringLiteral("d' automático f(cobrimento)"), &f.automaticDPrime,
+        [this](int v) { form_.setAutomaticDPrime(v); }, 2400, 3420, 255, 255);
     // SearchMode lives in a check box outside the visible part of the frame.
     auto* check3 = new QCheckBox(QStringLiteral("Check3"), arranjo);
     check3->setGeometry(arranjo->width() + twips::px(120), twips::px(240), twips::px(975),
                         twips::px(255));
     nameControl(check3, QStringLiteral("Check3"), QStringLiteral("Modo de busca"));
     check3->setEnabled(false);
-    checks_.push_back({check3, &f.Check3});
+    checks_.push_back({check3, &f.searchModeFlag});
 
     // Esforços e Resistências
     frame("Frame8", QStringLiteral("Esforços e Resistências"), 120, 3975, 3495, 2295);
     const int rows[7] = {4245, 4530, 4815, 5100, 5385, 5670, 5955};
     label(QStringLiteral("Nd"), 240, rows[0], 555, 285);
-    textBox("Text16", QStringLiteral("Nd"), &f.Text16, K::SignedDecimal, 840, rows[0], 1095, 285);
-    combo("Combo4", QStringLiteral("Unidade de Nd"), &f.Combo4, kForceUnitNames, 2040, rows[0] - 15,
-          1455, 300);
+    textBox("Text16", QStringLiteral("Nd"), &f.nd, K::SignedDecimal, 840, rows[0], 1095, 285);
+    combo("Combo4", QStringLiteral("Unidade de Nd"), &f.forceUnit, kForceUnitNames, 2040,
+          rows[0] - 15, 1455, 300);
     label(QStringLiteral("Md"), 240, rows[1], 555, 285);
-    textBox("Text17", QStringLiteral("Md"), &f.Text17, K::Decimal, 840, rows[1], 1095, 285);
-    combo("Combo5", QStringLiteral("Unidade de Md"), &f.Combo5, kMomentUnitNames, 2040,
+    textBox("Text17", QStringLiteral("Md"), &f.md, K::Decimal, 840, rows[1], 1095, 285);
+    combo("Combo5", QStringLiteral("Unidade de Md"), &f.momentUnit, kMomentUnitNames, 2040,
           rows[1] - 15, 1455, 300);
     label(QStringLiteral("Fck"), 240, rows[2], 555, 285);
-    textBox("Text18", QStringLiteral("Fck"), &f.Text18, K::Decimal, 840, rows[2], 1095, 285);
-    combo("Combo6", QStringLiteral("Unidade de Fck"), &f.Combo6, kStressUnitNames, 2040,
+    textBox("Text18", QStringLiteral("Fck"), &f.fck, K::Decimal, 840, rows[2], 1095, 285);
+    combo("Combo6", QStringLiteral("Unidade de Fck"), &f.fckUnit, kStressUnitNames, 2040,
           rows[2] - 15, 1455, 300);
     label(QStringLiteral("Aço"), 240, rows[3], 555, 285);
-    combo("Combo1", QStringLiteral("Aço"), &f.Combo1, kSteelClassLabels, 840, rows[3] - 15, 1455,
-          300);
+    combo("Combo1", QStringLiteral("Aço"), &f.steelClass, kSteelClassLabels, 840, rows[3] - 15,
+          1455, 300);
     label(QStringLiteral("Es"), 240, rows[4], 555, 285);
-    textBox("Text20", QStringLiteral("Es"), &f.Text20, K::Decimal, 840, rows[4], 1095, 285);
-    combo("Combo7", QStringLiteral("Unidade de Es"), &f.Combo7, kStressUnitNames, 2040,
+    textBox("Text20", QStringLiteral("Es"), &f.es, K::Decimal, 840, rows[4], 1095, 285);
+    combo("Combo7", QStringLiteral("Unidade de Es"), &f.esUnit, kStressUnitNames, 2040,
           rows[4] - 15, 1455, 300);
     label(QStringLiteral("\u03B3<sub>c</sub>"), 240, rows[5], 555, 285)
         ->setAccessibleName(QStringLiteral("gama c"));
-    textBox("Text21", QStringLiteral("gama c"), &f.Text21, K::Decimal, 840, rows[5], 1095, 285);
+    textBox("Text21", QStringLiteral("gama c"), &f.gammaC, K::Decimal, 840, rows[5], 1095, 285);
     label(QStringLiteral("\u03B3<sub>s</sub>"), 240, rows[6], 555, 285)
         ->setAccessibleName(QStringLiteral("gama s"));
-    textBox("Text22", QStringLiteral("gama s"), &f.Text22, K::Decimal, 840, rows[6], 1095, 285);
+    textBox("Text22", QStringLiteral("gama s"), &f.gammaS, K::Decimal, 840, rows[6], 1095, 285);
 
     // Estribos
     frame("Frame2", QStringLiteral("Estribos"), 120, 6270, 3495, 1815);
     option(
-        "Option3", QStringLiteral("&Pré-def."), QStringLiteral("Pré-def."), &f.Option3,
-        [this] { form_.setOption3(true); }, 240, 6510, 1095, 285);
-    combo("Combo3", QStringLiteral("Estribo pré-definido"), &f.Combo3, kStirrupNames, 1380, 6495,
-          2115, 300);
+        "Option3", QStringLiteral("&Pré-def."), QStringLiteral("Pré-def."), &f.stirrupPreset,
+        [this] { form_.setStirrupPreset(true); }, 240, 6510, 1095, 285);
+    combo("Combo3", QStringLiteral("Estribo pré-definido"), &f.presetStirrupDiameter, kStirrupNames,
+          1380, 6495, 2115, 300);
     option(
-        "Option5", QStringLiteral("Mais econômico"), QStringLiteral("Mais econômico"), &f.Option5,
-        [this] { form_.setOption5(true); }, 240, 6825, 1500, 255);
+        "Option5", QStringLiteral("Mais econômico"), QStringLiteral("Mais econômico"),
+        &f.stirrupCheapest, [this] { form_.setStirrupCheapest(true); }, 240, 6825, 1500, 255);
     option(
         "Option6", QStringLiteral("Definir m&anualmente"), QStringLiteral("Definir manualmente"),
-        &f.Option6, [this] { form_.setOption6(true); }, 240, 7080, 2055, 255);
+        &f.stirrupManual, [this] { form_.setStirrupManual(true); }, 240, 7080, 2055, 255);
     check(
         "Check5", QStringLiteral("Mesmo tipo de aço"), QStringLiteral("Mesmo tipo de aço"),
-        &f.Check5, [this](int v) { form_.setCheck5(v); }, 1860, 6825, 1695, 255);
+        &f.sameSteel, [this](int v) { form_.setSameSteel(v); }, 1860, 6825, 1695, 255);
     frame("Frame9", QStringLiteral("Ganchos"), 180, 7335, 3375, 705);
     QRadioButton* o45 = option(
         "Option7(0)", QStringLiteral("&45     ou semi-circ."),
-        QStringLiteral("45 graus ou semi-circular"), &f.Option7[0],
-        [this] { form_.setOption7(0, true); }, 300, 7680, 1935, 255);
+        QStringLiteral("45 graus ou semi-circular"), &f.hook45, [this] { form_.setHook45(true); },
+        300, 7680, 1935, 255);
     QRadioButton* o90 = option(
-        "Option7(1)", QStringLiteral("&90"), QStringLiteral("90 graus"), &f.Option7[1],
-        [this] { form_.setOption7(1, true); }, 2400, 7680, 735, 255);
+        "Option7(1)", QStringLiteral("&90"), QStringLiteral("90 graus"), &f.hook90,
+        [this] { form_.setHook90(true); }, 2400, 7680, 735, 255);
     const int textStart = o45->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
                           o45->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
     raisedO(o45, textStart + o45->fontMetrics().horizontalAdvance(QStringLiteral("45")) + 1);
@@ -550,16 +551,16 @@ void MainWindow::buildInputs() {
     frame("Frame1", QStringLiteral("Cobrimento"), 3675, 120, 3375, 1455);
     QLabel* cls = label(QStringLiteral("Classe de agressividade ambiental"), 3795, 330, 2295, 435);
     cls->setWordWrap(true);
-    combo("Combo2", QStringLiteral("Classe de agressividade ambiental"), &f.Combo2,
+    combo("Combo2", QStringLiteral("Classe de agressividade ambiental"), &f.exposureClass,
           kExposureClassLabels, 6180, 390, 735, 300);
     option(
         "Option1", QStringLiteral("dc = 10mm (&obras decorrentes)"),
-        QStringLiteral("dc = 10mm (obras decorrentes)"), &f.Option1,
-        [this] { form_.setOption1(true); }, 3795, 870, 3195, 255);
+        QStringLiteral("dc = 10mm (obras decorrentes)"), &f.coverTolerance10mm,
+        [this] { form_.setCoverTolerance10mm(true); }, 3795, 870, 3195, 255);
     option(
         "Option2", QStringLiteral("dc = 5mm (controle &rígido)"),
-        QStringLiteral("dc = 5mm (controle rígido)"), &f.Option2,
-        [this] { form_.setOption2(true); }, 3795, 1170, 3195, 255);
+        QStringLiteral("dc = 5mm (controle rígido)"), &f.coverTolerance5mm,
+        [this] { form_.setCoverTolerance5mm(true); }, 3795, 1170, 3195, 255);
 }
 
 void MainWindow::buildResults() {
@@ -568,8 +569,9 @@ void MainWindow::buildResults() {
     label(QStringLiteral("da barra"), 4560, 1920, 615, 225)->setAlignment(Qt::AlignCenter);
     label(QStringLiteral("total"), 5220, 1920, 615, 225)->setAlignment(Qt::AlignCenter);
     const char* rowNames[3] = {"Mínima", "Teórica", "Efetiva"};
-    TextBox* perBar[3] = {&f.Text12, &f.Text13, &f.Text14};
-    TextBox* total[3] = {&f.Text9, &f.Text10, &f.Text11};
+    TextBox* perBar[3] = {&f.resultSteelMinimumPerBar, &f.resultSteelTheoreticalPerBar,
+                          &f.resultSteelEffectivePerBar};
+    TextBox* total[3] = {&f.resultSteelMinimum, &f.resultSteelTheoretical, &f.resultSteelEffective};
     const char* perBarNames[3] = {"Text12", "Text13", "Text14"};
     const char* totalNames[3] = {"Text9", "Text10", "Text11"};
     for (int i = 0; i < 3; ++i) {
@@ -583,7 +585,7 @@ void MainWindow::buildResults() {
     }
     label(QStringLiteral("Aço (Kg)"), 3795, 3330, 735, 285);
     QLineEdit* weight =
-        resultBox("Text19", QStringLiteral("Aço (Kg)"), &f.Text19, 5220, 3330, 615, 285);
+        resultBox("Text19", QStringLiteral("Aço (Kg)"), &f.resultSteelWeight, 5220, 3330, 615, 285);
     // A weight reaches 99 999,99 kg: the box keeps its place and size, and
     // its font steps down until the widest weight fits.
     fitFontToText(weight, formatFixed(99999.99, 2, num_));
@@ -602,21 +604,24 @@ void MainWindow::buildResults() {
 
     frame("Frame4", QStringLiteral("Cobrimento (cm)"), 3675, 4800, 2220, 1095);
     label(QStringLiteral("Nominal"), 3795, 5085, 1035, 285);
-    resultBox("Text25", QStringLiteral("Cobrimento nominal (cm)"), &f.Text25, 4920, 5085, 855, 285);
+    resultBox("Text25", QStringLiteral("Cobrimento nominal (cm)"), &f.resultNominalCover, 4920,
+              5085, 855, 285);
     label(QStringLiteral("Efetivo"), 3795, 5445, 1035, 285);
-    resultBox("Text26", QStringLiteral("Cobrimento efetivo (cm)"), &f.Text26, 4920, 5445, 855, 285);
+    resultBox("Text26", QStringLiteral("Cobrimento efetivo (cm)"), &f.resultEffectiveCover, 4920,
+              5445, 855, 285);
 
     frame("Frame11", QStringLiteral("Zonas de Solicitação"), 3675, 5880, 2220, 1455);
     label(QStringLiteral("Zona"), 3795, 6165, 1035, 285);
-    resultBox("Text27", QStringLiteral("Zona"), &f.Text27, 4920, 6165, 855, 285);
+    resultBox("Text27", QStringLiteral("Zona"), &f.resultZone, 4920, 6165, 855, 285);
     label(QStringLiteral("\u03B2<sub>x</sub>"), 3795, 6525, 1035, 285)
         ->setAccessibleName(QStringLiteral("beta x"));
-    resultBox("Text28", QStringLiteral("beta x"), &f.Text28, 4920, 6525, 855, 285);
+    resultBox("Text28", QStringLiteral("beta x"), &f.resultBetaX, 4920, 6525, 855, 285);
     label(QStringLiteral("Altura da L.N."), 3795, 6885, 1095, 285);
-    resultBox("Text29", QStringLiteral("Altura da L.N. (cm)"), &f.Text29, 4920, 6885, 855, 285);
+    resultBox("Text29", QStringLiteral("Altura da L.N. (cm)"), &f.resultNeutralAxisDepth, 4920,
+              6885, 855, 285);
 
     frame("Frame12", QStringLiteral("Erros"), 3675, 7320, 2220, 765);
-    text30_ = resultBox("Text30", QStringLiteral("Erros"), &f.Text30, 3795, 7620, 1980, 315);
+    text30_ = resultBox("Text30", QStringLiteral("Erros"), &f.status, 3795, 7620, 1980, 315);
     text30_->setAlignment(Qt::AlignCenter);
 }
 
@@ -636,8 +641,8 @@ void MainWindow::buildCommands() {
            720, 735, 660, [this] { loadDefaultValues(); });
 
     frame("Frame10", QStringLiteral("Opções"), 7200, 120, 1935, 1455);
-    QLineEdit* t8 =
-        resultBox("Text8", QStringLiteral("Solução em uso"), &form_.Text8, 7320, 480, 615, 285);
+    QLineEdit* t8 = resultBox("Text8", QStringLiteral("Solução em uso"), &form_.currentSolution,
+                              7320, 480, 615, 285);
     t8->setAlignment(Qt::AlignCenter);
     command10_ =
         button("Command10", "-", QStringLiteral("Solução anterior"), 8040, 480, 435, 285, [this] {
@@ -658,11 +663,12 @@ void MainWindow::buildCommands() {
 
 void MainWindow::buildDrawing() {
     label(QStringLiteral("Escala"), 9240, 1500, 555, 240, QStringLiteral("Label6"));
-    textBox("Text6", QStringLiteral("Escala"), &form_.Text6, KeyFilterKind::Decimal, 9840, 1485,
+    textBox("Text6", QStringLiteral("Escala"), &form_.scale, KeyFilterKind::Decimal, 9840, 1485,
             735, 285);
     check(
-        "Check2", QStringLiteral("Automático"), QStringLiteral("Escala automática"), &form_.Check2,
-        [this](int v) { form_.setCheck2(v); }, 10680, 1500, 1140, 255);
+        "Check2", QStringLiteral("Automático"), QStringLiteral("Escala automática"),
+        &form_.automaticScale, [this](int v) { form_.setAutomaticScale(v); }, 10680, 1500, 1140,
+        255);
     sketch_ = new SketchView(central_);
     twips::place(sketch_, kFrameLeft_twips, kFrameTop_twips, kFrameWidth_twips, kFrameHeight_twips);
     nameControl(sketch_, QStringLiteral("Shape4"), QStringLiteral("Desenho do pilar"));
@@ -701,21 +707,21 @@ void MainWindow::refresh() {
         b.w->setCheckState(b.box->value == 1   ? Qt::Checked
                            : b.box->value == 2 ? Qt::PartiallyChecked
                                                : Qt::Unchecked);
-        if (b.box != &form_.Check3) b.w->setEnabled(b.box->enabled);
+        if (b.box != &form_.searchModeFlag) b.w->setEnabled(b.box->enabled);
     }
     for (const OptionBinding& b : options_) {
         const QSignalBlocker block(b.w);
         b.w->setChecked(b.box->value);
         b.w->setEnabled(b.box->enabled);
     }
-    command17_->setEnabled(form_.Command17Enabled);
-    command9_->setVisible(form_.Command9Visible);
-    command10_->setVisible(form_.Command10Visible);
-    command11_->setVisible(form_.Command11Visible);
+    command17_->setEnabled(form_.estimateDPrimeEnabled);
+    command9_->setVisible(form_.nextSolutionVisible);
+    command10_->setVisible(form_.previousSolutionVisible);
+    command11_->setVisible(form_.otherSolutionsVisible);
     const QColor normalText = palette().color(QPalette::Disabled, QPalette::WindowText);
     for (int i = 0; i < 8; ++i)
-        if (!form_.Text7Highlighted[i]) setBase(text7_[i], Qt::white, normalText);
-    image1_->setVisible(form_.Image1Visible);
+        if (!form_.diameterHighlighted[i]) setBase(text7_[i], Qt::white, normalText);
+    image1_->setVisible(form_.columnPictureVisible);
     for (QAction* a : resultActions_) a->setEnabled(lastRun_.has_value());
     sketch_->update();
     if (largeSketch_) largeSketch_->view()->sketchChanged();
@@ -762,12 +768,12 @@ void MainWindow::showStaleness() {
     }
     // The status colour halfway to the grey of a disabled box: "erro" stays
     // reddish, "Ok" greys.
-    const QColor status = colourFromValue(form_.Text30BackColour);
+    const QColor status = colourFromValue(form_.statusBackColour);
     const QColor dimmed((status.red() + 224) / 2, (status.green() + 224) / 2,
                         (status.blue() + 224) / 2);
     setBase(text30_, resultsStale_ ? dimmed : status, resultsStale_ ? grey : QColor(Qt::black));
     for (int i = 0; i < 8; ++i)
-        if (form_.Text7Highlighted[i]) {
+        if (form_.diameterHighlighted[i]) {
             setBase(text7_[i], resultsStale_ ? QColor(150, 150, 215) : QColor(0, 0, 192),
                     Qt::white);
             text7_[i]->setToolTip(tip);
@@ -784,7 +790,7 @@ void MainWindow::showStaleness() {
 }
 
 void MainWindow::markResultsStale() {
-    if (resultsStale_ || form_.Text30.text.empty()) return;
+    if (resultsStale_ || form_.status.text.empty()) return;
     resultsStale_ = true;
     showStaleness();
 }
@@ -797,7 +803,7 @@ void MainWindow::noteChanges(unsigned long runsBefore) {
         markResultsStale();
     }
     // A load empties the results: nothing is left to be stale.
-    if (form_.Text30.text.empty()) resultsStale_ = false;
+    if (form_.status.text.empty()) resultsStale_ = false;
     updateTitle();
 }
 
@@ -886,10 +892,11 @@ void MainWindow::loadDefaultFile() {
 // when it follows the cover) holds a result, not an input: a run alone
 // changes no input.
 std::string MainWindow::inputsFingerprint() const {
-    if (form_.Check2.value != 1 && form_.Check1.value != 1) return inputFileLines(form_);
+    if (form_.automaticScale.value != 1 && form_.automaticDPrime.value != 1)
+        return inputFileLines(form_);
     FormState f = form_;
-    if (f.Check2.value == 1) f.Text6.text.clear();
-    if (f.Check1.value == 1) f.Text3.text.clear();
+    if (f.automaticScale.value == 1) f.scale.text.clear();
+    if (f.automaticDPrime.value == 1) f.dPrime.text.clear();
     return inputFileLines(f);
 }
 

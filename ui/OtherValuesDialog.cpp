@@ -79,15 +79,15 @@ OtherValuesDialog::OtherValuesDialog(DesignState& s, FormState& form, QWidget* p
     nameControl(back, QStringLiteral("Command1"), QStringLiteral("Voltar"));
 
     connect(text1_, &QLineEdit::textEdited, this,
-            [this](const QString& t) { form_.otherValues.Text1.text = us(t); });
+            [this](const QString& t) { form_.otherValues.precision.text = us(t); });
     connect(text2_, &QLineEdit::textEdited, this,
-            [this](const QString& t) { form_.otherValues.Text2.text = us(t); });
+            [this](const QString& t) { form_.otherValues.largestAggregate.text = us(t); });
     connect(combo3_, &QComboBox::activated, this, [this](int i) {
-        form_.otherValues.Combo3 = us(combo3_->itemText(i));
+        form_.otherValues.largestBar = us(combo3_->itemText(i));
         refresh();
     });
     connect(combo1_, &QComboBox::activated, this, [this](int i) {
-        form_.otherValues.Combo1 = us(combo1_->itemText(i));
+        form_.otherValues.largestStirrup = us(combo1_->itemText(i));
         refresh();
     });
     connect(back, &QPushButton::clicked, this, [this] {
@@ -100,8 +100,8 @@ OtherValuesDialog::OtherValuesDialog(DesignState& s, FormState& form, QWidget* p
 
 void OtherValuesDialog::refresh() {
     const auto& f = form_.otherValues;
-    if (text1_->text() != qs(f.Text1.text)) text1_->setText(qs(f.Text1.text));
-    if (text2_->text() != qs(f.Text2.text)) text2_->setText(qs(f.Text2.text));
-    mirror(combo3_, f.Combo3);
-    mirror(combo1_, f.Combo1);
+    if (text1_->text() != qs(f.precision.text)) text1_->setText(qs(f.precision.text));
+    if (text2_->text() != qs(f.largestAggregate.text)) text2_->setText(qs(f.largestAggregate.text));
+    mirror(combo3_, f.largestBar);
+    mirror(combo1_, f.largestStirrup);
 }

@@ -190,7 +190,7 @@ void SecondOrderDialog::refresh() {
     mirror(transverse_, g.transverseLoad.value == 1);
     mirror(curvature_, g.curvature.value);
     mirror(stiffness_, g.stiffness.value);
-    const QString unit = qs(form_.Combo5);
+    const QString unit = qs(form_.momentUnit);
     m1dALabel_->setText(QStringLiteral("M1d,A (%1)").arg(unit));
     m1dBLabel_->setText(QStringLiteral("M1d,B (%1)").arg(unit));
     m1dA_->setAccessibleName(QStringLiteral("M1d,A (%1)").arg(unit));

@@ -174,7 +174,7 @@ int runBatch(int argc, char** argv) {
 
     DesignState state;
     FormState form;
-    // The sketch's labels, and so the automatic scale in Text6, depend on the
+    // The sketch's labels, and so the automatic scale in the scale box, depend on the
     // text metrics: by default those of the window's fonts, so the boxes read
     // as the window shows them.
     FixedTextMeasure fixed;
@@ -281,5 +281,5 @@ int runBatch(int argc, char** argv) {
         std::printf("%s\n", QJsonDocument(o).toJson(QJsonDocument::Indented).constData());
     else
         printPlain(o);
-    return form.Text30.text == "Ok" ? 0 : 1;
+    return form.status.text == "Ok" ? 0 : 1;
 }

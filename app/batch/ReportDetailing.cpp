@@ -42,7 +42,7 @@ void reportDetailing(QJsonObject& o, const RunContext& r) {
     o["steel_weight_kg"] = d.SteelWeight;
     QJsonValue box = QJsonValue::Null;
     for (int i = 0; i < 8; ++i)
-        if (r.form.Text7Highlighted[i]) box = i;
+        if (r.form.diameterHighlighted[i]) box = i;
     o["highlighted_diameter_box"] = box;
     o["passes"] = r.s.run.passes;
 }

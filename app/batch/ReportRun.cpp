@@ -1,5 +1,7 @@
 #include "app/batch/Report.h"
 
+#include "state/ControlNames.h"
+
 #include <QJsonArray>
 
 namespace {
@@ -11,7 +13,7 @@ QString q(const std::string& s) {
 void reportRun(QJsonObject& o, const RunContext& r, const ScriptedDialogs& d) {
     const auto& s = r.s;
     const auto& f = r.form;
-    o["status"] = q(f.Text30.text);
+    o["status"] = q(f.status.text);
     QJsonArray messages;
     for (const auto& m : d.log) {
         QJsonObject e;
@@ -39,7 +41,7 @@ void reportRun(QJsonObject& o, const RunContext& r, const ScriptedDialogs& d) {
     o["gamma_c"] = s.in.GammaC;
     o["gamma_s"] = s.in.GammaS;
     o["precision"] = s.in.Precision;
-    o["steel"] = q(f.Combo1);
+    o["steel"] = q(f.steelClass);
     o["zone"] = q(s.res.Zone);
     o["zone_code"] = static_cast<int>(s.res.ZoneCode);
     o["beta_x"] = s.an.BetaX;
@@ -56,13 +58,26 @@ void reportRun(QJsonObject& o, const RunContext& r, const ScriptedDialogs& d) {
     o["bars_on_height"] = s.in.BarsOnHeight;
     o["passes"] = s.run.passes;
     QJsonObject boxes;
-    const std::pair<const char*, const TextBox*> b[] = {
-        {"Text9", &f.Text9},   {"Text10", &f.Text10}, {"Text11", &f.Text11}, {"Text12", &f.Text12},
-        {"Text13", &f.Text13}, {"Text14", &f.Text14}, {"Text19", &f.Text19}, {"Text25", &f.Text25},
-        {"Text26", &f.Text26}, {"Text27", &f.Text27}, {"Text28", &f.Text28}, {"Text29", &f.Text29},
-        {"Text30", &f.Text30}, {"Text3", &f.Text3},   {"Text4", &f.Text4},   {"Text5", &f.Text5},
-        {"Text6", &f.Text6},
+    // Keyed by the control names, as the recorded outputs are.
+    TextBox FormState::*const shown[] = {
+        &FormState::resultSteelMinimum,
+        &FormState::resultSteelTheoretical,
+        &FormState::resultSteelEffective,
+        &FormState::resultSteelMinimumPerBar,
+        &FormState::resultSteelTheoreticalPerBar,
+        &FormState::resultSteelEffectivePerBar,
+        &FormState::resultSteelWeight,
+        &FormState::resultNominalCover,
+        &FormState::resultEffectiveCover,
+        &FormState::resultZone,
+        &FormState::resultBetaX,
+        &FormState::resultNeutralAxisDepth,
+        &FormState::status,
+        &FormState::dPrime,
+        &FormState::barsAlongBase,
+        &FormState::barsAlongHeight,
+        &FormState::scale,
     };
-    for (const auto& [name, box] : b) boxes[name] = q(box->text);
+    for (TextBox FormState::*box : shown) boxes[controlName(box)] = q((f.*box).text);
     o["boxes"] = boxes;
 }

@@ -52,6 +52,7 @@ TEST(SteelResultant, SumsTheLayerStresses) {
     s.an.BetaX = 0.3;
     strainStateFromDepth(s);
     steelResultant(s);
+    layerStrainsAndStresses(s); // the layers of the same state, which the sums do not keep
     double k1 = 0, k2 = 0;
     for (int i = 1; i <= 4; ++i) {
         const double sigma = steelStress(s, s.lay.StrainArg[i]);

@@ -1,7 +1,11 @@
 // Every case of the recorded corpus (tests/data/corpus) gives the batch tool's
-// recorded answer byte for byte: the JSON report, the exit status and the
-// sketch. It pins every number, text and drawing of the run and the search
-// across changes that must not alter them; tools/record-corpus.sh records it.
+// recorded answer: every recorded key of the JSON report with the same text,
+// the same exit status and the sketch byte for byte. It pins every number,
+// text and drawing of the run and the search across changes that must not
+// alter them, while a key added to the report needs no new recording;
+// tools/record-corpus.sh records it.
+#include "RecordedAnswer.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -16,6 +20,8 @@
 
 namespace {
 const QString kCorpus = QString(ZUREVA_TEST_DATA) + "/corpus";
+// A shifted array can differ at every item; the first ones tell the story.
+constexpr size_t kShownDifferences = 30;
 
 std::vector<std::string> caseNames() {
     std::vector<std::string> names;
@@ -46,7 +52,17 @@ TEST_P(RecordedCorpus, GivesTheRecordedAnswer) {
     ASSERT_TRUE(p.waitForFinished(120000));
     const QByteArray out =
         p.readAllStandardOutput() + "exit " + QByteArray::number(p.exitCode()) + "\n";
-    EXPECT_EQ(out.toStdString(), readAll(kCorpus + "/" + name + ".out").toStdString());
+    const auto differences = answerDifferences(
+        GetParam(), readAll(kCorpus + "/" + name + ".out").toStdString(), out.toStdString());
+    std::string report;
+    for (size_t i = 0; i < differences.size() && i < kShownDifferences; ++i)
+        report += differences[i] + "\n";
+    if (differences.size() > kShownDifferences)
+        report += "... and " + std::to_string(differences.size() - kShownDifferences) + " more\n";
+    if (!differences.empty())
+        ADD_FAILURE() << report
+                      << "(when the change is intended, re-record the case with "
+                         "tools/record-corpus.sh)";
     const QByteArray svg = readAll(dir.path() + "/sketch.svg");
     EXPECT_EQ(svg.toStdString(), readAll(kCorpus + "/" + name + ".svg").toStdString());
 }

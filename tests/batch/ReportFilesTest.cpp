@@ -3,6 +3,8 @@
 // tool (pdftotext), holds the values the JSON reports, formatted as the
 // window formats them; a run without an arrangement and a path that cannot
 // be written exit with 2 and leave any file whole.
+#include "support/OutsideTools.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -20,6 +22,10 @@
 #include <fstream>
 
 namespace {
+bool havePoppler() {
+    return executableAt(ZUREVA_PDFTOTEXT) && executableAt(ZUREVA_PDFINFO);
+}
+
 struct Result {
     int exitCode = -1;
     QByteArray out, err;
@@ -123,6 +129,7 @@ class ReportOfARun : public ::testing::TestWithParam<ReportCase> {};
 } // namespace
 
 TEST_P(ReportOfARun, TextHoldsTheValuesOfTheJson) {
+    ZUREVA_NEEDS_TOOL(havePoppler(), "poppler-utils");
     QTemporaryDir dir;
     writeValues(dir.filePath("pilar.txt"), GetParam().changes);
     const QString pdf = dir.filePath("memorial.pdf");
@@ -184,6 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, ReportOfARun,
 
 // Long names and texts wrap or shorten; they do not push text off the page.
 TEST(ReportFiles, LongNamesAndTextsKeepTheLayout) {
+    ZUREVA_NEEDS_TOOL(havePoppler(), "poppler-utils");
     QTemporaryDir dir;
     const QString longName = QString(180, 'n') + ".txt";
     writeValues(dir.filePath(longName));

@@ -56,15 +56,15 @@ class ZoneAgreement : public testing::TestWithParam<AgreementCase> {};
 TEST_P(ZoneAgreement, DesignPointLiesOnTheTheoreticalAreaCurve) {
     const AgreementCase& c = GetParam();
     RunFixture w;
-    w.f.otherValues.Text1.text = "0.00001";
-    w.f.Text1.text = c.base_cm;
-    w.f.Text2.text = c.height_cm;
-    w.f.Text4.text = c.barsOnBase;
-    w.f.Text5.text = c.barsOnHeight;
-    w.f.Text16.text = c.nd_kN;
-    w.f.Text17.text = c.md_kNcm;
-    w.f.Text18.text = c.fck_MPa;
-    w.f.Combo1 = c.steel;
+    w.f.otherValues.precision.text = "0.00001";
+    w.f.base.text = c.base_cm;
+    w.f.height.text = c.height_cm;
+    w.f.barsAlongBase.text = c.barsOnBase;
+    w.f.barsAlongHeight.text = c.barsOnHeight;
+    w.f.nd.text = c.nd_kN;
+    w.f.md.text = c.md_kNcm;
+    w.f.fck.text = c.fck_MPa;
+    w.f.steelClass = c.steel;
     calculate(w.r);
     const DesignState& s = w.s;
 

@@ -24,15 +24,15 @@ TEST(NominalCover, NominalCoverByClassAndTolerance) {
     };
     for (const auto& c : cases) {
         Bench b;
-        b.f.Combo2 = c.klass;
-        if (c.rigid) b.f.setOption2(true);
+        b.f.exposureClass = c.klass;
+        if (c.rigid) b.f.setCoverTolerance5mm(true);
         nominalCover(b.ready());
         EXPECT_DOUBLE_EQ(b.s.det.NominalCover, c.nominal) << c.klass;
         EXPECT_DOUBLE_EQ(b.s.det.CoverTolerance, c.rigid ? 0.5 : 1);
     }
     Bench b;
     b.s.det.NominalCover = 7;
-    b.f.Combo2 = "V";
+    b.f.exposureClass = "V";
     nominalCover(b.ready());
     EXPECT_DOUBLE_EQ(b.s.det.NominalCover, 7);
 }
@@ -40,8 +40,8 @@ TEST(NominalCover, NominalCoverByClassAndTolerance) {
 TEST(NominalCover, AggregateQuestionAndItsFix) {
     Bench b;
     b.setComma();
-    b.f.setCheck1(0);
-    b.f.setOption2(true); // nominal 2.5
+    b.f.setAutomaticDPrime(0);
+    b.f.setCoverTolerance5mm(true); // nominal 2.5
     b.s.in.MaxAggregate = 3.2;
     nominalCover(b.ready());
     ASSERT_EQ(b.ui.calls.size(), 1u);
@@ -56,8 +56,8 @@ TEST(NominalCover, AggregateQuestionAndItsFix) {
 
 TEST(NominalCover, AggregateAnsweredIgnoreBreaksTheRule) {
     Bench b;
-    b.f.setCheck1(0);
-    b.f.setOption2(true);
+    b.f.setAutomaticDPrime(0);
+    b.f.setCoverTolerance5mm(true);
     b.s.in.MaxAggregate = 3.2;
     b.ui.coverAnswers = {CoverAnswer::Ignore};
     nominalCover(b.ready());
@@ -81,7 +81,7 @@ TEST(NominalCover, AggregateAtExactlyTheLimitPasses) {
     };
     for (const auto& c : cases) {
         Bench b;
-        b.f.setCheck1(c.check1);
+        b.f.setAutomaticDPrime(c.check1);
         b.s.in.MaxAggregate = c.aggregate;
         nominalCover(b.ready());
         EXPECT_EQ(b.ui.count("Cobrimento"), c.questions) << c.aggregate;
@@ -102,7 +102,7 @@ TEST(AggregateCoverFix, NominalCoverUpToHalfCentimetres) {
     }
     // Through the question: class II, 10 mm tolerance (3.0), aggregate 4.2.
     Bench b;
-    b.f.setCheck1(0);
+    b.f.setAutomaticDPrime(0);
     b.s.in.MaxAggregate = 4.2;
     nominalCover(b.ready());
     EXPECT_EQ(b.ui.count("Cobrimento"), 1);
@@ -112,7 +112,7 @@ TEST(AggregateCoverFix, NominalCoverUpToHalfCentimetres) {
 TEST(CoverCheck, EffectiveCoverShortQuestionAndFix) {
     Bench b;
     b.setComma();
-    b.f.setCheck1(0);
+    b.f.setAutomaticDPrime(0);
     b.s.in.DPrime = 4.0; // 4 - 0.5 - 0.625 = 2.875 < 3
     checkCover(b.ready());
     ASSERT_EQ(b.ui.calls.size(), 1u);
@@ -121,14 +121,14 @@ TEST(CoverCheck, EffectiveCoverShortQuestionAndFix) {
     EXPECT_EQ(q.item, "Item 7.4.7 ");
     EXPECT_EQ(q.fixCaption, "&1 - Utilizar cobrimento mínimo");
     EXPECT_DOUBLE_EQ(b.s.in.DPrime, 4.125);
-    EXPECT_EQ(b.f.Text3.text, "4.12500"); // a point whatever the locale
+    EXPECT_EQ(b.f.dPrime.text, "4.12500"); // a point whatever the locale
     EXPECT_EQ(b.s.run.RerunFlag, Flag::Yes);
     EXPECT_DOUBLE_EQ(b.s.det.EffectiveCover, 3);
 }
 
 TEST(CoverCheck, CoversEqualAtFourDecimalsPass) {
     Bench b;
-    b.f.setCheck1(0);
+    b.f.setAutomaticDPrime(0);
     b.s.in.DPrime = 4.12504; // effective 3.00004: 3.0000 at four decimals
     b.s.det.NominalCover = 3.00001;
     b.s.run.RerunFlag = Flag::Yes; // keep that nominal cover
@@ -144,9 +144,9 @@ TEST(CoverCheck, BarCoverBelowTheDiameterAndItsFix) {
     // but the bar's own cover 2.5 + 0.5 = 3.0 is under 3.2.
     Bench b;
     b.setComma();
-    b.f.setCheck1(0);
-    b.f.Combo2 = "I";
-    b.f.setOption2(true);
+    b.f.setAutomaticDPrime(0);
+    b.f.exposureClass = "I";
+    b.f.setCoverTolerance5mm(true);
     b.setBar(10);
     b.s.in.DPrime = 4.6; // effective 4.6 - 0.5 - 1.6 = 2.5
     checkCover(b.ready());
@@ -158,7 +158,7 @@ TEST(CoverCheck, BarCoverBelowTheDiameterAndItsFix) {
     EXPECT_DOUBLE_EQ(b.s.det.NominalCover, 3.2 - 0.5);
     EXPECT_DOUBLE_EQ(b.s.det.EffectiveCover, 3.0); // up from 2.7
     EXPECT_DOUBLE_EQ(b.s.in.DPrime, 3.0 + 1.6 + 0.5);
-    EXPECT_EQ(b.f.Text3.text, "5.10000");
+    EXPECT_EQ(b.f.dPrime.text, "5.10000");
     EXPECT_EQ(b.s.run.RerunFlag, Flag::Yes);
 }
 
@@ -168,7 +168,7 @@ TEST(CoverCheck, BarCoverExactlyAtTheDiameterPasses) {
     for (const double dPrime : {2.4, 2.39}) {
         SCOPED_TRACE(dPrime);
         Bench b;
-        b.f.setCheck1(0);
+        b.f.setAutomaticDPrime(0);
         b.setBar(6);
         b.s.in.DPrime = dPrime;
         b.s.run.RerunFlag = Flag::Yes; // keep the nominal cover of an earlier pass
@@ -180,20 +180,20 @@ TEST(CoverCheck, BarCoverExactlyAtTheDiameterPasses) {
 
 TEST(CoverCheck, IgnoreLeavesTheRuleBrokenAndDPrimeAsItWas) {
     Bench b;
-    b.f.setCheck1(0);
+    b.f.setAutomaticDPrime(0);
     b.s.in.DPrime = 4.0;
-    b.f.Text3.text = "4";
+    b.f.dPrime.text = "4";
     b.ui.coverAnswers = {CoverAnswer::Ignore};
     checkCover(b.ready());
     EXPECT_EQ(b.s.run.ErrorFlag, Flag::Yes);
     EXPECT_EQ(b.s.run.RerunFlag, Flag::No);
-    EXPECT_EQ(b.f.Text3.text, "4");
+    EXPECT_EQ(b.f.dPrime.text, "4");
 }
 
 TEST(CoverCheck, DPrimeAutomaticFixesWithoutAskingAndTheTwinToo) {
     for (const bool silent : {false, true}) {
         Bench b;
-        b.f.setCheck1(silent ? 0 : 1);
+        b.f.setAutomaticDPrime(silent ? 0 : 1);
         b.s.in.DPrime = 4.0;
         if (silent)
             silent::checkCover(b.ready());
@@ -223,7 +223,7 @@ TEST(NominalCoverFix, StirrupHeightInWholeCentimetres) {
     EXPECT_DOUBLE_EQ(b.s.det.StirrupHeight, 39);
     EXPECT_DOUBLE_EQ(b.s.det.EffectiveCover, 3.25);
     EXPECT_DOUBLE_EQ(b.s.in.DPrime, 3.25 + 0.625 + 0.5);
-    EXPECT_EQ(b.f.Text3.text, "4.37500");
+    EXPECT_EQ(b.f.dPrime.text, "4.37500");
 }
 
 TEST(WriteDPrime, FiveDecimalsAndAPointInAnyLocale) {
@@ -234,7 +234,7 @@ TEST(WriteDPrime, FiveDecimalsAndAPointInAnyLocale) {
         b.setComma();
         b.s.in.DPrime = v;
         writeDPrime(b.ready());
-        EXPECT_EQ(b.f.Text3.text, text);
+        EXPECT_EQ(b.f.dPrime.text, text);
     }
 }
 
@@ -263,7 +263,10 @@ TEST(HookLengths, HookLengths) {
     };
     for (const auto& c : cases) {
         Bench b;
-        b.f.setOption7(c.hooks, true);
+        if (c.hooks == 0)
+            b.f.setHook45(true);
+        else
+            b.f.setHook90(true);
         b.s.det.StirrupDiameter = c.phit;
         hookLengths(b.ready());
         EXPECT_DOUBLE_EQ(b.s.det.StirrupHookLength, c.stirrupHooks) << c.phit;

@@ -45,7 +45,7 @@ TEST(AdditionalLoadFactor, WallMessageNamesBothDimensionsWithTheSeparatorInUse) 
     b.setComma();
     b.s.in.Base = 20;
     b.s.in.Height = 100.5;
-    b.f.setCheck3(1); // shown in the search as well
+    b.f.setSearchModeFlag(1); // shown in the search as well
     additionalLoadFactor(b.ready());
     ASSERT_EQ(b.ui.calls.size(), 1u);
     EXPECT_EQ(b.ui.calls[0].text,

@@ -29,38 +29,41 @@ struct Dice {
 
 void randomColumn(WholeRun& w, Dice& d) {
     auto& f = w.f;
-    f.Text1.text = d.text(d.pick(12, 60));
-    f.Text2.text = d.text(d.pick(12, 100));
-    f.Text23.text = d.text(d.pick(100, 600));
-    f.Text4.text = d.text(d.pick(2, 6));
-    f.Text5.text = d.text(d.pick(2, 10));
+    f.base.text = d.text(d.pick(12, 60));
+    f.height.text = d.text(d.pick(12, 100));
+    f.length.text = d.text(d.pick(100, 600));
+    f.barsAlongBase.text = d.text(d.pick(2, 6));
+    f.barsAlongHeight.text = d.text(d.pick(2, 10));
     // A third of light columns, where the minimum steel decides the bar.
     const double scale = d.pick(0, 2) == 0 ? 0.05 : 1;
-    f.Text16.text = d.text(scale * d.real(0, 3000));
-    f.Text17.text = d.text(scale * d.real(0, 60000));
-    f.Text18.text = d.text(d.pick(20, 50));
-    f.Combo1 = kSteels[d.pick(0, 5)];
-    f.Combo2 = kClasses[d.pick(0, 3)];
-    if (d.pick(0, 1)) f.setOption2(true);
-    f.setOption7(d.pick(0, 1), true);
+    f.nd.text = d.text(scale * d.real(0, 3000));
+    f.md.text = d.text(scale * d.real(0, 60000));
+    f.fck.text = d.text(d.pick(20, 50));
+    f.steelClass = kSteels[d.pick(0, 5)];
+    f.exposureClass = kClasses[d.pick(0, 3)];
+    if (d.pick(0, 1)) f.setCoverTolerance5mm(true);
+    if (d.pick(0, 1))
+        f.setHook90(true);
+    else
+        f.setHook45(true);
     switch (d.pick(0, 2)) {
     case 0:
-        f.setOption3(true);
+        f.setStirrupPreset(true);
         break;
     case 1:
-        f.setOption5(true);
+        f.setStirrupCheapest(true);
         break;
     default:
-        f.setOption6(true);
+        f.setStirrupManual(true);
         break;
     }
-    f.Combo3 = kStirrupLabels[d.pick(0, 3)];
-    if (!f.Option6.value) f.setCheck5(d.pick(0, 1));
-    f.setCheck1(d.pick(0, 1));
-    f.Text3.text = d.text(d.real(2, 6));
-    f.otherValues.Text2.text = d.text(d.real(0.5, 4.5));
-    f.otherValues.Combo3 = kLargestBarLabels[d.pick(0, 7)];
-    f.otherValues.Combo1 = kStirrupLabels[d.pick(0, 3)];
+    f.presetStirrupDiameter = kStirrupLabels[d.pick(0, 3)];
+    if (!f.stirrupManual.value) f.setSameSteel(d.pick(0, 1));
+    f.setAutomaticDPrime(d.pick(0, 1));
+    f.dPrime.text = d.text(d.real(2, 6));
+    f.otherValues.largestAggregate.text = d.text(d.real(0.5, 4.5));
+    f.otherValues.largestBar = kLargestBarLabels[d.pick(0, 7)];
+    f.otherValues.largestStirrup = kStirrupLabels[d.pick(0, 3)];
     w.ui.stirrupAnswers = {d.pick(-1, 4), d.pick(-1, 4)};
 }
 
@@ -77,7 +80,7 @@ TEST(RandomColumns, OkMeansEveryRuleHolds) {
         randomColumn(w, dice);
         w.run();
         ASSERT_LE(w.s.run.passes, 5) << i;
-        if (w.f.Text30.text != "Ok") continue;
+        if (w.f.status.text != "Ok") continue;
         ++ok;
         const auto& d = w.s.det;
         const auto& in = w.s.in;
@@ -115,11 +118,11 @@ TEST(RandomColumns, SearchWeightIsTheCalculatedWeight) {
     for (int i = 0; i < 300; ++i) {
         WholeRun w;
         randomColumn(w, dice);
-        w.f.setCheck1(1); // the search keeps d' automatic here
-        if (w.f.Option6.value) w.f.setOption5(true);
-        w.f.setCheck5(dice.pick(0, 1));
+        w.f.setAutomaticDPrime(1); // the search keeps d' automatic here
+        if (w.f.stirrupManual.value) w.f.setStirrupCheapest(true);
+        w.f.setSameSteel(dice.pick(0, 1));
         w.run();
-        if (w.f.Text30.text.empty() || w.s.run.ErrorFlag == Flag::Wall) continue;
+        if (w.f.status.text.empty() || w.s.run.ErrorFlag == Flag::Wall) continue;
         const int k = dice.pick(1, static_cast<int>(w.s.det.MaxStirrupIndex));
         w.s.in.BarsOnBase = dice.pick(2, w.s.in.MaxBarsOnBase);
         w.s.in.BarsOnHeight =
@@ -127,17 +130,17 @@ TEST(RandomColumns, SearchWeightIsTheCalculatedWeight) {
         w.s.srch.SearchStirrupIndex = k;
         w.s.det.StirrupDiameter = w.s.det.CatalogDiameter[k];
         w.s.det.StirrupMass = w.s.det.CatalogMass[k];
-        w.f.setCheck3(1);
+        w.f.setSearchModeFlag(1);
         w.ui.calls.clear();
         evaluateCandidate(w.ready());
         EXPECT_TRUE(w.ui.calls.empty()) << (w.ui.calls.empty() ? "" : w.ui.calls[0].text);
         if (w.s.srch.Solutions.empty()) continue;
         const Solution stored = w.s.srch.Solutions.back();
-        w.f.setCheck3(0);
-        w.f.Text4.text = formatGeneral(stored.BarsOnBase, kPoint);
-        w.f.Text5.text = formatGeneral(stored.BarsOnHeight, kPoint);
-        w.f.Combo3 = kStirrupLabels[k - 1];
-        w.f.setOption3(true);
+        w.f.setSearchModeFlag(0);
+        w.f.barsAlongBase.text = formatGeneral(stored.BarsOnBase, kPoint);
+        w.f.barsAlongHeight.text = formatGeneral(stored.BarsOnHeight, kPoint);
+        w.f.presetStirrupDiameter = kStirrupLabels[k - 1];
+        w.f.setStirrupPreset(true);
         w.run();
         ++compared;
         SCOPED_TRACE(i);

@@ -12,7 +12,7 @@ Bench stirrupBench(int bar, const char* steel = "Aço CA-50A", int16_t fyk = 500
                    double smaller = 20) {
     Bench b;
     b.setBar(bar);
-    b.f.Combo1 = steel;
+    b.f.steelClass = steel;
     b.s.der.Fyk = fyk;
     b.s.det.SmallerDimension = smaller;
     return b;
@@ -74,7 +74,7 @@ TEST(StirrupChoice, SameSteelSpacings) {
 
 TEST(StirrupChoice, EconomicWithSameSteelTakesTheLeastSteel) {
     Bench b = stirrupBench(9); // m = 2, s = 20, 5 mm at 18
-    b.f.setCheck5(1);
+    b.f.setSameSteel(1);
     chooseStirrups(b.ready());
     EXPECT_DOUBLE_EQ(b.s.det.StirrupDiameter, 0.5);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupSpacing, 18);
@@ -110,9 +110,9 @@ TEST(StirrupChoice, PresetOptions) {
     };
     for (const auto& c : cases) {
         Bench b = stirrupBench(9);
-        b.f.setOption3(true);
-        b.f.Combo3 = c.preset;
-        b.f.setCheck5(c.check5);
+        b.f.setStirrupPreset(true);
+        b.f.presetStirrupDiameter = c.preset;
+        b.f.setSameSteel(c.check5);
         if (std::string(c.preset) == "4 mm") {
             b.s.det.PresetStirrupDiameter = 0.8;
             b.s.det.PresetStirrupMass = 0.4;
@@ -130,8 +130,8 @@ TEST(StirrupChoice, PresetOptions) {
 TEST(StirrupChoice, PresetNoticeLeavesTheErrorStateAlone) {
     Bench b = stirrupBench(9);
     b.setComma();
-    b.f.setOption3(true);
-    b.f.Combo3 = "5 mm";
+    b.f.setStirrupPreset(true);
+    b.f.presetStirrupDiameter = "5 mm";
     b.s.run.ErrorMessage = "anterior";
     chooseStirrups(b.ready());
     ASSERT_EQ(b.ui.calls.size(), 1u);
@@ -146,7 +146,7 @@ TEST(StirrupChoice, PresetNoticeLeavesTheErrorStateAlone) {
 TEST(StirrupChoiceDialog, CaptionsFromTheNormativeStirrupDownToFiveMillimetres) {
     Bench b = stirrupBench(10); // 32 mm: m = 3 (8 mm), s = 20
     b.setComma();
-    b.f.setOption6(true);
+    b.f.setStirrupManual(true);
     chooseStirrups(b.ready());
     ASSERT_EQ(b.ui.count("Escolha dos estribos"), 1);
     const StirrupQuestion& q = b.ui.calls[0].stirrup;
@@ -173,7 +173,7 @@ TEST(StirrupChoiceDialog, OkGivesTheSelectedStirrupOrTheLeastSteel) {
     };
     for (const auto& c : cases) {
         Bench b = stirrupBench(10);
-        b.f.setOption6(true);
+        b.f.setStirrupManual(true);
         b.ui.stirrupAnswers = {c.answer};
         chooseStirrups(b.ready());
         EXPECT_DOUBLE_EQ(b.s.det.StirrupDiameter, c.diameter) << c.answer;
@@ -194,7 +194,7 @@ TEST(StirrupChoiceDialog, ZeraEmptiesAndDisablesTheFourCaptions) {
 
 TEST(StirrupChoice, ManualWithNothingThinnerNeverAsks) {
     Bench b = stirrupBench(6);
-    b.f.setOption6(true);
+    b.f.setStirrupManual(true);
     chooseStirrups(b.ready());
     EXPECT_EQ(b.ui.count("Escolha dos estribos"), 0);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupDiameter, 0.5);
@@ -205,7 +205,7 @@ TEST(StirrupChoice, ManualWithNothingThinnerNeverAsks) {
 // has next to the bar of this pass.
 TEST(StirrupChoice, RepeatedPassReusesTheAnsweredStirrupAtItsSpacing) {
     Bench b = stirrupBench(9); // m = 2
-    b.f.setOption6(true);
+    b.f.setStirrupManual(true);
     b.ui.stirrupAnswers = {1}; // 5 mm at 18
     chooseStirrups(b.ready());
     EXPECT_DOUBLE_EQ(b.s.det.StirrupSpacing, 18);
@@ -221,7 +221,7 @@ TEST(StirrupChoice, RepeatedPassReusesTheAnsweredStirrupAtItsSpacing) {
 // repeated pass asks.
 TEST(StirrupChoice, RepeatedPassAsksWhenTheFirstPassDidNot) {
     Bench b = stirrupBench(6);
-    b.f.setOption6(true);
+    b.f.setStirrupManual(true);
     chooseStirrups(b.ready());
     b.setBar(10);
     b.s.run.RerunFlag = Flag::Yes;
@@ -246,8 +246,8 @@ TEST(StirrupChoice, LargestStirrupTooThinIsReported) {
     // A preset thicker than needed: the message names what the bars need.
     Bench p = stirrupBench(10);
     p.s.det.MaxStirrupIndex = 1;
-    p.f.setOption3(true);
-    p.f.Combo3 = "10 mm (3/8'')";
+    p.f.setStirrupPreset(true);
+    p.f.presetStirrupDiameter = "10 mm (3/8'')";
     chooseStirrups(p.ready());
     EXPECT_DOUBLE_EQ(p.s.det.StirrupDiameter, 1.0);
     ASSERT_EQ(p.ui.calls.size(), 1u);
@@ -258,7 +258,7 @@ TEST(StirrupChoice, LargestStirrupTooThinIsReported) {
     // Same steel: a thin stirrup within the user's largest is allowed.
     Bench s = stirrupBench(10);
     s.s.det.MaxStirrupIndex = 1;
-    s.f.setCheck5(1);
+    s.f.setSameSteel(1);
     chooseStirrups(s.ready());
     EXPECT_DOUBLE_EQ(s.s.det.StirrupDiameter, 0.5);
     EXPECT_EQ(s.s.run.ErrorFlag, Flag::No);
@@ -276,8 +276,8 @@ TEST(SilentStirrupChoice, RejectsAThinStirrupUnlessSameSteel) {
     };
     for (const auto& c : cases) {
         Bench b = stirrupBench(9);
-        b.f.setCheck3(1);
-        b.f.setCheck5(c.check5);
+        b.f.setSearchModeFlag(1);
+        b.f.setSameSteel(c.check5);
         b.s.srch.SearchStirrupIndex = c.searchIndex;
         const int k = static_cast<int>(c.searchIndex);
         b.s.det.StirrupDiameter = b.s.det.CatalogDiameter[k];
@@ -294,15 +294,15 @@ TEST(SilentStirrupChoice, RejectsAThinStirrupUnlessSameSteel) {
 // same-steel 18 cm applies only to thinner stirrups.
 TEST(SilentStirrupChoice, SameSteelSpacingOnlyBelowTheNormativeStirrup) {
     Bench t = stirrupBench(7, "Aço CA-60A", 6000);
-    t.f.setCheck5(1);
+    t.f.setSameSteel(1);
     t.s.srch.SearchStirrupIndex = 1;
     t.s.det.StirrupDiameter = 0.5;
     silent::chooseStirrups(t.ready());
 
     Bench n = stirrupBench(7, "Aço CA-60A", 6000);
-    n.f.setCheck5(1);
-    n.f.setOption3(true);
-    n.f.Combo3 = "5 mm";
+    n.f.setSameSteel(1);
+    n.f.setStirrupPreset(true);
+    n.f.presetStirrupDiameter = "5 mm";
     chooseStirrups(n.ready());
     EXPECT_DOUBLE_EQ(n.s.det.StirrupSpacing, 20);
     EXPECT_DOUBLE_EQ(t.s.det.StirrupSpacing, n.s.det.StirrupSpacing);

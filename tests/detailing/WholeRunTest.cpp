@@ -13,8 +13,8 @@ TEST(WholeRun, InitialControlStates) {
     const auto& s = w.s;
     const auto& d = s.det;
     EXPECT_TRUE(w.ui.calls.empty());
-    EXPECT_EQ(w.f.Text30.text, "Ok");
-    EXPECT_EQ(w.f.Text30BackColour, kWhite);
+    EXPECT_EQ(w.f.status.text, "Ok");
+    EXPECT_EQ(w.f.statusBackColour, kWhite);
     EXPECT_EQ(s.run.passes, 3);
     EXPECT_EQ(s.res.Zone, "C");
     EXPECT_NEAR(s.an.BetaX, 0.459, 0.0005);
@@ -35,62 +35,71 @@ TEST(WholeRun, InitialControlStates) {
     EXPECT_DOUBLE_EQ(d.NominalCover, 3);
     EXPECT_DOUBLE_EQ(d.EffectiveCover, 3);
     EXPECT_DOUBLE_EQ(s.in.DPrime, 4.125);
-    EXPECT_EQ(w.f.Text3.text, "4.12500");
+    EXPECT_EQ(w.f.dPrime.text, "4.12500");
 
     const std::pair<const TextBox*, const char*> boxes[] = {
-        {&w.f.Text9, "4.00"},  {&w.f.Text10, "6.57"}, {&w.f.Text11, "10.00"}, {&w.f.Text12, "0.50"},
-        {&w.f.Text13, "0.82"}, {&w.f.Text14, "1.25"}, {&w.f.Text19, "30.05"}, {&w.f.Text25, "3.00"},
-        {&w.f.Text26, "3.00"}, {&w.f.Text27, "C"},    {&w.f.Text28, "0.459"}, {&w.f.Text29, "23.0"},
+        {&w.f.resultSteelMinimum, "4.00"},
+        {&w.f.resultSteelTheoretical, "6.57"},
+        {&w.f.resultSteelEffective, "10.00"},
+        {&w.f.resultSteelMinimumPerBar, "0.50"},
+        {&w.f.resultSteelTheoreticalPerBar, "0.82"},
+        {&w.f.resultSteelEffectivePerBar, "1.25"},
+        {&w.f.resultSteelWeight, "30.05"},
+        {&w.f.resultNominalCover, "3.00"},
+        {&w.f.resultEffectiveCover, "3.00"},
+        {&w.f.resultZone, "C"},
+        {&w.f.resultBetaX, "0.459"},
+        {&w.f.resultNeutralAxisDepth, "23.0"},
     };
     for (const auto& [box, text] : boxes) EXPECT_EQ(box->text, text);
     const std::array<bool, 8> highlighted{false, true, false, false, false, false, false, false};
-    EXPECT_EQ(w.f.Text7Highlighted, highlighted);
+    EXPECT_EQ(w.f.diameterHighlighted, highlighted);
 }
 
 TEST(WholeRun, ResultBoxesWithTheCommaOfAPortugueseLocale) {
     WholeRun w;
     w.r.num = kComma;
     w.run();
-    EXPECT_EQ(w.f.Text10.text, "6,57");
-    EXPECT_EQ(w.f.Text19.text, "30,05");
-    EXPECT_EQ(w.f.Text28.text, "0,459");
-    EXPECT_EQ(w.f.Text29.text, "23,0");
-    EXPECT_EQ(w.f.Text3.text, "4.12500"); // read back later: always a point
+    EXPECT_EQ(w.f.resultSteelTheoretical.text, "6,57");
+    EXPECT_EQ(w.f.resultSteelWeight.text, "30,05");
+    EXPECT_EQ(w.f.resultBetaX.text, "0,459");
+    EXPECT_EQ(w.f.resultNeutralAxisDepth.text, "23,0");
+    EXPECT_EQ(w.f.dPrime.text, "4.12500"); // read back later: always a point
 }
 
 TEST(WholeRun, CoverQuestionsAnsweredFixGiveOneMorePassEach) {
     WholeRun w;
-    w.f.setCheck1(0); // d' typed: 3
+    w.f.setAutomaticDPrime(0); // d' typed: 3
     w.run();
     ASSERT_EQ(w.ui.count("Cobrimento"), 2);
     EXPECT_EQ(w.ui.calls[0].item, "Item 7.4.7 ");
     EXPECT_EQ(w.ui.calls[1].item, "Item 7.4.7 ");
     EXPECT_EQ(w.s.run.passes, 3);
-    EXPECT_EQ(w.f.Text30.text, "Ok");
-    EXPECT_EQ(w.f.Text3.text, "4.12500");
+    EXPECT_EQ(w.f.status.text, "Ok");
+    EXPECT_EQ(w.f.dPrime.text, "4.12500");
 }
 
 TEST(WholeRun, CoverQuestionIgnoredEndsInErro) {
     WholeRun w;
-    w.f.setCheck1(0);
+    w.f.setAutomaticDPrime(0);
     w.ui.coverAnswers = {CoverAnswer::Ignore};
     w.run();
     EXPECT_EQ(w.ui.count("Cobrimento"), 1);
     EXPECT_EQ(w.s.run.passes, 1);
-    EXPECT_EQ(w.f.Text30.text, "erro");
-    EXPECT_EQ(w.f.Text30BackColour, kRed);
-    EXPECT_EQ(w.f.Text26.text, "2.00"); // the boxes show the broken cover
+    EXPECT_EQ(w.f.status.text, "erro");
+    EXPECT_EQ(w.f.statusBackColour, kRed);
+    EXPECT_EQ(w.f.resultEffectiveCover.text, "2.00"); // the boxes show the broken cover
 }
 
 // The minimum steel turns 10 mm bars into 16 mm bars after the cover was
 // settled for 10 mm: the cover is settled again for 16 mm.
 TEST(WholeRun, MinimumSteelBarGetsItsOwnStirrupAndCover) {
     WholeRun w;
-    w.f.Text1.text = "40";
-    w.f.Text2.text = "40";
-    w.f.Text5.text = "2";
-    w.f.Text16.text = "0";
-    w.f.Text17.text = "0";
+    w.f.base.text = "40";
+    w.f.height.text = "40";
+    w.f.barsAlongHeight.text = "2";
+    w.f.nd.text = "0";
+    w.f.md.text = "0";
     w.run();
     const auto& d = w.s.det;
     EXPECT_DOUBLE_EQ(d.BarDiameter, 1.6);
@@ -98,38 +107,38 @@ TEST(WholeRun, MinimumSteelBarGetsItsOwnStirrupAndCover) {
     EXPECT_GE(d.EffectiveCover + 1e-9, d.NominalCover);
     EXPECT_DOUBLE_EQ(d.EffectiveCover, 3.0);
     EXPECT_DOUBLE_EQ(d.StirrupSpacing, 19); // 12 x 1.6
-    EXPECT_EQ(w.f.Text26.text, "3.00");
-    EXPECT_EQ(w.f.Text30.text, "Ok");
+    EXPECT_EQ(w.f.resultEffectiveCover.text, "3.00");
+    EXPECT_EQ(w.f.status.text, "Ok");
     EXPECT_TRUE(w.ui.calls.empty());
 }
 
 TEST(WholeRun, MinimumSteelBarWithDPrimeTypedAsksTheCoverQuestion) {
     WholeRun w;
-    w.f.setCheck1(0);
-    w.f.Text3.text = "4";
-    w.f.Text1.text = "40";
-    w.f.Text2.text = "40";
-    w.f.Text5.text = "2";
-    w.f.Text16.text = "0";
-    w.f.Text17.text = "0";
+    w.f.setAutomaticDPrime(0);
+    w.f.dPrime.text = "4";
+    w.f.base.text = "40";
+    w.f.height.text = "40";
+    w.f.barsAlongHeight.text = "2";
+    w.f.nd.text = "0";
+    w.f.md.text = "0";
     w.run();
     ASSERT_EQ(w.ui.count("Cobrimento"), 1);
     EXPECT_EQ(w.ui.calls[0].text, "Cobrimento efetivo = 2.7 cm menor que o combrimento nominal = "
                                   "3 cm.");
-    EXPECT_EQ(w.f.Text3.text, "4.30000");
-    EXPECT_EQ(w.f.Text26.text, "3.00");
-    EXPECT_EQ(w.f.Text30.text, "Ok");
+    EXPECT_EQ(w.f.dPrime.text, "4.30000");
+    EXPECT_EQ(w.f.resultEffectiveCover.text, "3.00");
+    EXPECT_EQ(w.f.status.text, "Ok");
 }
 
 // A manual choice answered in pass 1 keeps its same-steel spacing when a cover
 // fix repeats the pass with a thicker bar.
 TEST(WholeRun, ManualStirrupReusedAtItsSpacingInTheRepeatedPass) {
     WholeRun w;
-    w.f.Text1.text = "30";
-    w.f.Text2.text = "60";
-    w.f.Text16.text = "1000";
-    w.f.Text17.text = "40000";
-    w.f.setOption6(true);
+    w.f.base.text = "30";
+    w.f.height.text = "60";
+    w.f.nd.text = "1000";
+    w.f.md.text = "40000";
+    w.f.setStirrupManual(true);
     w.ui.stirrupAnswers = {1};
     w.run();
     const auto& d = w.s.det;
@@ -142,40 +151,40 @@ TEST(WholeRun, ManualStirrupReusedAtItsSpacingInTheRepeatedPass) {
 
 TEST(WholeRun, LargestStirrupTooThinEndsInErro) {
     WholeRun w;
-    w.f.Text1.text = "30";
-    w.f.Text2.text = "60";
-    w.f.Text16.text = "0";
-    w.f.Text17.text = "37500";
-    w.f.otherValues.Combo1 = "5 mm";
+    w.f.base.text = "30";
+    w.f.height.text = "60";
+    w.f.nd.text = "0";
+    w.f.md.text = "37500";
+    w.f.otherValues.largestStirrup = "5 mm";
     w.run();
     const auto& d = w.s.det;
     ASSERT_DOUBLE_EQ(d.BarDiameter, 3.2);
     EXPECT_DOUBLE_EQ(d.StirrupDiameter, 0.8);
-    EXPECT_EQ(w.f.Text30.text, "erro");
+    EXPECT_EQ(w.f.status.text, "erro");
     ASSERT_GE(w.ui.count("Mensagem de erro"), 1);
     EXPECT_EQ(w.ui.messageTexts()[0].rfind("Diâmetro dos estribos deve ser superior", 0), 0u);
 }
 
 TEST(WholeRun, AggregateAtExactlyTheLimitAsksNothing) {
     WholeRun w;
-    w.f.setCheck1(0);
-    w.f.Text3.text = "4.125";
-    w.f.otherValues.Text2.text = "3.6";
+    w.f.setAutomaticDPrime(0);
+    w.f.dPrime.text = "4.125";
+    w.f.otherValues.largestAggregate.text = "3.6";
     w.run();
     EXPECT_EQ(w.ui.count("Cobrimento"), 0);
     EXPECT_EQ(w.s.run.passes, 1);
-    EXPECT_EQ(w.f.Text30.text, "Ok");
+    EXPECT_EQ(w.f.status.text, "Ok");
 }
 
 TEST(WholeRun, NoBarThickEnoughStopsWithoutDrawing) {
     WholeRun w;
-    w.f.otherValues.Combo3 = "10 mm (3/8'')";
+    w.f.otherValues.largestBar = "10 mm (3/8'')";
     w.run();
     ASSERT_EQ(w.ui.count("Mensagem de erro"), 1);
     EXPECT_EQ(w.ui.calls[0].text, "Diâmetro das barras longitudinais devem ser superiores à maior "
                                   "bitola definida pelo usuário.");
-    EXPECT_EQ(w.f.Text30.text, "erro");
-    EXPECT_EQ(w.f.Text11.text, ""); // nothing displayed
+    EXPECT_EQ(w.f.status.text, "erro");
+    EXPECT_EQ(w.f.resultSteelEffective.text, ""); // nothing displayed
     for (const auto& l : w.s.drw.sketch.labels) EXPECT_FALSE(l.visible);
 }
 
@@ -190,7 +199,7 @@ struct Candidate {
 // The enumeration of the search, candidate by candidate, in search mode.
 std::vector<Candidate> searchAll(WholeRun& w) {
     std::vector<Candidate> stored;
-    w.f.setCheck3(1);
+    w.f.setSearchModeFlag(1);
     const int16_t maxY = static_cast<int16_t>(w.s.in.MaxBarsOnHeight);
     const int16_t maxX = w.s.in.MaxBarsOnBase;
     const int maxK = static_cast<int>(w.s.det.MaxStirrupIndex);
@@ -207,7 +216,7 @@ std::vector<Candidate> searchAll(WholeRun& w) {
                 if (w.s.srch.Solutions.size() > before)
                     stored.push_back({double(x), y, k, w.s.srch.Solutions.back().Weight});
             }
-    w.f.setCheck3(0);
+    w.f.setSearchModeFlag(0);
     return stored;
 }
 
@@ -222,25 +231,25 @@ TEST(WholeRun, SearchModeOpensNoDialogAndLeavesTheStatusEmpty) {
     const auto stored = searchAll(w);
     EXPECT_FALSE(stored.empty());
     EXPECT_TRUE(w.ui.calls.empty());
-    EXPECT_EQ(w.f.Text30.text, "");
-    EXPECT_EQ(w.f.Text30BackColour, kWhite);
+    EXPECT_EQ(w.f.status.text, "");
+    EXPECT_EQ(w.f.statusBackColour, kWhite);
 }
 
 // Every arrangement the search stores weighs, applied to the window and
 // calculated, what the search stored for it.
 TEST(WholeRun, StoredWeightIsTheWeightOfTheAppliedDesign) {
     WholeRun w;
-    w.f.Combo1 = "Aço CA-60A";
-    w.f.setCheck5(1);
-    w.f.Text17.text = "20000";
+    w.f.steelClass = "Aço CA-60A";
+    w.f.setSameSteel(1);
+    w.f.md.text = "20000";
     w.run();
     const auto stored = searchAll(w);
     ASSERT_FALSE(stored.empty());
     for (const auto& c : stored) {
-        w.f.Text4.text = formatGeneral(c.nX, kPoint);
-        w.f.Text5.text = formatGeneral(c.nY, kPoint);
-        w.f.Combo3 = kStirrupLabel[c.stirrup];
-        w.f.setOption3(true);
+        w.f.barsAlongBase.text = formatGeneral(c.nX, kPoint);
+        w.f.barsAlongHeight.text = formatGeneral(c.nY, kPoint);
+        w.f.presetStirrupDiameter = kStirrupLabel[c.stirrup];
+        w.f.setStirrupPreset(true);
         w.s.srch.BrowseRecalc = Flag::Yes;
         w.run();
         w.s.srch.BrowseRecalc = Flag::Unset;
@@ -253,13 +262,13 @@ TEST(WholeRun, StoredWeightIsTheWeightOfTheAppliedDesign) {
 // the cover fixes that follow are applied silently.
 TEST(WholeRun, SearchModeAsksOnlyTheAggregateQuestion) {
     WholeRun w;
-    w.f.setCheck1(0);
-    w.f.Text3.text = "4.125";
-    w.f.otherValues.Text2.text = "4";
+    w.f.setAutomaticDPrime(0);
+    w.f.dPrime.text = "4.125";
+    w.f.otherValues.largestAggregate.text = "4";
     w.run();
     w.ui.calls.clear();
-    w.f.Text3.text = "4.125"; // as typed, before the fix of the calculation
-    w.f.setCheck3(1);
+    w.f.dPrime.text = "4.125"; // as typed, before the fix of the calculation
+    w.f.setSearchModeFlag(1);
     w.s.srch.SearchStirrupIndex = 1;
     w.s.det.StirrupDiameter = 0.5;
     w.s.det.StirrupMass = 0.16;
@@ -269,5 +278,5 @@ TEST(WholeRun, SearchModeAsksOnlyTheAggregateQuestion) {
     EXPECT_EQ(w.ui.calls[0].item, "Item 7.4.7.6 do Projeto de revisão da NB1 / 2001");
     EXPECT_EQ(w.s.run.passes, 2); // the cover fix of item 7.4.7 repeats the pass
     EXPECT_DOUBLE_EQ(w.s.det.NominalCover, 3.5);
-    EXPECT_EQ(w.f.Text30.text, "");
+    EXPECT_EQ(w.f.status.text, "");
 }

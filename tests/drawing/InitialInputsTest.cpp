@@ -14,7 +14,7 @@ TEST(InitialInputs, DrawTheDetailedSection) {
     FixedTextMeasure m;
     ::RunContext r{s, f, d, m, kComma};
     calculate(r);
-    ASSERT_EQ(f.Text30.text, "Ok");
+    ASSERT_EQ(f.status.text, "Ok");
     const Sketch& k = s.drw.sketch;
 
     EXPECT_EQ(k.circles.size(), 8u);
@@ -48,5 +48,5 @@ TEST(InitialInputs, DrawTheDetailedSection) {
     EXPECT_EQ(row({19, 20}), "N3= 2 x |25cm|");
     EXPECT_FALSE(k.labels[21].visible);
     EXPECT_FALSE(k.labels[22].visible);
-    EXPECT_EQ(f.Text6.text, k.scaleText);
+    EXPECT_EQ(f.scale.text, k.scaleText);
 }

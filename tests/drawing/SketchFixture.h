@@ -47,7 +47,7 @@ struct SketchFixture {
         s.drw.DrawMargin = 20;
         s.drw.DrawOriginX = 6020;
         s.drw.DrawOriginY = 1820;
-        f.setCheck2(1);
+        f.setAutomaticScale(1);
         s.in.choices.AutomaticScale = true;
     }
 
@@ -71,7 +71,7 @@ struct SketchFixture {
         setCover(s.det.EffectiveCover);
     }
     void manualScale(double scale) {
-        f.setCheck2(0);
+        f.setAutomaticScale(0);
         s.in.choices.AutomaticScale = false;
         s.drw.DrawScale = scale;
     }

@@ -42,14 +42,14 @@ class ScheduleOfARun : public ::testing::TestWithParam<ScheduleCase> {};
 
 ReportRun runOf(const ScheduleCase& c) {
     return ReportRun([&](FormState& f) {
-        f.Combo1 = c.steel;
-        f.Text1.text = formatGeneral(c.base, kPoint);
-        f.Text2.text = formatGeneral(c.height, kPoint);
-        f.Text4.text = formatGeneral(c.barsOnBase, kPoint);
-        f.Text5.text = formatGeneral(c.barsOnHeight, kPoint);
-        f.Text16.text = formatGeneral(c.nd_kN, kPoint);
-        f.Text17.text = formatGeneral(c.md_kNcm, kPoint);
-        f.setCheck5(c.sameSteel ? 1 : 0);
+        f.steelClass = c.steel;
+        f.base.text = formatGeneral(c.base, kPoint);
+        f.height.text = formatGeneral(c.height, kPoint);
+        f.barsAlongBase.text = formatGeneral(c.barsOnBase, kPoint);
+        f.barsAlongHeight.text = formatGeneral(c.barsOnHeight, kPoint);
+        f.nd.text = formatGeneral(c.nd_kN, kPoint);
+        f.md.text = formatGeneral(c.md_kNcm, kPoint);
+        f.setSameSteel(c.sameSteel ? 1 : 0);
     });
 }
 } // namespace
@@ -63,7 +63,7 @@ TEST_P(ScheduleOfARun, TotalsAreTheSteelWeight) {
 
     EXPECT_NEAR(b.total_kg, d.SteelWeight, 1e-9 * d.SteelWeight);
     // The "Aço (Kg)" box, with the run's decimal comma.
-    EXPECT_EQ(formatFixed(b.total_kg, 2, kComma), run.f.Text19.text);
+    EXPECT_EQ(formatFixed(b.total_kg, 2, kComma), run.f.resultSteelWeight.text);
 
     double summaryMass = 0, summaryLength = 0, rowLength = 0;
     for (const auto& g : b.summary) {
@@ -138,13 +138,13 @@ TEST(BarSchedule, InitialInputsAsTheEngineerReadsThem) {
 // for both, under the bars' class.
 TEST(BarSchedule, SameSteelAndDiameterShareOneSummaryRow) {
     const ReportRun run([](FormState& f) {
-        f.Text1.text = "40";
-        f.Text2.text = "60";
-        f.Text4.text = "4";
-        f.Text5.text = "6";
-        f.setCheck5(1);
-        f.setOption3(true);
-        f.Combo3 = kStirrupLabels[3];
+        f.base.text = "40";
+        f.height.text = "60";
+        f.barsAlongBase.text = "4";
+        f.barsAlongHeight.text = "6";
+        f.setSameSteel(1);
+        f.setStirrupPreset(true);
+        f.presetStirrupDiameter = kStirrupLabels[3];
     });
     ASSERT_TRUE(hasArrangement(run.s));
     ASSERT_DOUBLE_EQ(run.s.det.BarDiameter, 1.0);
@@ -175,13 +175,13 @@ TEST(BarSchedule, TabSeparatedForASpreadsheet) {
 // No arrangement: a run stopped by its inputs, or a later run that stopped
 // after one that drew.
 TEST(BarSchedule, NoArrangementAfterARunThatStopped) {
-    ReportRun run([](FormState& f) { f.Text18.text = "0"; });
+    ReportRun run([](FormState& f) { f.fck.text = "0"; });
     EXPECT_FALSE(hasArrangement(run.s));
-    ReportRun wall([](FormState& f) { f.Text2.text = "120"; });
+    ReportRun wall([](FormState& f) { f.height.text = "120"; });
     EXPECT_FALSE(hasArrangement(wall.s));
     ReportRun again;
     ASSERT_TRUE(hasArrangement(again.s));
-    again.f.Text18.text = "0";
+    again.f.fck.text = "0";
     calculate(again.r);
     EXPECT_FALSE(hasArrangement(again.s));
 }

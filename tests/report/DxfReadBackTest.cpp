@@ -7,6 +7,7 @@
 #include "report/CadDrawing.h"
 #include "report/DxfWriter.h"
 #include "state/Flags.h"
+#include "support/OutsideTools.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,12 @@ struct ReadBack {
     std::map<std::string, int> counts; // "LINE FORMA" -> n
     std::map<std::string, std::array<double, 4>> boxes;
 };
+
+// Debian's python3 with the ezdxf module, asked once.
+bool haveEzdxf() {
+    static const bool have = pythonHasModule(ZUREVA_PYTHON3, "ezdxf");
+    return have;
+}
 
 // Writes the bytes to a scratch file and reads it with ezdxf.
 ReadBack readBack(const std::string& dxf) {
@@ -136,14 +143,15 @@ class DxfOfARun : public ::testing::TestWithParam<DxfCase> {};
 } // namespace
 
 TEST_P(DxfOfARun, ReadBackHoldsLayersBarsAndMarks) {
+    ZUREVA_NEEDS_TOOL(haveEzdxf(), "python3-ezdxf");
     const DxfCase& c = GetParam();
     const ReportRun run([&](FormState& f) {
-        f.Text1.text = formatGeneral(c.base, kPoint);
-        f.Text2.text = formatGeneral(c.height, kPoint);
-        f.Text4.text = formatGeneral(c.barsOnBase, kPoint);
-        f.Text5.text = formatGeneral(c.barsOnHeight, kPoint);
-        if (c.hooksAt45) f.setOption7(0, true);
-        if (c.base == c.height) f.Text17.text = "1000";
+        f.base.text = formatGeneral(c.base, kPoint);
+        f.height.text = formatGeneral(c.height, kPoint);
+        f.barsAlongBase.text = formatGeneral(c.barsOnBase, kPoint);
+        f.barsAlongHeight.text = formatGeneral(c.barsOnHeight, kPoint);
+        if (c.hooksAt45) f.setHook45(true);
+        if (c.base == c.height) f.md.text = "1000";
     });
     ASSERT_TRUE(hasArrangement(run.s));
     const ReadBack dxf = readBack(dxfOf(columnCadDrawing(run.s, kComma)));
@@ -215,6 +223,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, DxfOfARun, ::testing::ValuesIn(kCases),
 
 // A text outside ASCII reaches CAD in the code page the header names.
 TEST(DxfWriter, TextsInTheCodePageOfTheHeader) {
+    ZUREVA_NEEDS_TOOL(haveEzdxf(), "python3-ezdxf");
     CadDrawing d;
     d.lines.push_back({CadLayer::Forma, 0, 0, 10, 0});
     d.texts.push_back({CadLayer::Textos, 0, -1, 0.25, 0, CadAlign::Left, "Seção à vista"});

@@ -54,14 +54,14 @@ MemorialInput inputOf(const ReportRun& run) {
 // A column tied both ways whose d' was typed too small (the cover question,
 // answered as given) and whose thick bars break both clear spacings.
 void messagesAndTies(FormState& f) {
-    f.Text1.text = "40";
-    f.Text2.text = "60";
-    f.Text4.text = "5";
-    f.Text5.text = "7";
-    f.setCheck1(0);
-    f.Text3.text = "3";
-    f.Text16.text = "4000";
-    f.Text17.text = "40000";
+    f.base.text = "40";
+    f.height.text = "60";
+    f.barsAlongBase.text = "5";
+    f.barsAlongHeight.text = "7";
+    f.setAutomaticDPrime(0);
+    f.dPrime.text = "3";
+    f.nd.text = "4000";
+    f.md.text = "40000";
 }
 } // namespace
 
@@ -81,17 +81,18 @@ TEST(Memorial, ValuesAsTheWindowShowsThem) {
 
     const MemorialTable* design = table(doc, "Resultado do método das zonas de solicitação");
     ASSERT_NE(design, nullptr);
-    EXPECT_EQ(row(*design, "Zona de solicitação")->at(2), run.f.Text27.text);
-    EXPECT_EQ(row(*design, "Profundidade relativa da linha neutra")->at(2), run.f.Text28.text);
-    EXPECT_EQ(row(*design, "Profundidade da linha neutra")->at(2), run.f.Text29.text);
-    EXPECT_EQ(row(*design, "Área de aço teórica")->at(2), run.f.Text10.text);
+    EXPECT_EQ(row(*design, "Zona de solicitação")->at(2), run.f.resultZone.text);
+    EXPECT_EQ(row(*design, "Profundidade relativa da linha neutra")->at(2), run.f.resultBetaX.text);
+    EXPECT_EQ(row(*design, "Profundidade da linha neutra")->at(2),
+              run.f.resultNeutralAxisDepth.text);
+    EXPECT_EQ(row(*design, "Área de aço teórica")->at(2), run.f.resultSteelTheoretical.text);
     EXPECT_EQ(row(*design, "Área de aço teórica")->at(2), "6,57");
 
     const MemorialTable* arrangement = table(doc, "Arranjo adotado");
     ASSERT_NE(arrangement, nullptr);
-    EXPECT_EQ(row(*arrangement, "Área de aço efetiva")->at(2), run.f.Text11.text);
-    EXPECT_EQ(row(*arrangement, "Cobrimento efetivo")->at(2), run.f.Text26.text);
-    EXPECT_EQ(row(*arrangement, "Peso do aço (\"Aço (Kg)\")")->at(2), run.f.Text19.text);
+    EXPECT_EQ(row(*arrangement, "Área de aço efetiva")->at(2), run.f.resultSteelEffective.text);
+    EXPECT_EQ(row(*arrangement, "Cobrimento efetivo")->at(2), run.f.resultEffectiveCover.text);
+    EXPECT_EQ(row(*arrangement, "Peso do aço (\"Aço (Kg)\")")->at(2), run.f.resultSteelWeight.text);
     EXPECT_EQ(row(*arrangement, "Barras longitudinais")->at(2), "8 Ø 12,5 mm");
     EXPECT_EQ(row(*arrangement, "Estribos")->at(2), "Ø 5 mm c/ 15 cm");
 
@@ -112,7 +113,7 @@ TEST(Memorial, ValuesAsTheWindowShowsThem) {
 
     const MemorialTable* sum = table(doc, "Resumo por aço e bitola");
     ASSERT_NE(sum, nullptr);
-    EXPECT_EQ(sum->rows.back()[4], run.f.Text19.text);
+    EXPECT_EQ(sum->rows.back()[4], run.f.resultSteelWeight.text);
     EXPECT_EQ(doc.header.inputFile, "sem arquivo");
     EXPECT_EQ(doc.header.dateTime, "01/02/2024 10:30");
     EXPECT_EQ(doc.header.program, "Ortelan Zureva 1.0");
@@ -174,7 +175,7 @@ TEST_P(RulesOfARun, FailedRulesAreTheReportedOnes) {
     }
     EXPECT_EQ(std::set<std::string>(failedItems.begin(), failedItems.end()),
               std::set<std::string>(reportedItems.begin(), reportedItems.end()));
-    EXPECT_EQ(failedItems.empty(), run.f.Text30.text == "Ok");
+    EXPECT_EQ(failedItems.empty(), run.f.status.text == "Ok");
 
     // The dialogs in order, with the answers given.
     const MemorialTable* dialogs =
@@ -196,23 +197,23 @@ const RulesCase kRulesCases[] = {
     {"CoverIgnored", messagesAndTies, CoverAnswer::Ignore},
     {"BarsTooThick",
      [](FormState& f) {
-         f.Text1.text = "25";
-         f.Text2.text = "30";
-         f.Text4.text = "2";
-         f.Text5.text = "2";
-         f.Text16.text = "800";
-         f.Combo1 = "Aço CA-50B";
+         f.base.text = "25";
+         f.height.text = "30";
+         f.barsAlongBase.text = "2";
+         f.barsAlongHeight.text = "2";
+         f.nd.text = "800";
+         f.steelClass = "Aço CA-50B";
      },
      CoverAnswer::Fix},
     {"ManualStirrup",
      [](FormState& f) {
-         f.Text1.text = "30";
-         f.Text2.text = "60";
-         f.Text4.text = "3";
-         f.Text5.text = "6";
-         f.Text16.text = "3000";
-         f.Text17.text = "30000";
-         f.setOption6(true);
+         f.base.text = "30";
+         f.height.text = "60";
+         f.barsAlongBase.text = "3";
+         f.barsAlongHeight.text = "6";
+         f.nd.text = "3000";
+         f.md.text = "30000";
+         f.setStirrupManual(true);
      },
      CoverAnswer::Fix},
 };
@@ -231,13 +232,13 @@ TEST(Memorial, DialogAnswersAsGiven) {
     EXPECT_EQ(ignored.recorder.log.entries[0].answer, "2 - Ignorar");
     const ReportRun manual(
         [](FormState& f) {
-            f.Text1.text = "30";
-            f.Text2.text = "60";
-            f.Text4.text = "3";
-            f.Text5.text = "6";
-            f.Text16.text = "3000";
-            f.Text17.text = "30000";
-            f.setOption6(true);
+            f.base.text = "30";
+            f.height.text = "60";
+            f.barsAlongBase.text = "3";
+            f.barsAlongHeight.text = "6";
+            f.nd.text = "3000";
+            f.md.text = "30000";
+            f.setStirrupManual(true);
         },
         CoverAnswer::Fix);
     bool asked = false;

@@ -19,23 +19,25 @@ namespace {
 // moment below 0.005 in reduced terms: the zone method designs it as uniform
 // compression, so the adopted bars carry Nd but hardly any moment.
 void smallMomentInZoneA(FormState& f, const char* nd_kN) {
-    f.Text16.text = nd_kN;
-    f.Text17.text = "275";
+    f.nd.text = nd_kN;
+    f.md.text = "275";
 }
 
 std::string boxes(const FormState& f) {
     std::string all = inputFileLines(f);
-    for (const TextBox* b :
-         {&f.Text9, &f.Text10, &f.Text11, &f.Text12, &f.Text13, &f.Text14, &f.Text19, &f.Text25,
-          &f.Text26, &f.Text27, &f.Text28, &f.Text29, &f.Text30})
+    for (const TextBox* b : {&f.resultSteelMinimum, &f.resultSteelTheoretical,
+                             &f.resultSteelEffective, &f.resultSteelMinimumPerBar,
+                             &f.resultSteelTheoreticalPerBar, &f.resultSteelEffectivePerBar,
+                             &f.resultSteelWeight, &f.resultNominalCover, &f.resultEffectiveCover,
+                             &f.resultZone, &f.resultBetaX, &f.resultNeutralAxisDepth, &f.status})
         all += "|" + b->text;
-    return all + "|" + std::to_string(f.Text30BackColour);
+    return all + "|" + std::to_string(f.statusBackColour);
 }
 
 TEST(CapacityCheck, InitialColumnResistsItsDesignForces) {
     RunFixture x;
     calculate(x.r);
-    ASSERT_EQ(x.f.Text30.text, "Ok");
+    ASSERT_EQ(x.f.status.text, "Ok");
     ASSERT_EQ(x.s.lay.TotalBars, 8);
     ASSERT_DOUBLE_EQ(x.s.det.BarDiameter, 1.25);
     ASSERT_DOUBLE_EQ(x.s.in.DPrime, 4.125); // after the cover fixes
@@ -63,11 +65,11 @@ TEST(CapacityCheck, InitialColumnResistsItsDesignForces) {
 // 12.5 mm bars. The check is of the 12.5 mm bars, with the d' the cover left.
 TEST(CapacityCheck, ChecksTheBarOfTheMinimumSteelRechoice) {
     RunFixture x;
-    x.f.Text16.text = "2000";
-    x.f.Text17.text = "1000";
-    x.f.Text18.text = "40";
+    x.f.nd.text = "2000";
+    x.f.md.text = "1000";
+    x.f.fck.text = "40";
     calculate(x.r);
-    ASSERT_EQ(x.f.Text30.text, "Ok");
+    ASSERT_EQ(x.f.status.text, "Ok");
     ASSERT_EQ(x.s.res.Zone, "O");
     ASSERT_EQ(x.s.res.AsCalc, x.s.det.AsMin);
     ASSERT_DOUBLE_EQ(x.s.det.BarDiameter, 1.25);
@@ -92,8 +94,8 @@ TEST_P(OkRunThatDoesNotResist, StaysOkAndGetsTheNotice) {
     smallMomentInZoneA(x.f, GetParam().nd_kN);
     calculate(x.r);
     ASSERT_EQ(x.s.res.Zone, "A");
-    EXPECT_EQ(x.f.Text30.text, "Ok");
-    EXPECT_EQ(x.f.Text30BackColour, kWhite);
+    EXPECT_EQ(x.f.status.text, "Ok");
+    EXPECT_EQ(x.f.statusBackColour, kWhite);
     EXPECT_TRUE(x.d.messages.empty());
     const CheckState& c = x.s.check;
     ASSERT_TRUE(c.done);
@@ -131,12 +133,12 @@ TEST(CapacityCheck, NoticeGivesTheNumbersInTheUnitsOfTheBoxes) {
     for (const Units& u : cases) {
         SCOPED_TRACE(u.force);
         RunFixture x;
-        x.f.Combo4 = u.force;
-        x.f.Combo5 = u.moment;
-        x.f.Text16.text = u.nd;
-        x.f.Text17.text = u.md;
+        x.f.forceUnit = u.force;
+        x.f.momentUnit = u.moment;
+        x.f.nd.text = u.nd;
+        x.f.md.text = u.md;
         calculate(x.r);
-        ASSERT_EQ(x.f.Text30.text, "Ok");
+        ASSERT_EQ(x.f.status.text, "Ok");
         ASSERT_EQ(x.d.notices.size(), 1u);
         EXPECT_EQ(x.d.notices[0], u.notice);
     }
@@ -166,11 +168,11 @@ TEST(CapacityCheck, LeavesEveryBoxAndTheSteelAsTheRunLeftThem) {
 // report, but gets no notice on top of its messages.
 TEST(CapacityCheck, ErroRunKeepsItsCheckWithoutANotice) {
     RunFixture x;
-    x.f.Text4.text = "4";
-    x.f.Text16.text = "1535";
-    x.f.Text17.text = "150";
+    x.f.barsAlongBase.text = "4";
+    x.f.nd.text = "1535";
+    x.f.md.text = "150";
     calculate(x.r);
-    ASSERT_EQ(x.f.Text30.text, "erro");
+    ASSERT_EQ(x.f.status.text, "erro");
     ASSERT_FALSE(x.d.messages.empty());
     EXPECT_TRUE(x.s.check.done);
     EXPECT_TRUE(exceedsCapacity(x.s.check.eta));
@@ -254,14 +256,14 @@ TEST(CapacityCheck, RunStoppedBeforeTheBarChoiceHasNoCheck) {
         void (*edit)(FormState&);
     };
     const Stop cases[] = {
-        {"input error", [](FormState& f) { f.Text18.text = ""; }},
+        {"input error", [](FormState& f) { f.fck.text = ""; }},
         {"d' outside the section",
          [](FormState& f) {
-             f.setCheck1(0);
-             f.Text3.text = "10";
+             f.setAutomaticDPrime(0);
+             f.dPrime.text = "10";
          }},
-        {"no bar thick enough", [](FormState& f) { f.otherValues.Combo3 = "10 mm (3/8'')"; }},
-        {"wall column", [](FormState& f) { f.Text2.text = "120"; }},
+        {"no bar thick enough", [](FormState& f) { f.otherValues.largestBar = "10 mm (3/8'')"; }},
+        {"wall column", [](FormState& f) { f.height.text = "120"; }},
     };
     for (const Stop& k : cases) {
         SCOPED_TRACE(k.name);
@@ -271,7 +273,7 @@ TEST(CapacityCheck, RunStoppedBeforeTheBarChoiceHasNoCheck) {
         k.edit(x.f);
         x.d.messages.clear();
         calculate(x.r);
-        EXPECT_EQ(x.f.Text30.text, "erro");
+        EXPECT_EQ(x.f.status.text, "erro");
         EXPECT_FALSE(x.s.check.done);
         EXPECT_EQ(x.s.check.eta, 0);
         EXPECT_TRUE(x.d.notices.empty());
@@ -283,7 +285,7 @@ TEST(CapacityCheck, SearchModeRunHasNoCheck) {
     RunFixture x;
     calculate(x.r);
     ASSERT_TRUE(x.s.check.done);
-    x.f.setCheck3(1);
+    x.f.setSearchModeFlag(1);
     runCalculation(x.r);
     EXPECT_FALSE(x.s.check.done);
     EXPECT_TRUE(x.d.notices.empty());
@@ -293,12 +295,12 @@ TEST(CapacityCheck, SearchModeRunHasNoCheck) {
 // give a closed, finite curve and a finite utilization.
 TEST(CapacityCheck, NearlyCoincidentLayersStillGiveAValidCurve) {
     RunFixture x;
-    x.f.Text1.text = "50";
-    x.f.Text2.text = "20";
-    x.f.setCheck1(0);
-    x.f.Text3.text = "9.99";
-    x.f.Text16.text = "300";
-    x.f.Text17.text = "1000";
+    x.f.base.text = "50";
+    x.f.height.text = "20";
+    x.f.setAutomaticDPrime(0);
+    x.f.dPrime.text = "9.99";
+    x.f.nd.text = "300";
+    x.f.md.text = "1000";
     calculate(x.r);
     ASSERT_DOUBLE_EQ(x.s.in.DPrime, 9.99);
     ASSERT_TRUE(x.s.check.done);

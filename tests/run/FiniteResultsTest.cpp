@@ -17,25 +17,25 @@ struct OverflowCase {
 };
 
 const OverflowCase kCases[] = {
-    {"column length", [](FormState& f) { f.Text23.text = kHuge; }, "comprimento do pilar"},
-    {"coarse aggregate, d' automatic", [](FormState& f) { f.otherValues.Text2.text = kHuge; },
-     "agregado graúdo"},
+    {"column length", [](FormState& f) { f.length.text = kHuge; }, "comprimento do pilar"},
+    {"coarse aggregate, d' automatic",
+     [](FormState& f) { f.otherValues.largestAggregate.text = kHuge; }, "agregado graúdo"},
     {"coarse aggregate, d' typed",
      [](FormState& f) {
-         f.setCheck1(0);
-         f.otherValues.Text2.text = kHuge;
+         f.setAutomaticDPrime(0);
+         f.otherValues.largestAggregate.text = kHuge;
      },
      "agregado graúdo"},
     {"manual scale",
      [](FormState& f) {
-         f.setCheck2(0);
-         f.Text6.text = kHuge;
+         f.setAutomaticScale(0);
+         f.scale.text = kHuge;
      },
      "escala do desenho"},
     {"negative manual scale",
      [](FormState& f) {
-         f.setCheck2(0);
-         f.Text6.text = "-" + kHuge;
+         f.setAutomaticScale(0);
+         f.scale.text = "-" + kHuge;
      },
      "escala do desenho"},
 };
@@ -51,12 +51,14 @@ TEST(FiniteResults, OverflowEndsInErroNamingTheInput) {
         RunFixture x;
         c.set(x.f);
         calculate(x.r);
-        EXPECT_EQ(x.f.Text30.text, "erro");
+        EXPECT_EQ(x.f.status.text, "erro");
         ASSERT_FALSE(x.d.messages.empty());
         EXPECT_NE(x.d.messages[0].text.find(c.named), std::string::npos) << x.d.messages[0].text;
         for (const auto& m : x.d.messages) EXPECT_FALSE(shows(m.text)) << m.text;
-        for (const TextBox* b : {&x.f.Text3, &x.f.Text6, &x.f.Text9, &x.f.Text10, &x.f.Text11,
-                                 &x.f.Text19, &x.f.Text25, &x.f.Text26})
+        for (const TextBox* b :
+             {&x.f.dPrime, &x.f.scale, &x.f.resultSteelMinimum, &x.f.resultSteelTheoretical,
+              &x.f.resultSteelEffective, &x.f.resultSteelWeight, &x.f.resultNominalCover,
+              &x.f.resultEffectiveCover})
             EXPECT_FALSE(shows(b->text)) << b->text;
         const auto& sk = x.s.drw.sketch;
         for (const auto& l : sk.lines) EXPECT_TRUE(std::isfinite(l.x1 + l.y1 + l.x2 + l.y2));

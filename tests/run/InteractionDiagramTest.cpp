@@ -90,13 +90,13 @@ TEST(InteractionDiagram, FollowsTheUnitBoxesOfTheRun) {
     calculate(kn.r);
     const InteractionDiagram a = interactionDiagramOf(kn.s, kPoint);
     RunFixture tf;
-    tf.f.Combo4 = "Tf";
-    tf.f.Combo5 = "Tf.m";
-    tf.f.Text16.text = "40";
-    tf.f.Text17.text = "10";
+    tf.f.forceUnit = "Tf";
+    tf.f.momentUnit = "Tf.m";
+    tf.f.nd.text = "40";
+    tf.f.md.text = "10";
     calculate(tf.r);
     // An edit of the box after the run does not change the run's diagram.
-    tf.f.Combo4 = "N";
+    tf.f.forceUnit = "N";
     const InteractionDiagram b = interactionDiagramOf(tf.s, kPoint);
     ASSERT_TRUE(b.available);
     EXPECT_EQ(b.m.title, "M (Tf.m)");
@@ -112,8 +112,8 @@ TEST(InteractionDiagram, FollowsTheUnitBoxesOfTheRun) {
 
 TEST(InteractionDiagram, ArrangementThatDoesNotResist) {
     RunFixture x;
-    x.f.Text16.text = "1400";
-    x.f.Text17.text = "275";
+    x.f.nd.text = "1400";
+    x.f.md.text = "275";
     calculate(x.r);
     const InteractionDiagram d = interactionDiagramOf(x.s, kComma);
     EXPECT_EQ(d.verdict, "η = 2,28 — a seção não resiste");
@@ -139,7 +139,7 @@ TEST(InteractionDiagram, AxialCaseHasNoCapacityPoint) {
 
 TEST(InteractionDiagram, NoArrangementNoDiagram) {
     RunFixture x;
-    x.f.Text18.text = "";
+    x.f.fck.text = "";
     calculate(x.r);
     const InteractionDiagram d = interactionDiagramOf(x.s, kComma);
     EXPECT_FALSE(d.available);

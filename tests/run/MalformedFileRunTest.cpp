@@ -30,7 +30,7 @@ void loadAndRun(const std::string& bytes, const std::string& what) {
     const FileResult res = loadInputFile(x.r);
     runCalculation(x.r);
     fs::remove(p);
-    const std::string status = x.f.Text30.text;
+    const std::string status = x.f.status.text;
     EXPECT_TRUE(status == "Ok" || status == "erro") << what << ": " << status;
     if (status == "erro") {
         EXPECT_FALSE(x.d.messages.empty() && res.ok) << what << ": erro without a message";

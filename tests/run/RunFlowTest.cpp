@@ -5,32 +5,32 @@
 
 TEST(CalculationRun, InputErrorEndsInErroWithEmptyBoxes) {
     RunFixture x;
-    x.f.Text10.text = "6,57";
-    x.f.Text18.text = "15";
+    x.f.resultSteelTheoretical.text = "6,57";
+    x.f.fck.text = "15";
     calculate(x.r);
-    EXPECT_EQ(x.f.Text30.text, "erro");
-    EXPECT_EQ(x.f.Text30BackColour, kRed);
-    EXPECT_EQ(x.f.Text10.text, "");
+    EXPECT_EQ(x.f.status.text, "erro");
+    EXPECT_EQ(x.f.statusBackColour, kRed);
+    EXPECT_EQ(x.f.resultSteelTheoretical.text, "");
     ASSERT_EQ(x.d.messages.size(), 1u);
-    EXPECT_FALSE(x.f.Image1Visible);
+    EXPECT_FALSE(x.f.columnPictureVisible);
 }
 
 TEST(CalculationRun, CommandOneAlwaysRunsInNormalMode) {
     RunFixture x;
-    x.f.setCheck3(1);
+    x.f.setSearchModeFlag(1);
     calculate(x.r);
-    EXPECT_EQ(x.f.Check3.value, 0);
-    EXPECT_NE(x.f.Text30.text, "");
+    EXPECT_EQ(x.f.searchModeFlag.value, 0);
+    EXPECT_NE(x.f.status.text, "");
 }
 
 TEST(CalculationRun, DPrimeOutsideTheSectionIsRefusedEveryPass) {
     const char* cases[] = {"0", "10", "25", "-"};
     for (const char* d : cases) {
         RunFixture x;
-        x.f.setCheck1(0);
-        x.f.Text3.text = d;
+        x.f.setAutomaticDPrime(0);
+        x.f.dPrime.text = d;
         calculate(x.r);
-        EXPECT_EQ(x.f.Text30.text, "erro") << d;
+        EXPECT_EQ(x.f.status.text, "erro") << d;
         ASSERT_EQ(x.d.messages.size(), 1u) << d;
         EXPECT_NE(x.d.messages[0].text.find("menor dimensão da seção (10 cm)"), std::string::npos)
             << x.d.messages[0].text;
@@ -39,32 +39,32 @@ TEST(CalculationRun, DPrimeOutsideTheSectionIsRefusedEveryPass) {
 
 TEST(CalculationRun, CleanRunAfterAnErrorClearsTheStatusFirst) {
     RunFixture x;
-    x.f.Text21.text = "0";
+    x.f.gammaC.text = "0";
     calculate(x.r);
-    EXPECT_EQ(x.f.Text30.text, "erro");
-    x.f.Text21.text = "1.5";
+    EXPECT_EQ(x.f.status.text, "erro");
+    x.f.gammaC.text = "1.5";
     x.d.messages.clear();
     calculate(x.r);
-    EXPECT_EQ(x.f.Text30BackColour, x.f.Text30.text == "Ok" ? kWhite : kRed);
+    EXPECT_EQ(x.f.statusBackColour, x.f.status.text == "Ok" ? kWhite : kRed);
 }
 
 TEST(CalculationRun, SearchModeRunLeavesTheStatusEmptyOnWhite) {
     RunFixture x;
     calculate(x.r); // reads the inputs once, as the search does
     x.d.messages.clear();
-    x.f.setCheck3(1);
+    x.f.setSearchModeFlag(1);
     runCalculation(x.r);
-    EXPECT_EQ(x.f.Text30.text, "");
-    EXPECT_EQ(x.f.Text30BackColour, kWhite);
+    EXPECT_EQ(x.f.status.text, "");
+    EXPECT_EQ(x.f.statusBackColour, kWhite);
     EXPECT_TRUE(x.d.messages.empty());
 }
 
 TEST(CalculationRun, OverflowingDerivedValuesEndInErro) {
     // A positive but absurd gamma c makes the design strength infinite.
     RunFixture x;
-    x.f.Text21.text = "0." + std::string(310, '0') + "1";
+    x.f.gammaC.text = "0." + std::string(310, '0') + "1";
     calculate(x.r);
-    EXPECT_EQ(x.f.Text30.text, "erro");
+    EXPECT_EQ(x.f.status.text, "erro");
     ASSERT_EQ(x.d.messages.size(), 1u);
     EXPECT_NE(x.d.messages[0].text.find("fora do alcance do cálculo"), std::string::npos);
 }
@@ -72,9 +72,9 @@ TEST(CalculationRun, OverflowingDerivedValuesEndInErro) {
 TEST(CalculationRun, ModulusInTheWrongUnitIsNamed) {
     // 21000 in kgf/cm2 instead of kN/cm2: a yield strain of about 207 per mille.
     RunFixture x;
-    x.f.Combo7 = "Kgf/cm2";
+    x.f.esUnit = "Kgf/cm2";
     calculate(x.r);
-    EXPECT_EQ(x.f.Text30.text, "erro");
+    EXPECT_EQ(x.f.status.text, "erro");
     ASSERT_EQ(x.d.messages.size(), 1u);
     EXPECT_EQ(x.d.messages[0].text,
               "Es = 21000 kgf/cm2 leva a uma deformação de escoamento do aço de 207,04 por mil, "

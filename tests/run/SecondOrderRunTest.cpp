@@ -15,12 +15,12 @@ namespace {
 // 290 cm long, C20, Nd 280 kN, Md 0; λ = 83,72 > λ1 = 35. The approximate
 // curvature asks for γn·Md = 173187,61 kgf·cm, 1282,87 KN.cm in the box.
 void slenderColumn(FormState& f) {
-    f.Text23.text = "290";
-    f.Text1.text = "30";
-    f.Text2.text = "12";
-    f.Text16.text = "280";
-    f.Text17.text = "0";
-    f.Text18.text = "20";
+    f.length.text = "290";
+    f.base.text = "30";
+    f.height.text = "12";
+    f.nd.text = "280";
+    f.md.text = "0";
+    f.fck.text = "20";
     f.secondOrder.verify.value = 1;
 }
 constexpr double kRequired_kgfcm = 173187.61165048543;
@@ -35,11 +35,14 @@ struct Shown {
 Shown shown(const RunFixture& x) {
     Shown s;
     const FormState& f = x.f;
-    for (const TextBox* b : {&f.Text9, &f.Text10, &f.Text11, &f.Text12, &f.Text13, &f.Text14,
-                             &f.Text19, &f.Text25, &f.Text26, &f.Text27, &f.Text28, &f.Text29,
-                             &f.Text30, &f.Text3, &f.Text4, &f.Text5, &f.Text6, &f.Text17})
+    for (const TextBox* b :
+         {&f.resultSteelMinimum, &f.resultSteelTheoretical, &f.resultSteelEffective,
+          &f.resultSteelMinimumPerBar, &f.resultSteelTheoreticalPerBar,
+          &f.resultSteelEffectivePerBar, &f.resultSteelWeight, &f.resultNominalCover,
+          &f.resultEffectiveCover, &f.resultZone, &f.resultBetaX, &f.resultNeutralAxisDepth,
+          &f.status, &f.dPrime, &f.barsAlongBase, &f.barsAlongHeight, &f.scale, &f.md})
         s.boxes.push_back(b->text);
-    s.status = f.Text30BackColour;
+    s.status = f.statusBackColour;
     for (const auto& m : x.d.messages) s.messages.push_back(m.text + " | " + m.item);
     return s;
 }
@@ -82,8 +85,8 @@ TEST(SecondOrderRun, QuestionInTheUnitOfMdAfterARunItLeavesAsItWas) {
         SCOPED_TRACE(c.unit);
         const auto inputs = [&c](FormState& f) {
             slenderColumn(f);
-            f.Combo5 = c.unit;
-            f.Text17.text = c.md;
+            f.momentUnit = c.unit;
+            f.md.text = c.md;
             f.secondOrder.m1dA.text = "0"; // the minimum moment stands for it
         };
         RunFixture x;
@@ -113,7 +116,7 @@ TEST(SecondOrderRun, AskedOnlyWhenTheRequiredMomentPassesTheTypedOneByMoreThanHa
         RunFixture x;
         slenderColumn(x.f);
         x.f.secondOrder.m1dA.text = "0";
-        x.f.Text17.text = c.md;
+        x.f.md.text = c.md;
         calculate(x.r);
         EXPECT_EQ(x.d.requiredMomentQuestions.size(), c.asked ? 1u : 0u) << c.md;
         EXPECT_EQ(x.s.secondOrder.offeredMoment.has_value(), c.asked) << c.md;
@@ -126,13 +129,13 @@ TEST(SecondOrderRun, NothingInSearchModeNorWithTheCheckOff) {
     slenderColumn(x.f);
     calculate(x.r);
     ASSERT_EQ(x.d.requiredMomentQuestions.size(), 1u);
-    x.f.setCheck3(1); // a candidate of the search
+    x.f.setSearchModeFlag(1); // a candidate of the search
     runCalculation(x.r);
     EXPECT_EQ(x.d.requiredMomentQuestions.size(), 1u);
     EXPECT_FALSE(x.s.secondOrder.result.enabled);
     EXPECT_FALSE(x.s.secondOrder.offeredMoment);
 
-    x.f.setCheck3(0);
+    x.f.setSearchModeFlag(0);
     x.f.secondOrder.verify.value = 0;
     calculate(x.r);
     EXPECT_EQ(x.d.requiredMomentQuestions.size(), 1u);
@@ -142,7 +145,7 @@ TEST(SecondOrderRun, NothingInSearchModeNorWithTheCheckOff) {
 TEST(SecondOrderRun, UseThisMdWritesTheFirstOrderMomentOnceAndTheRerunAsksNothing) {
     RunFixture x;
     slenderColumn(x.f);
-    x.f.Text17.text = "900";
+    x.f.md.text = "900";
     x.d.useRequired = true;
     calculate(x.r);
     ASSERT_TRUE(x.s.secondOrder.useOffered);
@@ -150,11 +153,11 @@ TEST(SecondOrderRun, UseThisMdWritesTheFirstOrderMomentOnceAndTheRerunAsksNothin
 
     ASSERT_TRUE(useRequiredMoment(x.s, x.f));
     EXPECT_EQ(x.f.secondOrder.m1dA.text, "900") << "the first-order moment kept";
-    const std::string md = x.f.Text17.text;
+    const std::string md = x.f.md.text;
     // Pressed twice: the same boxes, no second-order moment added again.
     ASSERT_TRUE(useRequiredMoment(x.s, x.f));
     EXPECT_EQ(x.f.secondOrder.m1dA.text, "900");
-    EXPECT_EQ(x.f.Text17.text, md);
+    EXPECT_EQ(x.f.md.text, md);
 
     calculate(x.r);
     EXPECT_EQ(x.d.requiredMomentQuestions.size(), 1u) << "the moment now passes";
@@ -163,7 +166,7 @@ TEST(SecondOrderRun, UseThisMdWritesTheFirstOrderMomentOnceAndTheRerunAsksNothin
     EXPECT_EQ(x.s.secondOrder.result.required_source, RequiredMomentSource::TypedMoment);
     EXPECT_GE(x.s.der.GammaN * x.s.in.Md, required) << "never below the required moment";
     EXPECT_FALSE(useRequiredMoment(x.s, x.f)) << "nothing offered by the rerun";
-    EXPECT_EQ(x.f.Text17.text, md);
+    EXPECT_EQ(x.f.md.text, md);
 }
 
 TEST(SecondOrderRun, UseThisMdKeepsATypedEndMoment) {
@@ -175,7 +178,7 @@ TEST(SecondOrderRun, UseThisMdKeepsATypedEndMoment) {
     ASSERT_TRUE(useRequiredMoment(x.s, x.f));
     EXPECT_EQ(x.f.secondOrder.m1dA.text, "-300");
     EXPECT_EQ(x.f.secondOrder.m1dB.text, "150");
-    EXPECT_EQ(x.f.Text17.text, offeredMomentText(*x.s.secondOrder.offeredMoment));
+    EXPECT_EQ(x.f.md.text, offeredMomentText(*x.s.secondOrder.offeredMoment));
 }
 
 TEST(SecondOrderRun, BadInputsGiveTheirSentenceNeverNaNAndLeaveTheRunAlone) {
@@ -196,9 +199,9 @@ TEST(SecondOrderRun, BadInputsGiveTheirSentenceNeverNaNAndLeaveTheRunAlone) {
          "M1d,A = \"1.5.0\" não é um número", false},
         {"base length zero", [](FormState& f) { f.secondOrder.leBase.text = "0"; },
          "O comprimento de flambagem na direção da Base deve ser", true},
-        {"no force", [](FormState& f) { f.Text16.text = "0"; },
+        {"no force", [](FormState& f) { f.nd.text = "0"; },
          "Nd ≤ 0 (tração ou força nula): não há efeitos de 2ª ordem", false},
-        {"tension", [](FormState& f) { f.Text16.text = "-280"; },
+        {"tension", [](FormState& f) { f.nd.text = "-280"; },
          "Nd ≤ 0 (tração ou força nula): não há efeitos de 2ª ordem", false},
         // A zero M1d,A with a non-zero M1d,B: swapped, the larger is A.
         {"M1d,A zero, M1d,B not",

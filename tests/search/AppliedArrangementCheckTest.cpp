@@ -11,7 +11,7 @@ namespace {
 TEST(AppliedArrangementCheck, IsTheCheckOfAPlainRunOfIt) {
     SearchFixture x;
     x.search();
-    ASSERT_EQ(x.f.Text30.text, "Ok");
+    ASSERT_EQ(x.f.status.text, "Ok");
     ASSERT_TRUE(x.s.check.done);
     EXPECT_TRUE(x.d.notices.empty());
 
@@ -28,11 +28,11 @@ TEST(AppliedArrangementCheck, IsTheCheckOfAPlainRunOfIt) {
 // applies it, none from the candidates.
 TEST(AppliedArrangementCheck, NoticeOfTheAppliedArrangementReachesTheEngineer) {
     SearchFixture x;
-    x.f.Text16.text = "1326";
-    x.f.Text17.text = "275";
+    x.f.nd.text = "1326";
+    x.f.md.text = "275";
     x.search();
-    ASSERT_EQ(x.f.Text30.text, "Ok");
-    ASSERT_EQ(x.f.Text5.text, "3");
+    ASSERT_EQ(x.f.status.text, "Ok");
+    ASSERT_EQ(x.f.barsAlongHeight.text, "3");
     ASSERT_EQ(x.d.notices.size(), 1u);
     EXPECT_EQ(x.d.notices[0],
               "Verificação independente: a seção adotada resiste a MRd = 255,29 KN.cm para "
@@ -48,8 +48,8 @@ TEST(AppliedArrangementCheck, SearchThatFindsNothingClearsTheCheck) {
         void (*edit)(FormState&);
     };
     const Case cases[] = {
-        {"input error", [](FormState& f) { f.Text18.text = ""; }},
-        {"wall column", [](FormState& f) { f.Text2.text = "120"; }},
+        {"input error", [](FormState& f) { f.fck.text = ""; }},
+        {"wall column", [](FormState& f) { f.height.text = "120"; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -58,7 +58,7 @@ TEST(AppliedArrangementCheck, SearchThatFindsNothingClearsTheCheck) {
         ASSERT_TRUE(x.s.check.done);
         c.edit(x.f);
         x.search();
-        EXPECT_EQ(x.f.Text30.text, "erro");
+        EXPECT_EQ(x.f.status.text, "erro");
         EXPECT_FALSE(x.s.check.done);
     }
 }

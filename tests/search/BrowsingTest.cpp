@@ -23,15 +23,18 @@ struct Applied {
 };
 
 Applied applied(const SearchFixture& x) {
-    return {x.f.Text4.text, x.f.Text5.text, x.f.Combo3, x.f.Text8.text};
+    return {x.f.barsAlongBase.text, x.f.barsAlongHeight.text, x.f.presetStirrupDiameter,
+            x.f.currentSolution.text};
 }
 
 bool browsingVisible(const FormState& f) {
-    return f.Command9Visible && f.Command10Visible && f.Command11Visible && f.Text8.visible;
+    return f.nextSolutionVisible && f.previousSolutionVisible && f.otherSolutionsVisible &&
+           f.currentSolution.visible;
 }
 
 bool browsingHidden(const FormState& f) {
-    return !f.Command9Visible && !f.Command10Visible && !f.Command11Visible && !f.Text8.visible;
+    return !f.nextSolutionVisible && !f.previousSolutionVisible && !f.otherSolutionsVisible &&
+           !f.currentSolution.visible;
 }
 
 bool same(const Applied& a, const Applied& b) {
@@ -58,9 +61,9 @@ TEST(Browsing, PlusStopsAtTheLastFilledRow) {
         {"3", "2", "8 mm (5/16'')", "2"}, {"2", "2", "5 mm", "3"}, {"2", "2", "5 mm", "3"}};
     for (const auto& e : expected) {
         showNextAlternative(x.r);
-        EXPECT_TRUE(same(applied(x), e)) << e.text8 << " got " << x.f.Text8.text;
+        EXPECT_TRUE(same(applied(x), e)) << e.text8 << " got " << x.f.currentSolution.text;
         EXPECT_TRUE(browsingVisible(x.f));
-        EXPECT_NE(x.f.Text30.text, "");
+        EXPECT_NE(x.f.status.text, "");
         EXPECT_TRUE(x.f.alternatives.rows[2].radioVisible); // the table survives
     }
     EXPECT_EQ(x.f.alternatives.selected, 3);
@@ -72,21 +75,21 @@ TEST(Browsing, PlusStopsAtRowForty) {
     x.search(storeWith(all));
     x.f.alternatives.selected = 39;
     showNextAlternative(x.r);
-    EXPECT_EQ(x.f.Text8.text, "40");
+    EXPECT_EQ(x.f.currentSolution.text, "40");
     showNextAlternative(x.r);
     EXPECT_EQ(x.f.alternatives.selected, 40);
-    EXPECT_EQ(x.f.Text8.text, "40");
+    EXPECT_EQ(x.f.currentSolution.text, "40");
 }
 
 TEST(Browsing, MinusOnRowOneReappliesIt) {
     SearchFixture x;
     x.search(storeWith(three));
-    x.f.Text4.text = "4";
-    x.f.Text30.text = "";
+    x.f.barsAlongBase.text = "4";
+    x.f.status.text = "";
     showPreviousAlternative(x.r);
     EXPECT_EQ(x.f.alternatives.selected, 1);
     EXPECT_TRUE(same(applied(x), {"2", "3", "6.3 mm (1/4'')", "1"}));
-    EXPECT_NE(x.f.Text30.text, "");
+    EXPECT_NE(x.f.status.text, "");
 
     showNextAlternative(x.r);
     showNextAlternative(x.r);
@@ -113,7 +116,7 @@ TEST(Browsing, OtherSolutionsPicksARow) {
     const auto& row = x.f.alternatives.rows[4];
     EXPECT_TRUE(same(applied(x), {row.nX, row.nY, "10 mm (3/8'')", "5"}));
     EXPECT_EQ(row.stirrup, "10");
-    EXPECT_TRUE(x.f.Option3.value);
+    EXPECT_TRUE(x.f.stirrupPreset.value);
     EXPECT_TRUE(browsingVisible(x.f));
     EXPECT_EQ(x.s.srch.CurrentSolution, 5);
 }
@@ -122,17 +125,17 @@ TEST(Browsing, OtherSolutionsClosedWithTheCloseBox) {
     SearchFixture x;
     x.search(storeWith(three));
     showNextAlternative(x.r); // row 2 in use
-    x.f.Text30.text = "";
+    x.f.status.text = "";
     x.d.choose = [](AlternativesTable& t) {
         t.selected = 3;
         return false;
     };
     chooseAmongAlternatives(x.r);
-    EXPECT_EQ(x.f.Text4.text, "3"); // row 2 stays applied
-    EXPECT_EQ(x.f.Text5.text, "2");
+    EXPECT_EQ(x.f.barsAlongBase.text, "3"); // row 2 stays applied
+    EXPECT_EQ(x.f.barsAlongHeight.text, "2");
     EXPECT_EQ(x.s.srch.CurrentSolution, 2);
     EXPECT_TRUE(browsingHidden(x.f));
-    EXPECT_NE(x.f.Text30.text, ""); // recalculated with the current inputs
+    EXPECT_NE(x.f.status.text, ""); // recalculated with the current inputs
     EXPECT_TRUE(x.f.alternatives.rows[0].radioVisible);
 }
 
@@ -146,10 +149,10 @@ TEST(Browsing, StirrupCellEditedToSevenKeepsTheCombo) {
         return true;
     };
     chooseAmongAlternatives(x.r);
-    EXPECT_EQ(x.f.Text4.text, "2");
-    EXPECT_EQ(x.f.Text5.text, "4");
-    EXPECT_EQ(x.f.Combo3, "6.3 mm (1/4'')"); // row 1's, applied by the search
-    EXPECT_EQ(x.f.Text8.text, "3");
+    EXPECT_EQ(x.f.barsAlongBase.text, "2");
+    EXPECT_EQ(x.f.barsAlongHeight.text, "4");
+    EXPECT_EQ(x.f.presetStirrupDiameter, "6.3 mm (1/4'')"); // row 1's, applied by the search
+    EXPECT_EQ(x.f.currentSolution.text, "3");
 }
 
 // A cell that is not a number applies as 0 bars; the input checks of the
@@ -162,8 +165,8 @@ TEST(Browsing, CellThatIsNotANumberAppliesAsZero) {
         return true;
     };
     chooseAmongAlternatives(x.r);
-    EXPECT_EQ(x.f.Text5.text, "0");
-    EXPECT_EQ(x.f.Text30.text, "erro");
+    EXPECT_EQ(x.f.barsAlongHeight.text, "0");
+    EXPECT_EQ(x.f.status.text, "erro");
     EXPECT_FALSE(x.d.messages.empty());
 }
 
@@ -178,5 +181,5 @@ TEST(Browsing, CalculaAfterBrowsingClearsTheTable) {
         EXPECT_EQ(row.nX, "");
     }
     EXPECT_TRUE(browsingHidden(x.f));
-    EXPECT_EQ(x.f.Text4.text, "3"); // the design keeps the row last applied
+    EXPECT_EQ(x.f.barsAlongBase.text, "3"); // the design keeps the row last applied
 }

@@ -39,19 +39,19 @@ struct Snapshot {
 Snapshot snapshotOf(const Case& c) {
     Snapshot x;
     FormState& f = x.f;
-    f.Text1.text = c.base;
-    f.Text2.text = c.height;
-    f.Text16.text = c.nd;
-    f.Text17.text = c.md;
-    f.setCheck1(c.check1);
-    f.setCheck5(c.check5);
-    f.otherValues.Text2.text = c.aggregate;
-    f.Text3.text = c.dPrime;
+    f.base.text = c.base;
+    f.height.text = c.height;
+    f.nd.text = c.nd;
+    f.md.text = c.md;
+    f.setAutomaticDPrime(c.check1);
+    f.setSameSteel(c.check5);
+    f.otherValues.largestAggregate.text = c.aggregate;
+    f.dPrime.text = c.dPrime;
     SilentDialogs ui(CoverAnswer::Fix);
     FixedTextMeasure m;
     RunContext r{x.s, f, ui, m, kComma};
     calculate(r);
-    f.setCheck3(1);
+    f.setSearchModeFlag(1);
     readInputs(r);
     loadBarCatalogue(r);
     return x;
@@ -93,8 +93,8 @@ Outcome runOn(DesignState& s, FormState& f) {
             d.ColumnTieCount,
             d.RowTieCount,
             d.SteelWeight,
-            f.Text3.text,
-            f.Text30.text};
+            f.dPrime.text,
+            f.status.text};
 }
 } // namespace
 

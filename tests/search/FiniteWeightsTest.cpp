@@ -9,9 +9,9 @@
 
 TEST(FiniteWeights, SearchStoresNoOverflowingWeight) {
     SearchFixture x;
-    x.f.Text23.text = "1" + std::string(308, '0'); // 1e308 cm
+    x.f.length.text = "1" + std::string(308, '0'); // 1e308 cm
     x.search();
     EXPECT_EQ(x.s.srch.SolutionCount, 0);
     for (const auto& sol : x.s.srch.Solutions) EXPECT_TRUE(std::isfinite(sol.Weight));
-    EXPECT_EQ(x.f.Text30.text, "erro");
+    EXPECT_EQ(x.f.status.text, "erro");
 }

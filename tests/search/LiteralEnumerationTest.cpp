@@ -17,8 +17,8 @@ std::vector<Solution> literalEnumeration(FormState f, CoverAnswer aggregate) {
     SilentDialogs ui(aggregate);
     FixedTextMeasure m;
     RunContext r{s, f, ui, m, kComma};
-    const std::string typedDPrime = f.Text3.text;
-    f.setCheck3(1);
+    const std::string typedDPrime = f.dPrime.text;
+    f.setSearchModeFlag(1);
     readInputs(r);
     loadBarCatalogue(r);
     const double maxH = s.in.MaxBarsOnHeight;
@@ -31,7 +31,7 @@ std::vector<Solution> literalEnumeration(FormState f, CoverAnswer aggregate) {
                 const int k = int(s.srch.SearchStirrupIndex);
                 s.det.StirrupDiameter = s.det.CatalogDiameter[k];
                 s.det.StirrupMass = s.det.CatalogMass[k];
-                f.Text3.text = typedDPrime;
+                f.dPrime.text = typedDPrime;
                 evaluateCandidate(r);
             }
     return s.srch.Solutions;
@@ -55,14 +55,14 @@ TEST(LiteralEnumeration, SearchOverCopiesFindsTheSameList) {
     };
     for (const auto& c : cases) {
         SearchFixture x;
-        x.f.Text1.text = c.base;
-        x.f.Text2.text = c.height;
-        x.f.Text16.text = c.nd;
-        x.f.Text17.text = c.md;
-        x.f.setCheck1(c.check1);
-        x.f.setCheck5(c.check5);
-        x.f.otherValues.Text2.text = c.aggregate;
-        x.f.Text3.text = std::string(c.dPrime);
+        x.f.base.text = c.base;
+        x.f.height.text = c.height;
+        x.f.nd.text = c.nd;
+        x.f.md.text = c.md;
+        x.f.setAutomaticDPrime(c.check1);
+        x.f.setSameSteel(c.check5);
+        x.f.otherValues.largestAggregate.text = c.aggregate;
+        x.f.dPrime.text = std::string(c.dPrime);
         const FormState typed = x.f;
         x.search();
         const auto expected = literalEnumeration(typed, CoverAnswer::Fix);

@@ -19,10 +19,10 @@ const Inputs kSections[] = {
 };
 
 void setInputs(SearchFixture& x, const Inputs& in) {
-    x.f.Text1.text = in.base;
-    x.f.Text2.text = in.height;
-    x.f.Text16.text = in.nd;
-    x.f.Text17.text = in.md;
+    x.f.base.text = in.base;
+    x.f.height.text = in.height;
+    x.f.nd.text = in.nd;
+    x.f.md.text = in.md;
 }
 
 void expectSameSearch(const SearchFixture& a, const SearchFixture& b, const char* what) {
@@ -43,14 +43,24 @@ void expectSameSearch(const SearchFixture& a, const SearchFixture& b, const char
         EXPECT_EQ(ra.nX + ra.nY + ra.stirrup + ra.bar, rb.nX + rb.nY + rb.stirrup + rb.bar)
             << what << " row " << i;
     }
-    const TextBox FormState::*boxes[] = {&FormState::Text9,  &FormState::Text10, &FormState::Text11,
-                                         &FormState::Text12, &FormState::Text13, &FormState::Text14,
-                                         &FormState::Text19, &FormState::Text25, &FormState::Text26,
-                                         &FormState::Text27, &FormState::Text28, &FormState::Text29,
-                                         &FormState::Text30, &FormState::Text4,  &FormState::Text5};
+    const TextBox FormState::*boxes[] = {&FormState::resultSteelMinimum,
+                                         &FormState::resultSteelTheoretical,
+                                         &FormState::resultSteelEffective,
+                                         &FormState::resultSteelMinimumPerBar,
+                                         &FormState::resultSteelTheoreticalPerBar,
+                                         &FormState::resultSteelEffectivePerBar,
+                                         &FormState::resultSteelWeight,
+                                         &FormState::resultNominalCover,
+                                         &FormState::resultEffectiveCover,
+                                         &FormState::resultZone,
+                                         &FormState::resultBetaX,
+                                         &FormState::resultNeutralAxisDepth,
+                                         &FormState::status,
+                                         &FormState::barsAlongBase,
+                                         &FormState::barsAlongHeight};
     for (auto box : boxes) EXPECT_EQ((a.f.*box).text, (b.f.*box).text) << what;
-    EXPECT_EQ(a.f.Combo3, b.f.Combo3) << what;
-    EXPECT_EQ(a.f.Text3.text, b.f.Text3.text) << what;
+    EXPECT_EQ(a.f.presetStirrupDiameter, b.f.presetStirrupDiameter) << what;
+    EXPECT_EQ(a.f.dPrime.text, b.f.dPrime.text) << what;
     EXPECT_EQ(a.d.messages.size(), b.d.messages.size()) << what;
     EXPECT_EQ(a.s.in.DPrime, b.s.in.DPrime) << what;
 }
@@ -62,7 +72,7 @@ TEST(ParallelSearch, SameAsSequential) {
             SearchFixture seq, par;
             for (SearchFixture* x : {&seq, &par}) {
                 setInputs(*x, in);
-                x->f.setCheck1(check1);
+                x->f.setAutomaticDPrime(check1);
             }
             const auto a = seq.search({}, 1);
             const auto b = par.search({}, 4);
@@ -78,7 +88,7 @@ TEST(ParallelSearch, SameAsSequentialWithWeightsOfTheirOwn) {
         return double((a.BarsOnHeight * 7 + int(a.BarsOnBase) * 3 + a.stirrupIndex) % 11);
     };
     SearchFixture seq, par;
-    for (SearchFixture* x : {&seq, &par}) x->f.Text1.text = x->f.Text2.text = "60";
+    for (SearchFixture* x : {&seq, &par}) x->f.base.text = x->f.height.text = "60";
     seq.search(storeWith(weight), 1);
     par.search(storeWith(weight), 3);
     expectSameSearch(seq, par, "own weights");
@@ -121,7 +131,7 @@ TEST(ParallelSearch, CancelChangesNothing) {
         const FormState formBefore = x.f;
         const auto solutionsBefore = x.s.srch.Solutions;
         const int countBefore = x.s.srch.SolutionCount;
-        x.f.Text1.text = "9"; // readInputs would correct it to 12
+        x.f.base.text = "9"; // readInputs would correct it to 12
         const FormState typed = x.f;
 
         x.d.cancelOnProgress = true;
@@ -129,14 +139,14 @@ TEST(ParallelSearch, CancelChangesNothing) {
         const auto summary = x.search(slow(std::chrono::milliseconds(100)), threads);
         EXPECT_TRUE(summary.cancelled) << threads;
         EXPECT_EQ(x.d.progressThreads.size(), 1u);
-        EXPECT_EQ(x.f.Text1.text, "9");
-        EXPECT_EQ(x.f.Text4.text, typed.Text4.text);
-        EXPECT_EQ(x.f.Check3.value, 0);
-        EXPECT_EQ(x.f.Text8.text, formBefore.Text8.text);
-        EXPECT_TRUE(x.f.Command9Visible);
+        EXPECT_EQ(x.f.base.text, "9");
+        EXPECT_EQ(x.f.barsAlongBase.text, typed.barsAlongBase.text);
+        EXPECT_EQ(x.f.searchModeFlag.value, 0);
+        EXPECT_EQ(x.f.currentSolution.text, formBefore.currentSolution.text);
+        EXPECT_TRUE(x.f.nextSolutionVisible);
         EXPECT_EQ(x.f.alternatives.selected, 2);
         EXPECT_EQ(x.f.alternatives.rows[1].nX, formBefore.alternatives.rows[1].nX);
-        EXPECT_EQ(x.f.Text30.text, formBefore.Text30.text);
+        EXPECT_EQ(x.f.status.text, formBefore.status.text);
         EXPECT_EQ(x.s.srch.SolutionCount, countBefore);
         EXPECT_EQ(x.s.srch.Solutions.size(), solutionsBefore.size());
         EXPECT_EQ(x.s.srch.CurrentSolution, 2);
@@ -147,7 +157,7 @@ TEST(ParallelSearch, CancelChangesNothing) {
 // the other threads, still busy, have stopped, instead of ending the program.
 TEST(ParallelSearch, ErrorOnTheCallingThreadStopsTheOthersFirst) {
     SearchFixture x;
-    x.f.Text1.text = x.f.Text2.text = "100"; // 1368 candidates
+    x.f.base.text = x.f.height.text = "100"; // 1368 candidates
     const auto caller = std::this_thread::get_id();
     const CandidateRun failing = [&](::RunContext& r) {
         if (std::this_thread::get_id() == caller) throw std::runtime_error("candidate");
@@ -213,8 +223,8 @@ TEST(ParallelSearch, ThreadsFromTheCpusTheProcessMayUse) {
         long long candidates = 0;
         const bool pinned = onCpus(c.cpus, [&] {
             SearchFixture x;
-            x.f.Text1.text = c.base;
-            x.f.Text2.text = c.height;
+            x.f.base.text = c.base;
+            x.f.height.text = c.height;
             caller = std::this_thread::get_id();
             candidates = x.search(recordThread).candidates;
         });

@@ -20,9 +20,9 @@ int aggregateQuestions(const TestDialogs& d) {
 }
 
 void aggregateTooLargeWithTypedDPrime(SearchFixture& x) {
-    x.f.setCheck1(0);
-    x.f.Text3.text = "3";
-    x.f.otherValues.Text2.text = "3.8"; // > 1.2 x 3.0 cm of class II
+    x.f.setAutomaticDPrime(0);
+    x.f.dPrime.text = "3";
+    x.f.otherValues.largestAggregate.text = "3.8"; // > 1.2 x 3.0 cm of class II
 }
 } // namespace
 
@@ -30,7 +30,7 @@ void aggregateTooLargeWithTypedDPrime(SearchFixture& x) {
 // search ends as one that found nothing.
 TEST(SearchAnswersOnce, WallColumnMessageShownOnce) {
     SearchFixture x;
-    x.f.Text2.text = "120"; // more than 5 x 20
+    x.f.height.text = "120"; // more than 5 x 20
     int runs = 0;
     x.search([&](::RunContext& r) {
         ++runs;
@@ -41,11 +41,11 @@ TEST(SearchAnswersOnce, WallColumnMessageShownOnce) {
     EXPECT_NE(x.d.messages[0].text.find("pilar parede"), std::string::npos) << x.d.messages[0].text;
     EXPECT_EQ(x.d.messages[0].item, "Item 18.4.1 do Projeto de revisão da NB1 / 2001");
     EXPECT_EQ(x.d.messages[1].text, kNoArrangement);
-    EXPECT_EQ(x.f.Text30.text, "erro");
-    EXPECT_EQ(x.f.Text30BackColour, kRed);
-    EXPECT_EQ(x.f.Check3.value, 0);
+    EXPECT_EQ(x.f.status.text, "erro");
+    EXPECT_EQ(x.f.statusBackColour, kRed);
+    EXPECT_EQ(x.f.searchModeFlag.value, 0);
     EXPECT_EQ(x.s.srch.SolutionCount, 0);
-    EXPECT_FALSE(x.f.Command9Visible);
+    EXPECT_FALSE(x.f.nextSolutionVisible);
 }
 
 // Every candidate and the final run start from the d' the engineer typed; a
@@ -54,11 +54,11 @@ TEST(SearchAnswersOnce, WallColumnMessageShownOnce) {
 TEST(SearchAnswersOnce, TypedDPrimeForEveryCandidate) {
     SearchFixture c;
     aggregateTooLargeWithTypedDPrime(c);
-    c.f.Text4.text = "2";
-    c.f.Text5.text = "3";
+    c.f.barsAlongBase.text = "2";
+    c.f.barsAlongHeight.text = "3";
     calculate(c.r);
-    ASSERT_EQ(c.f.Text30.text, "Ok");
-    ASSERT_EQ(c.f.Text19.text, "23,04");
+    ASSERT_EQ(c.f.status.text, "Ok");
+    ASSERT_EQ(c.f.resultSteelWeight.text, "23,04");
 
     SearchFixture x;
     aggregateTooLargeWithTypedDPrime(x);
@@ -71,9 +71,9 @@ TEST(SearchAnswersOnce, TypedDPrimeForEveryCandidate) {
     EXPECT_EQ(row.nY, "3");
     EXPECT_EQ(row.stirrup, "5");
     // The final run is the engineer's own "&Calcula" of that arrangement.
-    EXPECT_EQ(x.f.Text30.text, "Ok");
-    EXPECT_EQ(x.f.Text19.text, "23,04");
-    EXPECT_EQ(x.f.Text3.text, c.f.Text3.text);
+    EXPECT_EQ(x.f.status.text, "Ok");
+    EXPECT_EQ(x.f.resultSteelWeight.text, "23,04");
+    EXPECT_EQ(x.f.dPrime.text, c.f.dPrime.text);
     EXPECT_EQ(x.s.in.DPrime, c.s.in.DPrime);
 }
 
@@ -86,8 +86,8 @@ TEST(SearchAnswersOnce, AggregateQuestionAskedOnceForTheWholeSearch) {
     aggregateTooLargeWithTypedDPrime(x);
     x.search();
     EXPECT_EQ(aggregateQuestions(x.d), 1);
-    EXPECT_EQ(x.f.Text30.text, "Ok");
-    EXPECT_EQ(x.f.Text19.text, "23,04");
+    EXPECT_EQ(x.f.status.text, "Ok");
+    EXPECT_EQ(x.f.resultSteelWeight.text, "23,04");
     ASSERT_EQ(x.d.covers.size(), 2u);
     EXPECT_EQ(x.d.covers[1].item, "Item 7.4.7 ");
     EXPECT_FALSE(x.d.coverInSearchMode[1]);
@@ -105,15 +105,15 @@ TEST(SearchAnswersOnce, AggregateIgnoredOnceRejectsEveryCandidate) {
     EXPECT_EQ(x.d.covers.size(), 1u);
     ASSERT_EQ(x.d.messages.size(), 1u);
     EXPECT_EQ(x.d.messages[0].text, kNoArrangement);
-    EXPECT_EQ(x.f.Text30.text, "erro");
+    EXPECT_EQ(x.f.status.text, "erro");
 }
 
 // With d' automatic the aggregate fix needs no question at all.
 TEST(SearchAnswersOnce, AggregateWithAutomaticDPrimeAsksNothing) {
     SearchFixture x;
-    x.f.otherValues.Text2.text = "3.8";
+    x.f.otherValues.largestAggregate.text = "3.8";
     x.search();
     EXPECT_TRUE(x.d.covers.empty());
     EXPECT_GT(x.s.srch.SolutionCount, 0);
-    EXPECT_EQ(x.f.Text30.text, "Ok");
+    EXPECT_EQ(x.f.status.text, "Ok");
 }

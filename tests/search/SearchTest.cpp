@@ -11,10 +11,10 @@ std::optional<double> constant(const Arrangement&) {
 
 TEST(ArrangementSearch, OneCandidateOnly) {
     SearchFixture x;
-    x.f.Text1.text = "12";
-    x.f.Text2.text = "12";
-    x.f.otherValues.Combo1 = "5 mm";
-    x.f.Combo3 = "8 mm (5/16'')";
+    x.f.base.text = "12";
+    x.f.height.text = "12";
+    x.f.otherValues.largestStirrup = "5 mm";
+    x.f.presetStirrupDiameter = "8 mm (5/16'')";
     std::vector<Arrangement> tried;
     const auto summary = x.search(
         [&](::RunContext& r) {
@@ -38,14 +38,15 @@ TEST(ArrangementSearch, OneCandidateOnly) {
     for (int i = 1; i < kAlternativeRows; ++i) EXPECT_FALSE(x.f.alternatives.rows[i].radioVisible);
     EXPECT_EQ(x.s.srch.SolutionCount, 1);
     EXPECT_EQ(x.s.srch.CurrentSolution, 1);
-    EXPECT_EQ(x.f.Text4.text, "2");
-    EXPECT_EQ(x.f.Text5.text, "2");
-    EXPECT_EQ(x.f.Combo3, "5 mm");
-    EXPECT_TRUE(x.f.Option3.value);
-    EXPECT_FALSE(x.f.Option5.value);
-    EXPECT_EQ(x.f.Check3.value, 0);
-    EXPECT_TRUE(x.f.Command9Visible && x.f.Command10Visible && x.f.Command11Visible);
-    EXPECT_TRUE(x.f.Text8.visible);
+    EXPECT_EQ(x.f.barsAlongBase.text, "2");
+    EXPECT_EQ(x.f.barsAlongHeight.text, "2");
+    EXPECT_EQ(x.f.presetStirrupDiameter, "5 mm");
+    EXPECT_TRUE(x.f.stirrupPreset.value);
+    EXPECT_FALSE(x.f.stirrupCheapest.value);
+    EXPECT_EQ(x.f.searchModeFlag.value, 0);
+    EXPECT_TRUE(x.f.nextSolutionVisible && x.f.previousSolutionVisible &&
+                x.f.otherSolutionsVisible);
+    EXPECT_TRUE(x.f.currentSolution.visible);
     EXPECT_EQ(x.f.alternatives.selected, 1);
 }
 
@@ -75,8 +76,8 @@ TEST(ArrangementSearch, EqualWeightsKeepDiscoveryOrder) {
     EXPECT_EQ(y.f.alternatives.rows[0].nY, "2");
     EXPECT_EQ(y.f.alternatives.rows[1].nX, "2");
     EXPECT_EQ(y.f.alternatives.rows[1].nY, "3");
-    EXPECT_EQ(y.f.Text4.text, "3");
-    EXPECT_EQ(y.f.Text5.text, "2");
+    EXPECT_EQ(y.f.barsAlongBase.text, "3");
+    EXPECT_EQ(y.f.barsAlongHeight.text, "2");
 }
 
 TEST(ArrangementSearch, MoreThanFortyAdmissibleShowsTheFortyLightest) {
@@ -94,7 +95,7 @@ TEST(ArrangementSearch, MoreThanFortyAdmissibleShowsTheFortyLightest) {
     EXPECT_EQ(rows[0].nX, "4");
     EXPECT_EQ(rows[0].nY, "9");
     EXPECT_EQ(rows[0].stirrup, "10");
-    EXPECT_EQ(x.f.Combo3, "10 mm (3/8'')");
+    EXPECT_EQ(x.f.presetStirrupDiameter, "10 mm (3/8'')");
     for (int i = 1; i < kAlternativeRows; ++i)
         EXPECT_LT(x.s.srch.SortedSolutions[i - 1].Weight, x.s.srch.SortedSolutions[i].Weight);
 }
@@ -105,13 +106,13 @@ TEST(ArrangementSearch, DPrimeOutOfRangeEndsBeforeTheEnumeration) {
     for (const char* dPrime : {"0", "-32768", "10"}) {
         SCOPED_TRACE(dPrime);
         SearchFixture x;
-        x.f.setCheck1(0);
-        x.f.Text3.text = dPrime;
+        x.f.setAutomaticDPrime(0);
+        x.f.dPrime.text = dPrime;
         const auto summary = x.search();
         EXPECT_EQ(summary.candidates, 0);
         ASSERT_EQ(x.d.messages.size(), 1u);
         EXPECT_EQ(x.d.messages[0].text.rfind("d' = ", 0), 0u) << x.d.messages[0].text;
-        EXPECT_EQ(x.f.Text30.text, "erro");
+        EXPECT_EQ(x.f.status.text, "erro");
         EXPECT_EQ(x.s.srch.SolutionCount, 0);
     }
 }
@@ -119,53 +120,54 @@ TEST(ArrangementSearch, DPrimeOutOfRangeEndsBeforeTheEnumeration) {
 TEST(ArrangementSearch, NoAdmissibleArrangement) {
     // A moment no bar of the catalogue can carry in a 20 x 50 section.
     SearchFixture x;
-    x.f.Text17.text = "500000";
-    x.f.Text10.text = "6,57";
-    x.f.Text30.text = "Ok";
+    x.f.md.text = "500000";
+    x.f.resultSteelTheoretical.text = "6,57";
+    x.f.status.text = "Ok";
     const auto summary = x.search();
     EXPECT_GT(summary.candidates, 0);
     ASSERT_EQ(x.d.messages.size(), 1u);
     EXPECT_EQ(x.d.messages[0].text, kNoArrangement);
     EXPECT_EQ(x.d.messages[0].item, "");
-    EXPECT_EQ(x.f.Text30.text, "erro");
-    EXPECT_EQ(x.f.Text30BackColour, kRed);
-    EXPECT_EQ(x.f.Text10.text, "");
+    EXPECT_EQ(x.f.status.text, "erro");
+    EXPECT_EQ(x.f.statusBackColour, kRed);
+    EXPECT_EQ(x.f.resultSteelTheoretical.text, "");
     EXPECT_TRUE(x.s.drw.sketch.lines.empty());
-    EXPECT_EQ(x.f.Check3.value, 0);
+    EXPECT_EQ(x.f.searchModeFlag.value, 0);
     EXPECT_EQ(x.s.srch.SolutionCount, 0);
-    EXPECT_FALSE(x.f.Command9Visible || x.f.Command10Visible || x.f.Command11Visible);
-    EXPECT_FALSE(x.f.Text8.visible);
+    EXPECT_FALSE(x.f.nextSolutionVisible || x.f.previousSolutionVisible ||
+                 x.f.otherSolutionsVisible);
+    EXPECT_FALSE(x.f.currentSolution.visible);
     EXPECT_FALSE(x.f.alternatives.rows[0].radioVisible);
     // The design fields hold the last arrangement tried; the boxes keep the
     // engineer's values.
     EXPECT_EQ(x.s.in.BarsOnHeight, x.s.in.MaxBarsOnHeight);
     EXPECT_EQ(x.s.in.BarsOnBase, x.s.in.MaxBarsOnBase);
-    EXPECT_EQ(x.f.Text4.text, "2");
-    EXPECT_EQ(x.f.Text3.text, "3");
+    EXPECT_EQ(x.f.barsAlongBase.text, "2");
+    EXPECT_EQ(x.f.dPrime.text, "3");
 }
 
 TEST(ArrangementSearch, InputErrorEndsBeforeTheEnumeration) {
     SearchFixture x;
-    x.f.Text18.text = "0";
+    x.f.fck.text = "0";
     int runs = 0;
     const auto summary = x.search([&](::RunContext&) { ++runs; });
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(summary.candidates, 0);
     ASSERT_EQ(x.d.messages.size(), 1u);
     EXPECT_EQ(x.d.messages[0].text, "Fck deve ser diferente de zero");
-    EXPECT_EQ(x.f.Text30.text, "erro");
-    EXPECT_EQ(x.f.Check3.value, 0);
+    EXPECT_EQ(x.f.status.text, "erro");
+    EXPECT_EQ(x.f.searchModeFlag.value, 0);
 }
 
 // The counts of the boxes play no part: the enumeration sets them.
 TEST(ArrangementSearch, BarCountsOfTheBoxesDoNotStopTheSearch) {
     SearchFixture x;
-    x.f.Text4.text = "1";
+    x.f.barsAlongBase.text = "1";
     x.search(storeWith(constant));
     for (const auto& m : x.d.messages)
         EXPECT_EQ(m.text.find("número de barras"), std::string::npos);
     EXPECT_EQ(x.s.srch.SolutionCount, 40);
-    EXPECT_EQ(x.f.Text4.text, "2");
+    EXPECT_EQ(x.f.barsAlongBase.text, "2");
 }
 
 // A Base typed as 2 cm or less gives no room at all by the capacity rule, a
@@ -182,13 +184,13 @@ TEST(ArrangementSearch, ListsGrowBeyondTheirCapacity) {
     };
     for (const auto& c : cases) {
         SearchFixture x;
-        x.f.Text1.text = c.base;
-        x.f.Text2.text = c.height;
+        x.f.base.text = c.base;
+        x.f.height.text = c.height;
         x.search(storeWith(constant));
-        EXPECT_EQ(x.f.Text1.text, "12") << c.base;
+        EXPECT_EQ(x.f.base.text, "12") << c.base;
         EXPECT_EQ(x.s.srch.Solutions.size(), c.found) << c.base;
         EXPECT_EQ(x.s.srch.SolutionCount, int(c.found)) << c.base;
-        EXPECT_TRUE(x.f.Command9Visible) << c.base;
+        EXPECT_TRUE(x.f.nextSolutionVisible) << c.base;
     }
 }
 
@@ -199,22 +201,22 @@ TEST(ArrangementSearch, InitialInputsApplyTheLightest) {
     const auto summary = x.search();
     EXPECT_EQ(summary.candidates, 96);
     ASSERT_GT(x.s.srch.SolutionCount, 0);
-    EXPECT_EQ(x.f.Text30.text, "Ok");
-    EXPECT_EQ(x.f.Text8.text, "1");
-    EXPECT_TRUE(x.f.Text8.visible);
-    EXPECT_EQ(x.f.alternatives.rows[0].weight, x.f.Text19.text);
-    EXPECT_EQ(x.f.Text4.text, x.f.alternatives.rows[0].nX);
-    EXPECT_EQ(x.f.Text5.text, x.f.alternatives.rows[0].nY);
+    EXPECT_EQ(x.f.status.text, "Ok");
+    EXPECT_EQ(x.f.currentSolution.text, "1");
+    EXPECT_TRUE(x.f.currentSolution.visible);
+    EXPECT_EQ(x.f.alternatives.rows[0].weight, x.f.resultSteelWeight.text);
+    EXPECT_EQ(x.f.barsAlongBase.text, x.f.alternatives.rows[0].nX);
+    EXPECT_EQ(x.f.barsAlongHeight.text, x.f.alternatives.rows[0].nY);
     EXPECT_TRUE(x.d.messages.empty());
-    EXPECT_FALSE(x.f.Image1Visible);
+    EXPECT_FALSE(x.f.columnPictureVisible);
 }
 
 // Each candidate gets silent dialogs of its own: nothing reaches the
 // engineer from inside the enumeration.
 TEST(ArrangementSearch, NoDialogFromInsideTheEnumeration) {
     SearchFixture x;
-    x.f.setCheck1(0);
-    x.f.otherValues.Text2.text = "3.8";
+    x.f.setAutomaticDPrime(0);
+    x.f.otherValues.largestAggregate.text = "3.8";
     bool reached = false;
     x.search(
         [&](::RunContext& r) {
@@ -229,11 +231,11 @@ TEST(ArrangementSearch, NoDialogFromInsideTheEnumeration) {
 // comes once, after the lightest arrangement is applied by a normal run.
 TEST(Command8, SecondOrderQuestionOnlyAfterTheLightestIsApplied) {
     SearchFixture x;
-    x.f.Text17.text = "0"; // the minimum moment is asked for
+    x.f.md.text = "0"; // the minimum moment is asked for
     x.f.secondOrder.verify.value = 1;
     const auto summary = x.search();
     EXPECT_EQ(summary.candidates, 96);
     EXPECT_EQ(x.d.requiredMomentInSearchMode, std::vector<bool>{false});
     EXPECT_TRUE(x.s.secondOrder.result.enabled);
-    EXPECT_EQ(x.f.Text17.text, "0");
+    EXPECT_EQ(x.f.md.text, "0");
 }

@@ -7,9 +7,9 @@ struct Case {
     const char* cover;
     const char* stirrup;
     const char* bar;
-    const char* shownPoint; // Text2 with "."
-    const char* shownComma; // Text2 with ","
-    const char* dPrimeBox;  // Text3 after "Calcula e &aceita"
+    const char* shownPoint; // the estimate box with "."
+    const char* shownComma; // the estimate box with ","
+    const char* dPrimeBox;  // the main window's d' box after "Calcula e &aceita"
 };
 
 const Case kCases[] = {
@@ -30,12 +30,12 @@ TEST(DPrimeEstimate, EstimateAndAcceptExamples) {
         FormState main;
         DPrimeForm f{c.stirrup, c.bar, c.cover, ""};
         estimateDPrime(s, f, kPoint);
-        EXPECT_EQ(f.Text2, c.shownPoint);
+        EXPECT_EQ(f.estimate, c.shownPoint);
         estimateDPrime(s, f, kComma);
-        EXPECT_EQ(f.Text2, c.shownComma);
+        EXPECT_EQ(f.estimate, c.shownComma);
         acceptDPrimeEstimate(s, main);
-        EXPECT_EQ(main.Text3.text, c.dPrimeBox);
-        EXPECT_DOUBLE_EQ(readNumber(main.Text3.text), s.DPrimeEstimate);
+        EXPECT_EQ(main.dPrime.text, c.dPrimeBox);
+        EXPECT_DOUBLE_EQ(readNumber(main.dPrime.text), s.DPrimeEstimate);
     }
 }
 

@@ -1,62 +1,67 @@
 #include "state/FormState.h"
+#include "state/ControlNames.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <type_traits>
+
 TEST(FormState, InitialStates) {
     FormState f;
-    EXPECT_EQ(f.Check1.value, 1);
-    EXPECT_FALSE(f.Text3.enabled);
-    EXPECT_FALSE(f.Command17Enabled);
-    EXPECT_TRUE(f.Option5.value);
-    EXPECT_TRUE(f.Option7[1].value);
-    EXPECT_TRUE(f.Option1.value);
-    EXPECT_FALSE(f.Text6.enabled);
-    EXPECT_EQ(f.Check2.value, 1);
-    EXPECT_EQ(f.otherValues.Combo3, "40 mm");
-    EXPECT_EQ(f.otherValues.Combo1, "10 mm (3/8'')");
+    EXPECT_EQ(f.automaticDPrime.value, 1);
+    EXPECT_FALSE(f.dPrime.enabled);
+    EXPECT_FALSE(f.estimateDPrimeEnabled);
+    EXPECT_TRUE(f.stirrupCheapest.value);
+    EXPECT_TRUE(f.hook90.value);
+    EXPECT_TRUE(f.coverTolerance10mm.value);
+    EXPECT_FALSE(f.scale.enabled);
+    EXPECT_EQ(f.automaticScale.value, 1);
+    EXPECT_EQ(f.otherValues.largestBar, "40 mm");
+    EXPECT_EQ(f.otherValues.largestStirrup, "10 mm (3/8'')");
 }
 
-TEST(FormState, Label29TogglesCheck1AndItsBoxes) {
+TEST(FormState, AutomaticDPrimeLabelTogglesTheBoxAndItsControls) {
     FormState f;
-    f.clickLabel29();
-    EXPECT_EQ(f.Check1.value, 0);
-    EXPECT_TRUE(f.Text3.enabled);
-    EXPECT_TRUE(f.Command17Enabled);
-    f.clickLabel29();
-    EXPECT_EQ(f.Check1.value, 1);
-    EXPECT_FALSE(f.Text3.enabled);
+    f.clickAutomaticDPrimeLabel();
+    EXPECT_EQ(f.automaticDPrime.value, 0);
+    EXPECT_TRUE(f.dPrime.enabled);
+    EXPECT_TRUE(f.estimateDPrimeEnabled);
+    f.clickAutomaticDPrimeLabel();
+    EXPECT_EQ(f.automaticDPrime.value, 1);
+    EXPECT_FALSE(f.dPrime.enabled);
 }
 
 TEST(FormState, ManualStirrupsClearAndLockSameSteel) {
     FormState f;
-    f.setCheck5(1);
-    f.setOption6(true);
-    EXPECT_EQ(f.Check5.value, 0);
-    EXPECT_FALSE(f.Check5.enabled);
-    EXPECT_FALSE(f.Option5.value);
-    f.setOption3(true);
-    EXPECT_TRUE(f.Check5.enabled);
-    EXPECT_EQ(f.Check5.value, 0);
-    EXPECT_FALSE(f.Option6.value);
+    f.setSameSteel(1);
+    f.setStirrupManual(true);
+    EXPECT_EQ(f.sameSteel.value, 0);
+    EXPECT_FALSE(f.sameSteel.enabled);
+    EXPECT_FALSE(f.stirrupCheapest.value);
+    f.setStirrupPreset(true);
+    EXPECT_TRUE(f.sameSteel.enabled);
+    EXPECT_EQ(f.sameSteel.value, 0);
+    EXPECT_FALSE(f.stirrupManual.value);
 }
 
 TEST(FormState, ToleranceOptionsExcludeEachOther) {
     FormState f;
-    f.setOption2(true);
-    EXPECT_FALSE(f.Option1.value);
-    f.setOption1(true);
-    EXPECT_FALSE(f.Option2.value);
+    f.setCoverTolerance5mm(true);
+    EXPECT_FALSE(f.coverTolerance10mm.value);
+    f.setCoverTolerance10mm(true);
+    EXPECT_FALSE(f.coverTolerance5mm.value);
 }
 
 TEST(FormState, ClickOnlyWhenTheStateChanges) {
     FormState f;
-    // Text3 enabled by hand (as a file line may do): ticking an already
+    // The d' box enabled by hand (as a file line may do): ticking an already
     // ticked box raises no click and leaves it so.
-    f.Text3.enabled = true;
-    f.setCheck1(1);
-    EXPECT_TRUE(f.Text3.enabled);
-    f.setCheck2(0);
-    EXPECT_TRUE(f.Text6.enabled);
+    f.dPrime.enabled = true;
+    f.setAutomaticDPrime(1);
+    EXPECT_TRUE(f.dPrime.enabled);
+    f.setAutomaticScale(0);
+    EXPECT_TRUE(f.scale.enabled);
 }
 
 TEST(FormState, SecondOrderMethodsExcludeEachOther) {
@@ -93,5 +98,38 @@ TEST(FormState, ClearingTheAlternativesReachesEveryCell) {
                         r.bar.empty() && !r.radioVisible)
                 << "row " << row << " cell " << c;
             EXPECT_EQ(t.selected, 3);
+        }
+}
+
+// The table of control names: one row per member, and within one window no
+// control name twice (the status box's text and colour are one control).
+TEST(ControlNames, OneRowPerMemberOneNamePerControl) {
+    static_assert(std::string_view(controlName(&FormState::md)) == "Text17");
+    static_assert(std::string_view(controlName(&FormState::hook45)) == "Option7(0)");
+    static_assert(std::string_view(controlName(&OtherValuesForm::precision)) == "Text1");
+    static_assert(std::string_view(controlName(&DPrimeForm::cover)) == "Text1");
+    const auto window = [](const ControlName& c) {
+        return std::visit(
+            [](auto m) {
+                using M = decltype(m);
+                if constexpr (std::is_same_v<M, std::string DPrimeForm::*>)
+                    return 2;
+                else if constexpr (std::is_same_v<M, TextBox OtherValuesForm::*> ||
+                                   std::is_same_v<M, std::string OtherValuesForm::*>)
+                    return 1;
+                else
+                    return 0;
+            },
+            c.member);
+    };
+    const auto& rows = kControlNames;
+    for (size_t i = 0; i < std::size(rows); ++i)
+        for (size_t j = i + 1; j < std::size(rows); ++j) {
+            SCOPED_TRACE(std::string(rows[i].name) + " / " + rows[j].name);
+            EXPECT_FALSE(rows[i].member == rows[j].member);
+            const bool statusPair = std::string_view(rows[i].name) == "Text30";
+            if (window(rows[i]) == window(rows[j]) && !statusPair) {
+                EXPECT_NE(std::string_view(rows[i].name), rows[j].name);
+            }
         }
 }

@@ -1,7 +1,7 @@
 #include "state/InputFile.h"
 #include "FileSystemHelpers.h"
-#include "support/TestDialogs.h"
 #include "state/Cp1252.h"
+#include "support/TestDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -54,37 +54,37 @@ class InputFile : public ::testing::Test {
 
 // Every one of the 39 controls away from its initial state.
 void changeAll(FormState& f) {
-    f.Text23.text = "280";
-    f.Text1.text = "25";
-    f.Text2.text = "60";
-    f.Text31.text = "2";
-    f.Text32.text = "5";
-    f.Text4.text = "3";
-    f.Text5.text = "5";
-    f.setCheck1(0);
-    f.Text3.text = "4.125";
-    f.Text16.text = "-120.5";
-    f.Text17.text = "2500";
-    f.Text18.text = "30";
-    f.Text20.text = "20500";
-    f.Text21.text = "1.4";
-    f.Text22.text = "1.1";
-    f.Combo4 = "Tf";
-    f.Combo5 = "Tf.m";
-    f.Combo6 = "Kgf/cm2";
-    f.Combo1 = "Aço CA-60B";
-    f.Combo7 = "MPa";
-    f.setOption6(true);
-    f.Combo3 = "8 mm (5/16'')";
-    f.setOption7(0, true);
-    f.Combo2 = "IV";
-    f.setOption2(true);
-    f.otherValues.Text2.text = "\"2,5";
-    f.otherValues.Text1.text = "0.00001, fino";
-    f.setCheck2(0);
-    f.Text6.text = "12.050";
-    f.otherValues.Combo1 = "6.3 mm (1/4'')";
-    f.otherValues.Combo3 = "25 mm (1'')";
+    f.length.text = "280";
+    f.base.text = "25";
+    f.height.text = "60";
+    f.baseStep.text = "2";
+    f.heightStep.text = "5";
+    f.barsAlongBase.text = "3";
+    f.barsAlongHeight.text = "5";
+    f.setAutomaticDPrime(0);
+    f.dPrime.text = "4.125";
+    f.nd.text = "-120.5";
+    f.md.text = "2500";
+    f.fck.text = "30";
+    f.es.text = "20500";
+    f.gammaC.text = "1.4";
+    f.gammaS.text = "1.1";
+    f.forceUnit = "Tf";
+    f.momentUnit = "Tf.m";
+    f.fckUnit = "Kgf/cm2";
+    f.steelClass = "Aço CA-60B";
+    f.esUnit = "MPa";
+    f.setStirrupManual(true);
+    f.presetStirrupDiameter = "8 mm (5/16'')";
+    f.setHook45(true);
+    f.exposureClass = "IV";
+    f.setCoverTolerance5mm(true);
+    f.otherValues.largestAggregate.text = "\"2,5";
+    f.otherValues.precision.text = "0.00001, fino";
+    f.setAutomaticScale(0);
+    f.scale.text = "12.050";
+    f.otherValues.largestStirrup = "6.3 mm (1/4'')";
+    f.otherValues.largestBar = "25 mm (1'')";
 }
 } // namespace
 
@@ -108,19 +108,19 @@ TEST_F(InputFile, RoundTripKeepsAll39Controls) {
 
     Fixture b;
     b.s.InputFileName = a.s.InputFileName;
-    b.f.Text9.text = "6,57";
+    b.f.resultSteelMinimum.text = "6,57";
     ASSERT_TRUE(loadInputFile(b.r).ok);
     EXPECT_EQ(inputFileLines(b.f), inputFileLines(a.f));
-    EXPECT_EQ(b.f.Text9.text, "") << "loading clears the results";
-    EXPECT_TRUE(b.f.Image1Visible);
-    EXPECT_FALSE(b.f.Check5.enabled) << "manual stirrups lock the same-steel box";
-    EXPECT_FALSE(b.f.Option1.value);
-    EXPECT_TRUE(b.f.Text3.enabled);
+    EXPECT_EQ(b.f.resultSteelMinimum.text, "") << "loading clears the results";
+    EXPECT_TRUE(b.f.columnPictureVisible);
+    EXPECT_FALSE(b.f.sameSteel.enabled) << "manual stirrups lock the same-steel box";
+    EXPECT_FALSE(b.f.coverTolerance10mm.value);
+    EXPECT_TRUE(b.f.dPrime.enabled);
 }
 
 TEST_F(InputFile, CheckBoxClickRunsAfterTheEnabledLines) {
     // d' automatic ticked before loading; the file clears it: the click of
-    // Check1 runs after lines 9 and 10 and enables the d' box again.
+    // the check box runs after lines 9 and 10 and enables the d' box again.
     Fixture a;
     std::string text = utf8ToCp1252(inputFileLines(a.f));
     std::vector<std::string> lines;
@@ -135,9 +135,9 @@ TEST_F(InputFile, CheckBoxClickRunsAfterTheEnabledLines) {
     Fixture b;
     b.s.InputFileName = path("d.txt");
     ASSERT_TRUE(loadInputFile(b.r).ok);
-    EXPECT_EQ(b.f.Check1.value, 0);
-    EXPECT_TRUE(b.f.Text3.enabled);
-    EXPECT_TRUE(b.f.Command17Enabled);
+    EXPECT_EQ(b.f.automaticDPrime.value, 0);
+    EXPECT_TRUE(b.f.dPrime.enabled);
+    EXPECT_TRUE(b.f.estimateDPrimeEnabled);
 }
 
 TEST_F(InputFile, UnreadableFilesChangeNothing) {
@@ -154,7 +154,7 @@ TEST_F(InputFile, UnreadableFilesChangeNothing) {
     for (const auto& c : cases) {
         Fixture x;
         changeAll(x.f);
-        x.f.Text10.text = "6.57";
+        x.f.resultSteelTheoretical.text = "6.57";
         const std::string before = inputFileLines(x.f);
         if (c.bytes) writeBytes(c.name, c.bytes);
         x.s.InputFileName = path(c.name);
@@ -162,7 +162,7 @@ TEST_F(InputFile, UnreadableFilesChangeNothing) {
         EXPECT_FALSE(res.ok) << c.name;
         EXPECT_NE(res.message.find(c.message), std::string::npos) << res.message;
         EXPECT_EQ(inputFileLines(x.f), before) << c.name;
-        EXPECT_EQ(x.f.Text10.text, "6.57") << "nothing half-loaded, results kept";
+        EXPECT_EQ(x.f.resultSteelTheoretical.text, "6.57") << "nothing half-loaded, results kept";
     }
 }
 
@@ -224,7 +224,7 @@ TEST_F(InputFile, ForeignFileIsRefusedWholeNamingTheFirstBadLine) {
         writeBytes("alheio.txt", joined(lines));
         Fixture x;
         changeAll(x.f);
-        x.f.Text10.text = "6.57";
+        x.f.resultSteelTheoretical.text = "6.57";
         const std::string before = inputFileLines(x.f);
         x.s.InputFileName = path("alheio.txt");
         const FileResult res = loadInputFile(x.r);
@@ -234,7 +234,7 @@ TEST_F(InputFile, ForeignFileIsRefusedWholeNamingTheFirstBadLine) {
         EXPECT_NE(res.message.find(c.named), std::string::npos) << res.message;
         EXPECT_NE(res.message.find("Nenhum valor foi carregado."), std::string::npos);
         EXPECT_EQ(inputFileLines(x.f), before);
-        EXPECT_EQ(x.f.Text10.text, "6.57");
+        EXPECT_EQ(x.f.resultSteelTheoretical.text, "6.57");
     }
 
     // Two bad lines: the first is named; a long junk line is cut in the message.
@@ -253,19 +253,19 @@ TEST_F(InputFile, ForeignFileIsRefusedWholeNamingTheFirstBadLine) {
 
 TEST_F(InputFile, FlagCaseStateBlanksAndLinesAfterThe39thAreAccepted) {
     auto lines = initialLines();
-    lines[30] = "TRUE";  // Option1: letter case ignored
-    lines[24] = "false"; // Option5
-    lines[36] = "\t0 ";  // Check2: blanks ignored
-    lines[10] = "2";     // Check1
+    lines[30] = "TRUE";  // coverTolerance10mm: letter case ignored
+    lines[24] = "false"; // stirrupCheapest
+    lines[36] = "\t0 ";  // automaticScale: blanks ignored
+    lines[10] = "2";     // automaticDPrime
     lines.push_back("efeitos2=1");
     lines.push_back("qualquer coisa depois da linha 39");
     Fixture x;
     x.s.InputFileName = "p.txt";
     ASSERT_TRUE(loadInputBytes(x.r, joined(lines)).ok);
-    EXPECT_TRUE(x.f.Option1.value);
-    EXPECT_FALSE(x.f.Option5.value);
-    EXPECT_EQ(x.f.Check2.value, 0);
-    EXPECT_EQ(x.f.Check1.value, 2);
+    EXPECT_TRUE(x.f.coverTolerance10mm.value);
+    EXPECT_FALSE(x.f.stirrupCheapest.value);
+    EXPECT_EQ(x.f.automaticScale.value, 0);
+    EXPECT_EQ(x.f.automaticDPrime.value, 2);
 }
 
 // Every file the program can write passes the check: each text of each list
@@ -280,56 +280,56 @@ TEST_F(InputFile, EveryListTextTheWindowOffersIsAccepted) {
     };
     for (const auto& u : kForceUnits) {
         FormState f;
-        f.Combo4 = u.name;
+        f.forceUnit = u.name;
         check(f);
     }
     for (const auto& u : kMomentUnits) {
         FormState f;
-        f.Combo5 = u.name;
+        f.momentUnit = u.name;
         check(f);
     }
     for (const auto& u : kStressUnits) {
         FormState f;
-        f.Combo6 = f.Combo7 = u.name;
+        f.fckUnit = f.esUnit = u.name;
         check(f);
     }
     for (const auto& c : kSteelClasses) {
         FormState f;
-        f.Combo1 = c.label;
+        f.steelClass = c.label;
         check(f);
     }
     for (const auto& c : kExposureClasses) {
         FormState f;
-        f.Combo2 = c.label;
+        f.exposureClass = c.label;
         check(f);
     }
     for (const char* t : kStirrupLabels) {
         FormState f;
-        f.Combo3 = f.otherValues.Combo1 = t;
+        f.presetStirrupDiameter = f.otherValues.largestStirrup = t;
         check(f);
     }
     for (const char* t : kLargestBarLabels) {
         FormState f;
-        f.otherValues.Combo3 = t;
+        f.otherValues.largestBar = t;
         check(f);
     }
     FormState greyed;
-    greyed.setCheck1(2);
-    greyed.setCheck5(2);
-    greyed.setCheck2(2);
+    greyed.setAutomaticDPrime(2);
+    greyed.setSameSteel(2);
+    greyed.setAutomaticScale(2);
     check(greyed);
 }
 
 TEST_F(InputFile, RestoringTheInitialValuesIsALoadOfAFreshWindowsFile) {
     Fixture x;
     changeAll(x.f);
-    x.f.Text10.text = "6.57";
+    x.f.resultSteelTheoretical.text = "6.57";
     restoreInitialValues(x.r);
     EXPECT_EQ(inputFileLines(x.f), inputFileLines(FormState{}));
-    EXPECT_EQ(x.f.Text10.text, "");
-    EXPECT_FALSE(x.f.Text3.enabled);
-    EXPECT_TRUE(x.f.Check5.enabled);
-    EXPECT_TRUE(x.f.Image1Visible);
+    EXPECT_EQ(x.f.resultSteelTheoretical.text, "");
+    EXPECT_FALSE(x.f.dPrime.enabled);
+    EXPECT_TRUE(x.f.sameSteel.enabled);
+    EXPECT_TRUE(x.f.columnPictureVisible);
 }
 
 TEST_F(InputFile, FailedSaveKeepsThePreviousFile) {

@@ -17,9 +17,9 @@ struct Fixture {
 
 TEST(InputReading, SmallSideRaisedBeforeTheLimitsAreComputed) {
     Fixture x;
-    x.f.Text1.text = "8";
+    x.f.base.text = "8";
     readInputs(x.r);
-    EXPECT_EQ(x.f.Text1.text, "12");
+    EXPECT_EQ(x.f.base.text, "12");
     EXPECT_EQ(x.s.in.Base, 12);
     EXPECT_EQ(x.s.in.MaxBarsOnBase, 2); // (12 - 6) / 5 + 1 = 2.2
 }
@@ -39,15 +39,15 @@ TEST(InputReading, BarCountsCutToWhatFitsOnTheFaces) {
     };
     for (const auto& c : cases) {
         Fixture x;
-        x.f.Text1.text = c.base;
-        x.f.Text2.text = c.height;
-        x.f.Text4.text = c.text4;
-        x.f.Text5.text = c.text5;
+        x.f.base.text = c.base;
+        x.f.height.text = c.height;
+        x.f.barsAlongBase.text = c.text4;
+        x.f.barsAlongHeight.text = c.text5;
         readInputs(x.r);
         EXPECT_EQ(x.s.in.MaxBarsOnBase, c.maxBase) << c.base;
         EXPECT_EQ(x.s.in.MaxBarsOnHeight, c.maxHeight) << c.height;
-        EXPECT_EQ(x.f.Text4.text, c.out4) << c.base;
-        EXPECT_EQ(x.f.Text5.text, c.out5) << c.height;
+        EXPECT_EQ(x.f.barsAlongBase.text, c.out4) << c.base;
+        EXPECT_EQ(x.f.barsAlongHeight.text, c.out5) << c.height;
     }
 }
 
@@ -88,8 +88,8 @@ TEST(InputReading, FckLimitsAndMessages) {
     };
     for (const auto& c : cases) {
         Fixture x;
-        x.f.Text18.text = c.value;
-        x.f.Combo6 = c.unit;
+        x.f.fck.text = c.value;
+        x.f.fckUnit = c.unit;
         readInputs(x.r);
         if (*c.message == 0) {
             EXPECT_TRUE(x.d.messages.empty()) << c.value << " " << c.unit;
@@ -106,9 +106,9 @@ TEST(InputReading, FckLimitsAndMessages) {
 TEST(InputReading, ZeroFckStopsReadingAndKeepsThePreviousValues) {
     Fixture x;
     readInputs(x.r);
-    x.f.Text18.text = "0";
-    x.f.Text21.text = "9";
-    x.f.otherValues.Text1.text = "0.5";
+    x.f.fck.text = "0";
+    x.f.gammaC.text = "9";
+    x.f.otherValues.precision.text = "0.5";
     readInputs(x.r);
     ASSERT_EQ(x.d.messages.size(), 1u);
     EXPECT_EQ(x.d.messages[0].text, "Fck deve ser diferente de zero");
@@ -119,7 +119,7 @@ TEST(InputReading, ZeroFckStopsReadingAndKeepsThePreviousValues) {
 
 TEST(InputReading, FckMessagesNotRepeatedInARepeatedPass) {
     Fixture x;
-    x.f.Text18.text = "15";
+    x.f.fck.text = "15";
     x.s.run.RerunFlag = Flag::Yes;
     readInputs(x.r);
     EXPECT_TRUE(x.d.messages.empty());
@@ -127,8 +127,8 @@ TEST(InputReading, FckMessagesNotRepeatedInARepeatedPass) {
 
 TEST(InputReading, CommaReadsAsTheEndOfTheNumber) {
     Fixture x;
-    x.f.Text22.text = "1,15";
-    x.f.otherValues.Text1.text = "0,0001";
+    x.f.gammaS.text = "1,15";
+    x.f.otherValues.precision.text = "0,0001";
     readInputs(x.r);
     EXPECT_EQ(x.s.in.GammaS, 1);
     EXPECT_EQ(x.s.in.Precision, 0);
@@ -136,14 +136,14 @@ TEST(InputReading, CommaReadsAsTheEndOfTheNumber) {
 
 TEST(SettleDPrime, AutomaticOrTyped) {
     Fixture x;
-    x.f.Text3.text = "4.125";
+    x.f.dPrime.text = "4.125";
     settleDPrime(x.r);
     EXPECT_EQ(x.s.in.DPrime, 3.0);
     x.s.in.DPrime = 4.0;
     x.s.run.RerunFlag = Flag::Yes;
     settleDPrime(x.r);
     EXPECT_EQ(x.s.in.DPrime, 4.0) << "the cover procedure's d' is kept in a repeated pass";
-    x.f.setCheck1(0);
+    x.f.setAutomaticDPrime(0);
     settleDPrime(x.r);
     EXPECT_EQ(x.s.in.DPrime, 4.125);
 }
@@ -155,36 +155,35 @@ TEST(InputChecks, ValuesTheAnalysisCannotUse) {
         const char* message;
     };
     const Case cases[] = {
-        {"gamma c", [](FormState& f) { f.Text21.text = "0"; },
+        {"gamma c", [](FormState& f) { f.gammaC.text = "0"; },
          "O valor de γc deve ser maior que zero."},
-        {"gamma s", [](FormState& f) { f.Text22.text = ""; },
+        {"gamma s", [](FormState& f) { f.gammaS.text = ""; },
          "O valor de γs deve ser maior que zero."},
-        {"Es", [](FormState& f) { f.Text20.text = "abc"; },
-         "O valor de Es deve ser maior que zero."},
-        {"precision", [](FormState& f) { f.otherValues.Text1.text = "0"; },
+        {"Es", [](FormState& f) { f.es.text = "abc"; }, "O valor de Es deve ser maior que zero."},
+        {"precision", [](FormState& f) { f.otherValues.precision.text = "0"; },
          "O valor de Precisão (Outros valores) deve ser maior que zero."},
-        {"length", [](FormState& f) { f.Text23.text = "0"; },
+        {"length", [](FormState& f) { f.length.text = "0"; },
          "O valor de Comprimento (cm) deve ser maior que zero."},
-        {"one bar", [](FormState& f) { f.Text4.text = "1"; },
+        {"one bar", [](FormState& f) { f.barsAlongBase.text = "1"; },
          "O número de barras nas faces (Base) deve ser no mínimo 2."},
-        {"huge", [](FormState& f) { f.Text16.text = std::string(400, '9'); },
+        {"huge", [](FormState& f) { f.nd.text = std::string(400, '9'); },
          "O valor de Nd é grande demais."},
-        {"coarse precision", [](FormState& f) { f.otherValues.Text1.text = "0.002"; },
+        {"coarse precision", [](FormState& f) { f.otherValues.precision.text = "0.002"; },
          "O valor de Precisão (Outros valores) deve estar entre 0 e 0,001; o valor padrão é "
          "0,0001."},
-        {"force unit", [](FormState& f) { f.Combo4 = "libras"; },
+        {"force unit", [](FormState& f) { f.forceUnit = "libras"; },
          "A unidade \"libras\" de Nd não é conhecida; escolha uma unidade da lista."},
-        {"modulus unit", [](FormState& f) { f.Combo7 = "psi"; },
+        {"modulus unit", [](FormState& f) { f.esUnit = "psi"; },
          "A unidade \"psi\" de Es não é conhecida; escolha uma unidade da lista."},
-        {"steel", [](FormState& f) { f.Combo1 = "Aço CA-75"; },
+        {"steel", [](FormState& f) { f.steelClass = "Aço CA-75"; },
          "O aço \"Aço CA-75\" não é conhecido; escolha um aço da lista."},
-        {"class", [](FormState& f) { f.Combo2 = "V"; },
+        {"class", [](FormState& f) { f.exposureClass = "V"; },
          "A classe de agressividade ambiental \"V\" não é conhecida; escolha uma classe da "
          "lista."},
         {"preset stirrup",
          [](FormState& f) {
-             f.setOption3(true);
-             f.Combo3 = "0 mm";
+             f.setStirrupPreset(true);
+             f.presetStirrupDiameter = "0 mm";
          },
          "O estribo pré-definido \"0 mm\" não é conhecido; escolha um estribo da lista."},
     };
@@ -202,7 +201,7 @@ TEST(InputChecks, ValuesTheAnalysisCannotUse) {
 
 TEST(InputChecks, PresetStirrupTextMattersOnlyWhenPresetIsSelected) {
     Fixture x;
-    x.f.Combo3 = "0 mm"; // "Mais econômico" is selected
+    x.f.presetStirrupDiameter = "0 mm"; // "Mais econômico" is selected
     readInputs(x.r);
     checkInputs(x.r);
     EXPECT_TRUE(x.d.messages.empty());
@@ -211,7 +210,7 @@ TEST(InputChecks, PresetStirrupTextMattersOnlyWhenPresetIsSelected) {
 
 TEST(InputChecks, NegativeMomentTakenByItsMagnitude) {
     Fixture x;
-    x.f.Text17.text = "-10000";
+    x.f.md.text = "-10000";
     readInputs(x.r);
     checkInputs(x.r);
     EXPECT_TRUE(x.d.messages.empty());
@@ -233,7 +232,7 @@ TEST(DPrimeCheck, StrictlyInsideHalfTheSmallerSide) {
 
 TEST(InputChecks, CoarsestAcceptedPrecisionPasses) {
     Fixture x;
-    x.f.otherValues.Text1.text = "0.001";
+    x.f.otherValues.precision.text = "0.001";
     readInputs(x.r);
     checkInputs(x.r);
     EXPECT_TRUE(x.d.messages.empty());
@@ -241,7 +240,7 @@ TEST(InputChecks, CoarsestAcceptedPrecisionPasses) {
 
 TEST(InputReading, InfiniteFckNamesTheBoxInsteadOfShowingInf) {
     Fixture x;
-    x.f.Text18.text = std::string(400, '9');
+    x.f.fck.text = std::string(400, '9');
     readInputs(x.r);
     ASSERT_EQ(x.d.messages.size(), 1u);
     EXPECT_EQ(x.d.messages[0].text, "O valor de Fck é grande demais.");
@@ -249,7 +248,7 @@ TEST(InputReading, InfiniteFckNamesTheBoxInsteadOfShowingInf) {
 
 TEST(readSecondOrderInputs, EmptyBoxesAreEmptyAndMomentsTakeTheUnitOfMd) {
     Fixture x;
-    x.f.Combo5 = "KN.m";
+    x.f.momentUnit = "KN.m";
     readInputs(x.r);
     const SecondOrderInputs& empty = x.s.in.SecondOrder;
     EXPECT_FALSE(empty.Enabled);

@@ -29,7 +29,7 @@ struct TestDialogs : Dialogs {
     std::vector<Call> calls;       // every dialog, in order
     std::vector<Message> messages; // "Mensagem de erro" only
     std::vector<CoverQuestion> covers;
-    std::vector<bool> coverInSearchMode; // Check3 of `watch` when asked
+    std::vector<bool> coverInSearchMode; // `watch` in search mode when asked
     const FormState* watch = nullptr;
     std::deque<CoverAnswer> coverAnswers;
     CoverAnswer coverAnswer = CoverAnswer::Fix; // once the queue is empty
@@ -78,7 +78,7 @@ struct TestDialogs : Dialogs {
         return !cancelOnProgress;
     }
 
-    // "Efeitos de 2ª ordem": every question asked, with Check3 of `watch`,
+    // "Efeitos de 2ª ordem": every question asked, with `watch` in search mode or not,
     // answered with useRequired.
     std::vector<std::string> requiredMomentQuestions;
     std::vector<bool> requiredMomentInSearchMode;

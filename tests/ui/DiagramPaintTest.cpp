@@ -19,8 +19,8 @@ InteractionDiagram diagramOf(const char* nd_kN, const char* md_kNcm) {
     TestDialogs d;
     FixedTextMeasure m;
     RunContext r{s, f, d, m, kComma};
-    f.Text16.text = nd_kN;
-    f.Text17.text = md_kNcm;
+    f.nd.text = nd_kN;
+    f.md.text = md_kNcm;
     calculate(r);
     return interactionDiagramOf(s, kComma);
 }

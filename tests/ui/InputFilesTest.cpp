@@ -30,7 +30,7 @@ TEST_F(InputFiles, ForeignFileIsRefusedAndNothingIsLoaded) {
     DialogAnswerer answers;
     const std::string file = writeWithLine("planilha.txt", 21, "Concreto C30");
     w->chooseFile = [&](bool) { return QString::fromStdString(file); };
-    w->form().Text1.text = "33";
+    w->form().base.text = "33";
     w->refresh();
     trigger("mnuItemload");
     ASSERT_EQ(answers.seen().size(), 1u);

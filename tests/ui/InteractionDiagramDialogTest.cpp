@@ -62,10 +62,10 @@ TEST_F(InteractionDiagramDialogTest, MenuItemFollowsTheArrangementOfTheLastRun) 
     EXPECT_TRUE(diagramItem()->isEnabled());
 
     // A run that stops before the bar choice takes the arrangement away.
-    w->form().Text18.text = "";
+    w->form().fck.text = "";
     w->refresh();
     click("Command1");
-    EXPECT_EQ(w->form().Text30.text, "erro");
+    EXPECT_EQ(w->form().status.text, "erro");
     EXPECT_FALSE(diagramItem()->isEnabled());
 }
 
@@ -116,7 +116,7 @@ TEST_F(InteractionDiagramDialogTest, OutOfDateAfterAnEditUntilTheNextRunRedrawsI
     EXPECT_EQ(d->diagram().verdict.rfind("η = ", 0), 0u);
 
     // A run with no arrangement leaves the open dialog without a diagram.
-    w->form().Text18.text = "";
+    w->form().fck.text = "";
     w->refresh();
     click("Command1");
     EXPECT_FALSE(d->diagram().available);
@@ -161,11 +161,11 @@ TEST_F(InteractionDiagramDialogTest, EveryKindOfInputEditMakesTheResultsOutOfDat
 // 1393 kN with 275 kN·cm: the run ends "Ok", the check says the bars carry
 // 267.95 kN·cm, in a dialog of its own after the run.
 TEST_F(InteractionDiagramDialogTest, NoticeOfTheCheckComesInItsOwnDialog) {
-    w->form().Text16.text = "1393";
-    w->form().Text17.text = "275";
+    w->form().nd.text = "1393";
+    w->form().md.text = "275";
     w->refresh();
     click("Command1");
-    EXPECT_EQ(w->form().Text30.text, "Ok");
+    EXPECT_EQ(w->form().status.text, "Ok");
     ASSERT_EQ(answers.seen().size(), 1u);
     EXPECT_EQ(answers.seen()[0].title, "Verificação independente");
     // Shown with no-break spaces that keep each value with its symbol and unit.

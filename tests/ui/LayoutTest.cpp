@@ -123,7 +123,7 @@ TEST_F(Layout, WeightBoxShowsEveryWeightWhole) {
     const int room =
         weight->style()->subElementRect(QStyle::SE_LineEditContents, &o, weight).width() - 5;
     for (const char* text : {"30,05", "1075,50", "99999,99"}) {
-        w.form().Text19.text = text;
+        w.form().resultSteelWeight.text = text;
         w.refresh();
         EXPECT_LE(weight->fontMetrics().horizontalAdvance(weight->text()), room) << text;
     }

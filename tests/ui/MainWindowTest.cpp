@@ -93,8 +93,8 @@ TEST_F(MainWindowTest, KeyFiltersRefuseAndBeep) {
         EXPECT_EQ(w->dialogs().beeps() - before, c.beeps);
     }
     // The edits are in the controls model at once.
-    EXPECT_EQ(w->form().Text16.text, "400-.5");
-    EXPECT_EQ(w->form().Text23.text, "3");
+    EXPECT_EQ(w->form().nd.text, "400-.5");
+    EXPECT_EQ(w->form().length.text, "3");
 }
 
 TEST_F(MainWindowTest, ComboBoxesRefuseTypedCharacters) {
@@ -105,7 +105,7 @@ TEST_F(MainWindowTest, ComboBoxesRefuseTypedCharacters) {
     EXPECT_EQ(w->dialogs().beeps() - before, 1);
     c->setCurrentIndex(0);
     emit c->activated(0);
-    EXPECT_EQ(w->form().Combo4, "Kgf");
+    EXPECT_EQ(w->form().forceUnit, "Kgf");
     // A key typed into a focused combo box reaches the combo box first,
     // which hands it to its line edit without the line edit's filters.
     for (const char* name : {"Combo1", "Combo2", "Combo3", "Combo5", "Combo6", "Combo7"}) {
@@ -185,7 +185,7 @@ TEST_F(MainWindowTest, InputErrorShowsMessageAndRedStatus) {
     QLineEdit* fck = box("Text18");
     fck->selectAll();
     typeText(fck, "\b");
-    ASSERT_EQ(w->form().Text18.text, "");
+    ASSERT_EQ(w->form().fck.text, "");
     button("Command1")->click();
     ASSERT_GE(answers.seen().size(), 1u);
     EXPECT_EQ(answers.seen().front().title, "Mensagem de erro");
@@ -213,8 +213,8 @@ TEST_F(MainWindowTest, BarCountButtons) {
 
 TEST_F(MainWindowTest, DimensionButtonsStepByTheStepBox) {
     DialogAnswerer answers;
-    w->form().Text1.text = "12";
-    w->form().Text31.text = "5";
+    w->form().base.text = "12";
+    w->form().baseStep.text = "5";
     w->refresh();
     // 12 - 5 = 7; the run's input reading raises a dimension below 12 to 12.
     button("Command13")->click();
@@ -235,7 +235,7 @@ TEST_F(MainWindowTest, DPrimeCheckBoxAndItsLabel) {
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(label29, &press);
     EXPECT_FALSE(check1->isChecked());
-    EXPECT_EQ(w->form().Check1.value, 0);
+    EXPECT_EQ(w->form().automaticDPrime.value, 0);
     EXPECT_TRUE(box("Text3")->isEnabled());
     EXPECT_TRUE(button("Command17")->isEnabled());
     check1->click();
@@ -285,7 +285,7 @@ TEST_F(MainWindowTest, OptionGroups) {
     hook45->click();
     EXPECT_TRUE(hook45->isChecked());
     EXPECT_FALSE(hook90->isChecked());
-    EXPECT_TRUE(w->form().Option7[0].value);
+    EXPECT_TRUE(w->form().hook45.value);
     // The hooks and the tolerance are in other groups than the stirrups.
     EXPECT_TRUE(option3->isChecked());
 }
@@ -310,7 +310,7 @@ TEST_F(MainWindowTest, DPrimeEstimateWritesTheDPrimeBox) {
     ASSERT_EQ(answers.titles().size(), 1u);
     EXPECT_EQ(answers.titles()[0], "Estimativa de d'");
     EXPECT_EQ(box("Text3")->text(), "3.255000");
-    EXPECT_EQ(w->form().Text3.text, "3.255000");
+    EXPECT_EQ(w->form().dPrime.text, "3.255000");
 
     // "&Volta" closes without touching the d' box; the dialog keeps its values.
     answers.then([](QDialog* d) {
@@ -318,7 +318,7 @@ TEST_F(MainWindowTest, DPrimeEstimateWritesTheDPrimeBox) {
         d->findChild<QAbstractButton*>("Command3")->click();
     });
     box("Text3")->setText("5");
-    w->form().Text3.text = "5";
+    w->form().dPrime.text = "5";
     button("Command17")->click();
     EXPECT_EQ(box("Text3")->text(), "5");
 }
@@ -334,7 +334,7 @@ TEST_F(MainWindowTest, OtherValuesAreReadAtTheNextRun) {
         d->reject();
     });
     trigger("mnuItemPrecisao");
-    EXPECT_EQ(w->form().otherValues.Text2.text, "3.2");
+    EXPECT_EQ(w->form().otherValues.largestAggregate.text, "3.2");
     // The aggregate rule now fails (3.2 > 1.2 x 2.5 with dc = 5mm); with d'
     // typed by hand the cover dialog names it.
     child<QRadioButton>(w.get(), "Option2")->click();
@@ -352,22 +352,22 @@ TEST_F(MainWindowTest, SaveAndLoadRoundTripThroughTheMenus) {
     const QString file = QString::fromStdString((scratch->path() / "pilar.TXT").string());
     w->chooseFile = [&](bool) { return file; };
     FormState& f = w->form();
-    f.Text1.text = "25";
-    f.Combo4 = "Tf";
-    f.otherValues.Combo3 = "25 mm (1'')";
-    f.setOption6(true);
-    f.setCheck1(0);
-    f.Text3.text = "4.5";
+    f.base.text = "25";
+    f.forceUnit = "Tf";
+    f.otherValues.largestBar = "25 mm (1'')";
+    f.setStirrupManual(true);
+    f.setAutomaticDPrime(0);
+    f.dPrime.text = "4.5";
     w->refresh();
     const std::string before = inputFileLines(f);
     trigger("mnuItemSave");
     ASSERT_TRUE(std::filesystem::exists(file.toStdString()));
 
     // Back to other values, then "&Abrir arquivo..." restores the file and runs.
-    f.Text1.text = "40";
-    f.Combo4 = "KN";
-    f.setOption5(true);
-    f.setCheck1(1);
+    f.base.text = "40";
+    f.forceUnit = "KN";
+    f.setStirrupCheapest(true);
+    f.setAutomaticDPrime(1);
     w->refresh();
     // The changed inputs are discarded at the question.
     answers.then(DialogAnswerer::click("Command3"));
@@ -397,7 +397,7 @@ TEST_F(MainWindowTest, UnreadableFileIsReportedAndChangesNothing) {
     const auto path = scratch->path() / "curto.txt";
     std::ofstream(path) << "10\r\n20\r\n";
     w->chooseFile = [&](bool) { return QString::fromStdString(path.string()); };
-    w->form().Text1.text = "33";
+    w->form().base.text = "33";
     w->refresh();
     trigger("mnuItemload");
     ASSERT_EQ(answers.seen().size(), 1u);
@@ -409,17 +409,17 @@ TEST_F(MainWindowTest, UnreadableFileIsReportedAndChangesNothing) {
 
 TEST_F(MainWindowTest, DefaultFileSavedAndLoadedByButtonAndMenu) {
     DialogAnswerer answers;
-    w->form().Text23.text = "280";
+    w->form().length.text = "280";
     w->refresh();
     trigger("mnuItemSaveDefault");
     ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(kDefaultInputFile)));
-    w->form().Text23.text = "300";
+    w->form().length.text = "300";
     w->refresh();
     answers.then(DialogAnswerer::click("Command3")); // "Descartar" the 300
     button("Command7")->click();
     EXPECT_EQ(box("Text23")->text(), "280");
     EXPECT_EQ(box("Text30")->text(), ""); // no calculation
-    w->form().Text23.text = "300";
+    w->form().length.text = "300";
     w->refresh();
     answers.then(DialogAnswerer::click("Command3"));
     trigger("mnuItemCarregpadr");
@@ -547,7 +547,7 @@ namespace {
 
 TEST_F(MainWindowTest, CleanRunAfterAnErrorTurnsTheStatusWhite) {
     DialogAnswerer answers;
-    w->form().Text18.text = "";
+    w->form().fck.text = "";
     w->refresh();
     button("Command1")->click();
     ASSERT_EQ(box("Text30")->text(), "erro");
@@ -593,12 +593,12 @@ TEST_F(MainWindowTest, OtherValuesVoltarTranslatesTheLargestDiameters) {
         d->findChild<QAbstractButton*>("Command1")->click();
     });
     trigger("mnuItemPrecisao");
-    EXPECT_EQ(w->form().otherValues.Combo1, "5 mm");
-    EXPECT_EQ(w->form().otherValues.Combo3, "12.5 mm (1/2'')");
+    EXPECT_EQ(w->form().otherValues.largestStirrup, "5 mm");
+    EXPECT_EQ(w->form().otherValues.largestBar, "12.5 mm (1/2'')");
     EXPECT_EQ(w->state().det.MaxStirrupIndex, 1);
     EXPECT_EQ(w->state().det.MaxBarIndex, 5);
     // The dialog keeps its values, and shows what a file load put there.
-    w->form().otherValues.Text2.text = "2.5";
+    w->form().otherValues.largestAggregate.text = "2.5";
     w->refresh();
     answers.then([](QDialog* d) {
         EXPECT_EQ(d->findChild<QComboBox*>("Combo1")->currentText(), "5 mm");

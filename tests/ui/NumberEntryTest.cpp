@@ -99,8 +99,8 @@ TEST_F(NumberEntry, TypedCommaIsEnteredAsThePoint) {
         EXPECT_EQ(e->text(), c.expected);
         EXPECT_EQ(beeps() - before, c.beeps);
     }
-    EXPECT_EQ(w->form().Text23.text, "280.5");
-    EXPECT_EQ(w->form().Text22.text, "1.15");
+    EXPECT_EQ(w->form().length.text, "280.5");
+    EXPECT_EQ(w->form().gammaS.text, "1.15");
 }
 
 // "280,5" used to run its digits together into 2805 cm and report "Ok".
@@ -116,7 +116,7 @@ TEST_F(NumberEntry, LengthTypedWithACommaIsTheLengthCalculated) {
     ScratchDir other;
     MainWindow typedWithPoint;
     typedWithPoint.loadDefaultFile();
-    typedWithPoint.form().Text23.text = "280.5";
+    typedWithPoint.form().length.text = "280.5";
     typedWithPoint.refresh();
     typedWithPoint.findChild<QAbstractButton*>("Command1")->click();
     EXPECT_EQ(box("Text19")->text(), typedWithPoint.findChild<QLineEdit*>("Text19")->text());
@@ -136,8 +136,8 @@ TEST_F(NumberEntry, DialogBoxesTakeACommaAsThePoint) {
         d->reject();
     });
     trigger("mnuItemPrecisao");
-    EXPECT_EQ(w->form().otherValues.Text1.text, "0.0001");
-    EXPECT_EQ(w->form().otherValues.Text2.text, "2.5");
+    EXPECT_EQ(w->form().otherValues.precision.text, "0.0001");
+    EXPECT_EQ(w->form().otherValues.largestAggregate.text, "2.5");
 
     child<QCheckBox>(w.get(), "Check1")->click();
     answers.then([](QDialog* d) {
@@ -171,8 +171,8 @@ TEST_F(NumberEntry, PastedTextGoesThroughTheFilter) {
         EXPECT_EQ(e->text(), c.expected);
         EXPECT_EQ(beeps() - before, c.beeps);
     }
-    EXPECT_EQ(w->form().Text18.text, "22.520");
-    EXPECT_EQ(w->form().Text23.text, "280.5");
+    EXPECT_EQ(w->form().fck.text, "22.520");
+    EXPECT_EQ(w->form().length.text, "280.5");
 
     // Shift+Insert pastes as Ctrl+V does; a result box takes nothing.
     QApplication::clipboard()->setText("7,5");
@@ -202,7 +202,7 @@ TEST_F(NumberEntry, ContextMenuPasteAndDropAreFiltered) {
     paste->trigger();
     menu->close();
     EXPECT_EQ(fck->text(), "22.5");
-    EXPECT_EQ(w->form().Text18.text, "22.5");
+    EXPECT_EQ(w->form().fck.text, "22.5");
 
     auto dropOn = [](QLineEdit* e, const QString& text) {
         QMimeData mime;
@@ -223,7 +223,7 @@ TEST_F(NumberEntry, ContextMenuPasteAndDropAreFiltered) {
     dropOn(md, "1,5");
     EXPECT_EQ(md->text(), "100005.5");
     EXPECT_EQ(beeps() - before, 1);
-    EXPECT_EQ(w->form().Text17.text, "100005.5");
+    EXPECT_EQ(w->form().md.text, "100005.5");
 }
 
 TEST_F(NumberEntry, EditingShortcutsWorkInFilteredAndResultBoxes) {
@@ -236,10 +236,10 @@ TEST_F(NumberEntry, EditingShortcutsWorkInFilteredAndResultBoxes) {
     EXPECT_EQ(clip->text(), "300");
     sendKey(length, Qt::Key_X, Qt::ControlModifier, QStringLiteral("\x18"));
     EXPECT_EQ(length->text(), "");
-    EXPECT_EQ(w->form().Text23.text, "");
+    EXPECT_EQ(w->form().length.text, "");
     sendKey(length, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"));
     EXPECT_EQ(length->text(), "300");
-    EXPECT_EQ(w->form().Text23.text, "300");
+    EXPECT_EQ(w->form().length.text, "300");
     length->end(false);
     sendKey(length, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
     EXPECT_EQ(length->text(), "300300");

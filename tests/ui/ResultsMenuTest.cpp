@@ -7,6 +7,7 @@
 #include "report/BarSchedule.h"
 #include "report/Memorial.h"
 #include "state/Numbers.h"
+#include "support/OutsideTools.h"
 #include "ui/BarScheduleDialog.h"
 #include "ui/IdentificationDialog.h"
 #include "ui/MainWindow.h"
@@ -147,6 +148,7 @@ TEST_F(ResultsMenuTest, ItemsWaitForARunThatProducedAnArrangement) {
 // The memorial as saved and as printed is the same document; it reports the
 // last run even after the controls changed, and then says it is outdated.
 TEST_F(ResultsMenuTest, MemorialOfTheLastRunSavedAndPrinted) {
+    ZUREVA_NEEDS_TOOL(executableAt(ZUREVA_PDFTOTEXT), "poppler-utils");
     calculate();
     ASSERT_EQ(box("Text10")->text(), "6,57");
     chosenName = dir() + "/memorial"; // no extension: the filter's is added

@@ -36,14 +36,14 @@ class SecondOrderWindowTest : public ::testing::Test {
     // (γn 1,25), 290 cm, 2 × 2 bars, Nd 280 kN, Md 500 KN.cm, C25.
     void slenderColumn() {
         FormState& f = w->form();
-        f.Text23.text = "290";
-        f.Text1.text = "30";
-        f.Text2.text = "14";
-        f.Text4.text = "2";
-        f.Text5.text = "2";
-        f.Text16.text = "280";
-        f.Text17.text = "500";
-        f.Text18.text = "25";
+        f.length.text = "290";
+        f.base.text = "30";
+        f.height.text = "14";
+        f.barsAlongBase.text = "2";
+        f.barsAlongHeight.text = "2";
+        f.nd.text = "280";
+        f.md.text = "500";
+        f.fck.text = "25";
         w->refresh();
     }
     SecondOrderDialog* open() {
@@ -93,7 +93,7 @@ TEST_F(SecondOrderWindowTest, MenuOpensAModelessDialogWhoseControlsAreTheModel) 
     // The window's model reaches the dialog at the next refresh: a loaded
     // file, the unit of Md.
     w->form().secondOrder.m1dA.text = "75";
-    w->form().Combo5 = "KN.m";
+    w->form().momentUnit = "KN.m";
     w->refresh();
     EXPECT_EQ(in<QLineEdit>(d, "M1dAText")->text(), "75");
     EXPECT_EQ(in<QLineEdit>(d, "M1dAText")->accessibleName(), "M1d,A (KN.m)");

@@ -109,7 +109,7 @@ TEST_F(StaleResults, StaleSketchIsWashedOutAndAnErroStatusIsStaleToo) {
     EXPECT_GT(darkest(stale), 150);
 
     // An error is a result of its inputs as well.
-    w->form().Text18.text = "";
+    w->form().fck.text = "";
     w->refresh();
     button("Command1")->click();
     ASSERT_EQ(box("Text30")->text(), "erro");

@@ -48,7 +48,7 @@ class WorkFiles : public WindowFixture {
     // A values file of the initial inputs with another length.
     fs::path writeFile(const char* name, const char* length) {
         FormState f;
-        f.Text23.text = length;
+        f.length.text = length;
         const fs::path p = scratch->path() / name;
         std::ofstream(p, std::ios::binary) << utf8ToCp1252(inputFileLines(f));
         return p;

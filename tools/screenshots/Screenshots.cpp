@@ -110,7 +110,7 @@ TEST(Screenshot, WindowAndDialogs) {
     w.dialogs().searchProgress(400, 400);
 
     // An input error: the message, then "erro" on red.
-    w.form().Text18.text = "";
+    w.form().fck.text = "";
     w.refresh();
     w.findChild<QAbstractButton*>("Command1")->click();
     save(&w, "12-main-erro");
@@ -125,10 +125,10 @@ TEST(Screenshot, SecondOrder) {
     MainWindow w;
     w.loadDefaultFile();
     FormState& f = w.form();
-    f.Text1.text = "30";
-    f.Text2.text = "12";
-    f.Text16.text = "280";
-    f.Text17.text = "0";
+    f.base.text = "30";
+    f.height.text = "12";
+    f.nd.text = "280";
+    f.md.text = "0";
     f.secondOrder.le.text = "290";
     f.secondOrder.leBase.text = "308";
     f.secondOrder.verify.value = 1;
@@ -172,8 +172,8 @@ TEST(Screenshot, InteractionDiagram) {
     typeText(md, "5");
     save(d, "15-diagrama-desatualizado");
 
-    w.form().Text16.text = "1393";
-    w.form().Text17.text = "275";
+    w.form().nd.text = "1393";
+    w.form().md.text = "275";
     w.refresh();
     answers.then(shootAndClick("16-verificacao-independente"));
     w.findChild<QAbstractButton*>("Command1")->click();
@@ -226,7 +226,7 @@ TEST(Screenshot, CommaStaleLargeDrawingAndFileDialog) {
     answers.then(shootAndClick("18-salvar-alteracoes", "Command1"));
     w.close();
 
-    w.form().Text19.text = "99999,99";
+    w.form().resultSteelWeight.text = "99999,99";
     w.refresh();
     save(&w, "19-aco-kg-99999,99");
 }
