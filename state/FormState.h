@@ -87,6 +87,23 @@ struct IdentificationForm {
     std::string pavimento;
 };
 
+// One load combination of "Combinações de cálculo", as its cells hold it:
+// a free name, Nd, Md in the direction of the height and Md in the direction
+// of the Base, in the units of the Nd and Md boxes with "." as the decimal
+// point (as the boxes hold them).
+struct CombinationRow {
+    std::string name, nd, md, mdBase;
+    bool operator==(const CombinationRow&) const = default;
+};
+
+// The rows of "Combinações de cálculo". Row 1 is the window's Nd and Md
+// boxes; its name and its Base moment are kept here, with the rows after it.
+struct CombinationsForm {
+    std::string firstName;
+    std::string firstMdBase;
+    std::vector<CombinationRow> more;
+};
+
 // The main window. Each member is named after what it holds; the name of its
 // control in the window (the widget, the accessible description, the key of
 // the result boxes in the batch output) is in state/ControlNames.h.
@@ -159,6 +176,7 @@ struct FormState {
     AlternativesTable alternatives;
     SecondOrderForm secondOrder;
     IdentificationForm identification;
+    CombinationsForm combinations;
     // Optional lines of a loaded file after the 39 whose key the program does
     // not know, as read: saved again after the known ones.
     std::vector<std::string> extraLines;

@@ -33,6 +33,7 @@ class DPrimeEstimateDialog;
 class AboutDialog;
 class OtherValuesDialog;
 class SecondOrderDialog;
+class CombinationsDialog;
 class InteractionDiagramDialog;
 class BarScheduleDialog;
 class IdentificationDialog;
@@ -71,6 +72,7 @@ class MainWindow : public QMainWindow {
     AboutDialog* aboutDialog();
     OtherValuesDialog* otherValuesDialog();
     SecondOrderDialog* secondOrderDialog();
+    CombinationsDialog* combinationsDialog();
     InteractionDiagramDialog* interactionDiagramDialog();
 
     // "Desenho ampliado", created on first use; nullptr before.
@@ -203,6 +205,7 @@ class MainWindow : public QMainWindow {
     void showAbout();
     void showOtherValues();
     void showSecondOrder();
+    void showCombinations();
     void showDPrimeEstimate();
     void showInteractionDiagram();
     void showLargeSketch();
@@ -252,6 +255,7 @@ class MainWindow : public QMainWindow {
     AboutDialog* aboutDialog_ = nullptr;
     OtherValuesDialog* otherValuesDialog_ = nullptr;
     SecondOrderDialog* secondOrderDialog_ = nullptr;
+    CombinationsDialog* combinationsDialog_ = nullptr;
     InteractionDiagramDialog* interactionDiagramDialog_ = nullptr;
     QAction* diagramAction_ = nullptr;
     LargeSketchWindow* largeSketch_ = nullptr;

@@ -8,6 +8,7 @@
 #include "report/MemorialChecks.h"
 #include "report/RunLog.h"
 #include "run/CalculationRun.h"
+#include "state/Combinations.h"
 #include "state/InputFile.h"
 #include "state/Numbers.h"
 #include "ui/paint/QtTextMeasure.h"
@@ -119,6 +120,14 @@ int runBatch(int argc, char** argv) {
         "kappa", "Método da rigidez κ aproximada em vez da curvatura aproximada.");
     const QCommandLineOption secondOrder(
         "second-order", "Verifica o momento mínimo e os efeitos de 2ª ordem (nós fixos).");
+    const QCommandLineOption combination(
+        "combination",
+        "Mais uma combinação de cálculo, \"NOME;ND;MD;MD_BASE\" nas unidades do arquivo, com "
+        "ponto decimal (repetível; depois das do arquivo).",
+        "comb");
+    const QCommandLineOption mdBase(
+        "md-base", "Md na direção da Base da primeira combinação, na unidade do Md do arquivo.",
+        "valor");
     const QCommandLineOption progress(
         "progress", "Mostra o andamento da busca (a cada 10 000 arranjos) na saída de erros; "
                     "padrão quando ela é um terminal.");
@@ -126,6 +135,7 @@ int runBatch(int argc, char** argv) {
                   png,       pdf,         dxf,     report,     date,         obra,       pilar,
                   pavimento, responsavel, crea,    save,       progress,     diagram,    le,
                   leBase,    m1dA,        m1dB,    transverse, kappa,        secondOrder});
+    p.addOptions({combination, mdBase});
     p.addPositionalArgument("arquivo", "Arquivo de valores (39 linhas e as opcionais).",
                             "[arquivo]");
     if (!p.parse(QCoreApplication::arguments())) {
@@ -217,6 +227,24 @@ int runBatch(int argc, char** argv) {
     if (p.isSet(transverse)) form.secondOrder.transverseLoad.value = 1;
     if (p.isSet(kappa)) form.secondOrder.setStiffness(true);
     if (p.isSet(secondOrder)) form.secondOrder.verify.value = 1;
+    // The combinations: the Base moment of row 1 and rows after the file's.
+    if (p.isSet(mdBase)) {
+        const std::string value = p.value(mdBase).trimmed().toStdString();
+        if (!value.empty() && !readExactNumber(value))
+            return fail("--md-base aceita apenas um número, com ponto decimal, ou vazio.");
+        form.combinations.firstMdBase = value;
+    }
+    for (const QString& value : p.values(combination)) {
+        CombinationRow row;
+        if (!parseCombinationValue(value.toStdString(), row))
+            return fail("--combination aceita apenas \"NOME;ND;MD;MD_BASE\", com os três "
+                        "valores em números de ponto decimal: " +
+                        value);
+        if (int(form.combinations.more.size()) + 1 >= kMaxCombinations)
+            return fail("são aceitas no máximo " + QString::number(kMaxCombinations) +
+                        " combinações de cálculo.");
+        form.combinations.more.push_back(row);
+    }
     // The inputs as the run takes them, the 39 lines and the optional ones,
     // under the name given as it is.
     if (p.isSet(save)) {

@@ -4,6 +4,8 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/tools/screenshots/zureva-screenshots
 #include "UiSupport.h"
 
+#include "state/Combinations.h"
+#include "ui/CombinationsDialog.h"
 #include "ui/InteractionDiagramDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgressDialog.h"
@@ -149,6 +151,30 @@ TEST(Screenshot, SecondOrder) {
     d->findChild<QAbstractButton*>("Command1")->click();
     save(d, "15-efeitos-de-2a-ordem-resultados");
     save(&w, "16-main-segunda-ordem");
+}
+
+// "Combinações de cálculo" with five rows, and the message of a paste with a
+// bad cell.
+TEST(Screenshot, Combinations) {
+    if (shotDir().isEmpty()) GTEST_SKIP() << "ZUREVA_SCREENSHOT_DIR not set";
+    uiApp();
+    ScratchDir scratch;
+    MainWindow w;
+    w.loadDefaultFile();
+    w.show();
+    setCombinationRows(w.form(), {{"ELU 1 - topo", "400", "10000", "-2500.5"},
+                                  {"ELU 2 - vento +X", "812.25", "-15000", "0"},
+                                  {"", "350", "1200", "8000"},
+                                  {"Pé do pilar", "1020", "0", "-750"},
+                                  {"ELU 5", "600", "4500", "4500"}});
+    w.refresh();
+    w.findChild<QAction*>("mnuItemCombinacoes")->trigger();
+    CombinationsDialog* d = w.combinationsDialog();
+    save(d, "20-combinacoes");
+    DialogAnswerer answers;
+    answers.then(shootAndClick("21-combinacoes-colar-erro"));
+    d->paste("Nome\tNd\tMd\tMd base\nELU 1\t400\t10000\t0\nELU 2\t812\t1.500,5\t0\n");
+    save(&w, "22-main-combinacoes");
 }
 
 // "Diagrama de interação" of the initial column, out of date after an edit,
