@@ -27,8 +27,8 @@ void AnalysisRun::prepare(const SectionInputs& in) {
     i.Precision = in.Precision;
     i.Nd = in.Nd;
     i.Md = in.Md;
-    form.steelClass = in.Steel;
-    form.setSearchModeFlag(in.searchMode ? 1 : 0);
+    f.steelClass = in.Steel;
+    f.setSearchModeFlag(in.searchMode ? 1 : 0);
     i.choices.Steel = findSteelClass(in.Steel);
     s.run.SearchMode = in.searchMode;
     s.anOutcome.Failed = false;

@@ -1,5 +1,4 @@
 #pragma once
-#include "support/TestDialogs.h"
 // A section analysed as the calculation run does it, from plain inputs: the
 // design state and controls are filled, the concrete, steel and layer values
 // derived (with GammaN = 1), and the zone and steel-ratio procedures run in
@@ -17,8 +16,8 @@
 #include "analysis/Zones.h"
 #include "state/Dialogs.h"
 #include "state/TextMeasure.h"
+#include "support/Column.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,12 +44,8 @@ SectionInputs referenceSection();
 // sigma_cd of the inputs, kgf/cm².
 double sigmaCd(const SectionInputs& in);
 
-class AnalysisRun {
-  public:
-    AnalysisRun() = default;
-    AnalysisRun(const AnalysisRun&) = delete;
-    AnalysisRun& operator=(const AnalysisRun&) = delete;
-
+// The one harness, with the analysis steps of the calculation run.
+struct AnalysisRun : ColumnRun {
     // Inputs into the state and the controls, then the derived values, the
     // steel values and the layers (no analysis yet).
     void prepare(const SectionInputs& in);
@@ -63,18 +58,6 @@ class AnalysisRun {
     }
 
     double areaCm2() const { return s.res.Rho * s.der.Ac; }
-
-  private:
-    // Declared first: the references below bind to them.
-    std::unique_ptr<DesignState> state_ = std::make_unique<DesignState>();
-    std::unique_ptr<FormState> form_ = std::make_unique<FormState>();
-
-  public:
-    DesignState& s = *state_;
-    FormState& form = *form_;
-    TestDialogs ui;
-    FixedTextMeasure text;
-    RunContext r{s, form, ui, text, kPoint};
 };
 
 // The same section loaded by the reduced forces nu and mu.

@@ -5,7 +5,8 @@
 // answers without an ultimate strain state: no steel, an axial force alone,
 // and the small moments of zone A designed as uniform compression.
 #include "CapacityFixture.h"
-#include "run/RunFixture.h"
+#include "run/CalculationRun.h"
+#include "support/Column.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ class ZoneAgreement : public testing::TestWithParam<AgreementCase> {};
 
 TEST_P(ZoneAgreement, DesignPointLiesOnTheTheoreticalAreaCurve) {
     const AgreementCase& c = GetParam();
-    RunFixture w;
+    ColumnRun w;
     w.f.otherValues.precision.text = "0.00001";
     w.f.base.text = c.base_cm;
     w.f.height.text = c.height_cm;

@@ -1,29 +1,22 @@
 #pragma once
-#include "support/TestDialogs.h"
-// A design state with scripted dialogs: every message and question is
-// recorded in order, questions are answered from queues (cover: fix, stirrup
-// dialog: "OK" with nothing selected, once the queues are empty).
+// The bench of the detailing rules: the one harness with the design state as
+// the calculation leaves it before the detailing.
 #include "detailing/Catalogue.h"
 #include "run/CalculationRun.h"
 #include "state/Dialogs.h"
 #include "state/Flags.h"
 #include "state/ReadInputs.h"
+#include "support/Column.h"
 
 #include <deque>
 #include <string>
 #include <vector>
 
-struct Bench {
-    DesignState s;
-    FormState f;
-    TestDialogs ui;
-    FixedTextMeasure tm;
-    RunContext r{s, f, ui, tm, kPoint};
-
+struct Bench : ColumnRun {
     // A 20 x 50 column of 300 cm with 2 x 4 bars of 12.5 mm, CA-50, d' 4.125,
     // 5 mm stirrups every 15 cm, as the calculation leaves it before the
     // detailing; each test changes what it examines.
-    Bench() {
+    Bench() : ColumnRun(Column().decimals(kPoint)) {
         loadBarCatalogue(r);
         s.det.MaxBarIndex = 11;
         s.det.MaxStirrupIndex = 4;
@@ -50,24 +43,4 @@ struct Bench {
     }
     void setBar(int i) { useBar(r, i); }
     void setComma() { r.num = kComma; }
-    // The context of a rule, with the choices read from the controls as the
-    // calculation reads them.
-    RunContext& ready() {
-        s.in.choices = readChoices(f);
-        return r;
-    }
-};
-
-// The window as it starts, with d' automatic; a whole calculation run.
-struct WholeRun {
-    DesignState s;
-    FormState f;
-    TestDialogs ui;
-    FixedTextMeasure tm;
-    RunContext r{s, f, ui, tm, kPoint};
-    void run() { runCalculation(r); }
-    RunContext& ready() {
-        s.in.choices = readChoices(f);
-        return r;
-    }
 };

@@ -27,7 +27,7 @@ struct Dice {
     std::string text(double v) { return formatGeneral(std::round(v * 100) / 100, kPoint); }
 };
 
-void randomColumn(WholeRun& w, Dice& d) {
+void randomColumn(ColumnRun& w, Dice& d) {
     auto& f = w.f;
     f.base.text = d.text(d.pick(12, 60));
     f.height.text = d.text(d.pick(12, 100));
@@ -76,9 +76,9 @@ TEST(RandomColumns, OkMeansEveryRuleHolds) {
     Dice dice(20261218);
     int ok = 0;
     for (int i = 0; i < 1500; ++i) {
-        WholeRun w;
+        ColumnRun w;
         randomColumn(w, dice);
-        w.run();
+        runCalculation(w.r);
         ASSERT_LE(w.s.run.passes, 5) << i;
         if (w.f.status.text != "Ok") continue;
         ++ok;
@@ -116,12 +116,12 @@ TEST(RandomColumns, SearchWeightIsTheCalculatedWeight) {
     Dice dice(7);
     int compared = 0;
     for (int i = 0; i < 300; ++i) {
-        WholeRun w;
+        ColumnRun w;
         randomColumn(w, dice);
         w.f.setAutomaticDPrime(1); // the search keeps d' automatic here
         if (w.f.stirrupManual.value) w.f.setStirrupCheapest(true);
         w.f.setSameSteel(dice.pick(0, 1));
-        w.run();
+        runCalculation(w.r);
         if (w.f.status.text.empty() || w.s.run.ErrorFlag == Flag::Wall) continue;
         const int k = dice.pick(1, static_cast<int>(w.s.det.MaxStirrupIndex));
         w.s.in.BarsOnBase = dice.pick(2, w.s.in.MaxBarsOnBase);
@@ -141,7 +141,7 @@ TEST(RandomColumns, SearchWeightIsTheCalculatedWeight) {
         w.f.barsAlongHeight.text = formatGeneral(stored.BarsOnHeight, kPoint);
         w.f.presetStirrupDiameter = kStirrupLabels[k - 1];
         w.f.setStirrupPreset(true);
-        w.run();
+        runCalculation(w.r);
         ++compared;
         SCOPED_TRACE(i);
         EXPECT_NEAR(w.s.det.SteelWeight, stored.Weight, 1e-9);

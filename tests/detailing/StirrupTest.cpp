@@ -7,23 +7,23 @@
 #include <gtest/gtest.h>
 
 namespace {
-// Bench with bar i, steel class and smaller dimension for the stirrup rule.
-Bench stirrupBench(int bar, const char* steel = "Aço CA-50A", int16_t fyk = 5000,
-                   double smaller = 20) {
-    Bench b;
-    b.setBar(bar);
-    b.f.steelClass = steel;
-    b.s.der.Fyk = fyk;
-    b.s.det.SmallerDimension = smaller;
-    return b;
-}
+// The bench with bar i, steel class and smaller dimension for the stirrup rule.
+struct StirrupBench : Bench {
+    explicit StirrupBench(int bar, const char* steel = "Aço CA-50A", int16_t fyk = 5000,
+                          double smaller = 20) {
+        setBar(bar);
+        f.steelClass = steel;
+        s.der.Fyk = fyk;
+        s.det.SmallerDimension = smaller;
+    }
+};
 } // namespace
 
 TEST(StirrupChoice, DiameterIsAQuarterOfTheBarAndAtLeastFiveMillimetres) {
     const std::tuple<int, double, double> cases[] = {
         {4, 0.5, 0.5}, {6, 0.5, 0.5}, {9, 0.625, 0.63}, {10, 0.8, 0.8}, {11, 1.0, 1.0}};
     for (const auto& [bar, minimum, diameter] : cases) {
-        Bench b = stirrupBench(bar);
+        StirrupBench b(bar);
         chooseStirrups(b.ready());
         EXPECT_DOUBLE_EQ(b.s.det.MinStirrupDiameter, minimum) << bar;
         EXPECT_DOUBLE_EQ(b.s.det.StirrupDiameter, diameter) << bar;
@@ -45,7 +45,7 @@ TEST(StirrupChoice, SpacingBySectionAndSteelClass) {
         {"Aço CA-25B", 2500, 4, 13.7, 13}, {"Aço CA-60A", 6000, 4, 20, 20},
     };
     for (const auto& c : cases) {
-        Bench b = stirrupBench(c.bar, c.steel, c.fyk, c.smaller);
+        StirrupBench b(c.bar, c.steel, c.fyk, c.smaller);
         chooseStirrups(b.ready());
         EXPECT_DOUBLE_EQ(b.s.det.StirrupSpacing, c.spacing) << c.steel << " " << c.bar;
     }
@@ -64,7 +64,7 @@ TEST(StirrupChoice, SameSteelSpacings) {
         {11, "Aço CA-25A", 2500, 20, 20, 20}, // 22.5 lowered
     };
     for (const auto& c : cases) {
-        Bench b = stirrupBench(c.bar, c.steel, c.fyk);
+        StirrupBench b(c.bar, c.steel, c.fyk);
         chooseStirrups(b.ready());
         EXPECT_DOUBLE_EQ(b.s.det.SameSteelSpacing[1], c.s1) << c.bar;
         EXPECT_DOUBLE_EQ(b.s.det.SameSteelSpacing[2], c.s2) << c.bar;
@@ -73,7 +73,7 @@ TEST(StirrupChoice, SameSteelSpacings) {
 }
 
 TEST(StirrupChoice, EconomicWithSameSteelTakesTheLeastSteel) {
-    Bench b = stirrupBench(9); // m = 2, s = 20, 5 mm at 18
+    StirrupBench b(9); // m = 2, s = 20, 5 mm at 18
     b.f.setSameSteel(1);
     chooseStirrups(b.ready());
     EXPECT_DOUBLE_EQ(b.s.det.StirrupDiameter, 0.5);
@@ -109,7 +109,7 @@ TEST(StirrupChoice, PresetOptions) {
         {"4 mm", 0, 0.63, 20, 0}, // unknown text: the preset of before (none, 0 cm)
     };
     for (const auto& c : cases) {
-        Bench b = stirrupBench(9);
+        StirrupBench b(9);
         b.f.setStirrupPreset(true);
         b.f.presetStirrupDiameter = c.preset;
         b.f.setSameSteel(c.check5);
@@ -128,7 +128,7 @@ TEST(StirrupChoice, PresetOptions) {
 }
 
 TEST(StirrupChoice, PresetNoticeLeavesTheErrorStateAlone) {
-    Bench b = stirrupBench(9);
+    StirrupBench b(9);
     b.setComma();
     b.f.setStirrupPreset(true);
     b.f.presetStirrupDiameter = "5 mm";
@@ -144,7 +144,7 @@ TEST(StirrupChoice, PresetNoticeLeavesTheErrorStateAlone) {
 }
 
 TEST(StirrupChoiceDialog, CaptionsFromTheNormativeStirrupDownToFiveMillimetres) {
-    Bench b = stirrupBench(10); // 32 mm: m = 3 (8 mm), s = 20
+    StirrupBench b(10); // 32 mm: m = 3 (8 mm), s = 20
     b.setComma();
     b.f.setStirrupManual(true);
     chooseStirrups(b.ready());
@@ -172,7 +172,7 @@ TEST(StirrupChoiceDialog, OkGivesTheSelectedStirrupOrTheLeastSteel) {
         {4, 0.5, 14}, {3, 0.5, 14}, // a disabled option counts as none
     };
     for (const auto& c : cases) {
-        Bench b = stirrupBench(10);
+        StirrupBench b(10);
         b.f.setStirrupManual(true);
         b.ui.stirrupAnswers = {c.answer};
         chooseStirrups(b.ready());
@@ -193,7 +193,7 @@ TEST(StirrupChoiceDialog, ZeraEmptiesAndDisablesTheFourCaptions) {
 }
 
 TEST(StirrupChoice, ManualWithNothingThinnerNeverAsks) {
-    Bench b = stirrupBench(6);
+    StirrupBench b(6);
     b.f.setStirrupManual(true);
     chooseStirrups(b.ready());
     EXPECT_EQ(b.ui.count("Escolha dos estribos"), 0);
@@ -204,7 +204,7 @@ TEST(StirrupChoice, ManualWithNothingThinnerNeverAsks) {
 // A repeated pass reuses the stirrup answered in the dialog at the spacing it
 // has next to the bar of this pass.
 TEST(StirrupChoice, RepeatedPassReusesTheAnsweredStirrupAtItsSpacing) {
-    Bench b = stirrupBench(9); // m = 2
+    StirrupBench b(9); // m = 2
     b.f.setStirrupManual(true);
     b.ui.stirrupAnswers = {1}; // 5 mm at 18
     chooseStirrups(b.ready());
@@ -220,7 +220,7 @@ TEST(StirrupChoice, RepeatedPassReusesTheAnsweredStirrupAtItsSpacing) {
 // A 5 mm stirrup taken without asking is not a choice: when the bar grew the
 // repeated pass asks.
 TEST(StirrupChoice, RepeatedPassAsksWhenTheFirstPassDidNot) {
-    Bench b = stirrupBench(6);
+    StirrupBench b(6);
     b.f.setStirrupManual(true);
     chooseStirrups(b.ready());
     b.setBar(10);
@@ -232,7 +232,7 @@ TEST(StirrupChoice, RepeatedPassAsksWhenTheFirstPassDidNot) {
 }
 
 TEST(StirrupChoice, LargestStirrupTooThinIsReported) {
-    Bench b = stirrupBench(10); // needs 8 mm
+    StirrupBench b(10); // needs 8 mm
     b.setComma();
     b.s.det.MaxStirrupIndex = 1;
     chooseStirrups(b.ready());
@@ -244,7 +244,7 @@ TEST(StirrupChoice, LargestStirrupTooThinIsReported) {
                                   "exigem estribos de 8mm.");
 
     // A preset thicker than needed: the message names what the bars need.
-    Bench p = stirrupBench(10);
+    StirrupBench p(10);
     p.s.det.MaxStirrupIndex = 1;
     p.f.setStirrupPreset(true);
     p.f.presetStirrupDiameter = "10 mm (3/8'')";
@@ -256,7 +256,7 @@ TEST(StirrupChoice, LargestStirrupTooThinIsReported) {
                                   "exigem estribos de 8mm.");
 
     // Same steel: a thin stirrup within the user's largest is allowed.
-    Bench s = stirrupBench(10);
+    StirrupBench s(10);
     s.s.det.MaxStirrupIndex = 1;
     s.f.setSameSteel(1);
     chooseStirrups(s.ready());
@@ -275,7 +275,7 @@ TEST(SilentStirrupChoice, RejectsAThinStirrupUnlessSameSteel) {
         {1, 1, false, 18}, {2, 1, false, 20},
     };
     for (const auto& c : cases) {
-        Bench b = stirrupBench(9);
+        StirrupBench b(9);
         b.f.setSearchModeFlag(1);
         b.f.setSameSteel(c.check5);
         b.s.srch.SearchStirrupIndex = c.searchIndex;
@@ -293,13 +293,13 @@ TEST(SilentStirrupChoice, RejectsAThinStirrupUnlessSameSteel) {
 // the calculation: 5 mm next to 20 mm CA-60 bars is normative (20 cm), the
 // same-steel 18 cm applies only to thinner stirrups.
 TEST(SilentStirrupChoice, SameSteelSpacingOnlyBelowTheNormativeStirrup) {
-    Bench t = stirrupBench(7, "Aço CA-60A", 6000);
+    StirrupBench t(7, "Aço CA-60A", 6000);
     t.f.setSameSteel(1);
     t.s.srch.SearchStirrupIndex = 1;
     t.s.det.StirrupDiameter = 0.5;
     silent::chooseStirrups(t.ready());
 
-    Bench n = stirrupBench(7, "Aço CA-60A", 6000);
+    StirrupBench n(7, "Aço CA-60A", 6000);
     n.f.setSameSteel(1);
     n.f.setStirrupPreset(true);
     n.f.presetStirrupDiameter = "5 mm";

@@ -8,8 +8,8 @@
 
 // The window as it starts, no default file, d' automatic: three passes.
 TEST(WholeRun, InitialControlStates) {
-    WholeRun w;
-    w.run();
+    ColumnRun w;
+    runCalculation(w.r);
     const auto& s = w.s;
     const auto& d = s.det;
     EXPECT_TRUE(w.ui.calls.empty());
@@ -38,39 +38,38 @@ TEST(WholeRun, InitialControlStates) {
     EXPECT_EQ(w.f.dPrime.text, "4.12500");
 
     const std::pair<const TextBox*, const char*> boxes[] = {
-        {&w.f.resultSteelMinimum, "4.00"},
-        {&w.f.resultSteelTheoretical, "6.57"},
-        {&w.f.resultSteelEffective, "10.00"},
-        {&w.f.resultSteelMinimumPerBar, "0.50"},
-        {&w.f.resultSteelTheoreticalPerBar, "0.82"},
-        {&w.f.resultSteelEffectivePerBar, "1.25"},
-        {&w.f.resultSteelWeight, "30.05"},
-        {&w.f.resultNominalCover, "3.00"},
-        {&w.f.resultEffectiveCover, "3.00"},
+        {&w.f.resultSteelMinimum, "4,00"},
+        {&w.f.resultSteelTheoretical, "6,57"},
+        {&w.f.resultSteelEffective, "10,00"},
+        {&w.f.resultSteelMinimumPerBar, "0,50"},
+        {&w.f.resultSteelTheoreticalPerBar, "0,82"},
+        {&w.f.resultSteelEffectivePerBar, "1,25"},
+        {&w.f.resultSteelWeight, "30,05"},
+        {&w.f.resultNominalCover, "3,00"},
+        {&w.f.resultEffectiveCover, "3,00"},
         {&w.f.resultZone, "C"},
-        {&w.f.resultBetaX, "0.459"},
-        {&w.f.resultNeutralAxisDepth, "23.0"},
+        {&w.f.resultBetaX, "0,459"},
+        {&w.f.resultNeutralAxisDepth, "23,0"},
     };
     for (const auto& [box, text] : boxes) EXPECT_EQ(box->text, text);
     const std::array<bool, 8> highlighted{false, true, false, false, false, false, false, false};
     EXPECT_EQ(w.f.diameterHighlighted, highlighted);
 }
 
-TEST(WholeRun, ResultBoxesWithTheCommaOfAPortugueseLocale) {
-    WholeRun w;
-    w.r.num = kComma;
-    w.run();
-    EXPECT_EQ(w.f.resultSteelTheoretical.text, "6,57");
-    EXPECT_EQ(w.f.resultSteelWeight.text, "30,05");
-    EXPECT_EQ(w.f.resultBetaX.text, "0,459");
-    EXPECT_EQ(w.f.resultNeutralAxisDepth.text, "23,0");
+TEST(WholeRun, ResultBoxesWithThePointOfAnotherLocale) {
+    ColumnRun w(Column().decimals(kPoint));
+    runCalculation(w.r);
+    EXPECT_EQ(w.f.resultSteelTheoretical.text, "6.57");
+    EXPECT_EQ(w.f.resultSteelWeight.text, "30.05");
+    EXPECT_EQ(w.f.resultBetaX.text, "0.459");
+    EXPECT_EQ(w.f.resultNeutralAxisDepth.text, "23.0");
     EXPECT_EQ(w.f.dPrime.text, "4.12500"); // read back later: always a point
 }
 
 TEST(WholeRun, CoverQuestionsAnsweredFixGiveOneMorePassEach) {
-    WholeRun w;
+    ColumnRun w;
     w.f.setAutomaticDPrime(0); // d' typed: 3
-    w.run();
+    runCalculation(w.r);
     ASSERT_EQ(w.ui.count("Cobrimento"), 2);
     EXPECT_EQ(w.ui.calls[0].item, "Item 7.4.7 ");
     EXPECT_EQ(w.ui.calls[1].item, "Item 7.4.7 ");
@@ -80,40 +79,40 @@ TEST(WholeRun, CoverQuestionsAnsweredFixGiveOneMorePassEach) {
 }
 
 TEST(WholeRun, CoverQuestionIgnoredEndsInErro) {
-    WholeRun w;
+    ColumnRun w;
     w.f.setAutomaticDPrime(0);
     w.ui.coverAnswers = {CoverAnswer::Ignore};
-    w.run();
+    runCalculation(w.r);
     EXPECT_EQ(w.ui.count("Cobrimento"), 1);
     EXPECT_EQ(w.s.run.passes, 1);
     EXPECT_EQ(w.f.status.text, "erro");
     EXPECT_EQ(w.f.statusBackColour, kRed);
-    EXPECT_EQ(w.f.resultEffectiveCover.text, "2.00"); // the boxes show the broken cover
+    EXPECT_EQ(w.f.resultEffectiveCover.text, "2,00"); // the boxes show the broken cover
 }
 
 // The minimum steel turns 10 mm bars into 16 mm bars after the cover was
 // settled for 10 mm: the cover is settled again for 16 mm.
 TEST(WholeRun, MinimumSteelBarGetsItsOwnStirrupAndCover) {
-    WholeRun w;
+    ColumnRun w;
     w.f.base.text = "40";
     w.f.height.text = "40";
     w.f.barsAlongHeight.text = "2";
     w.f.nd.text = "0";
     w.f.md.text = "0";
-    w.run();
+    runCalculation(w.r);
     const auto& d = w.s.det;
     EXPECT_DOUBLE_EQ(d.BarDiameter, 1.6);
     EXPECT_GE(d.StirrupDiameter, d.BarDiameter / 4);
     EXPECT_GE(d.EffectiveCover + 1e-9, d.NominalCover);
     EXPECT_DOUBLE_EQ(d.EffectiveCover, 3.0);
     EXPECT_DOUBLE_EQ(d.StirrupSpacing, 19); // 12 x 1.6
-    EXPECT_EQ(w.f.resultEffectiveCover.text, "3.00");
+    EXPECT_EQ(w.f.resultEffectiveCover.text, "3,00");
     EXPECT_EQ(w.f.status.text, "Ok");
     EXPECT_TRUE(w.ui.calls.empty());
 }
 
 TEST(WholeRun, MinimumSteelBarWithDPrimeTypedAsksTheCoverQuestion) {
-    WholeRun w;
+    ColumnRun w;
     w.f.setAutomaticDPrime(0);
     w.f.dPrime.text = "4";
     w.f.base.text = "40";
@@ -121,26 +120,21 @@ TEST(WholeRun, MinimumSteelBarWithDPrimeTypedAsksTheCoverQuestion) {
     w.f.barsAlongHeight.text = "2";
     w.f.nd.text = "0";
     w.f.md.text = "0";
-    w.run();
+    runCalculation(w.r);
     ASSERT_EQ(w.ui.count("Cobrimento"), 1);
-    EXPECT_EQ(w.ui.calls[0].text, "Cobrimento efetivo = 2.7 cm menor que o combrimento nominal = "
+    EXPECT_EQ(w.ui.calls[0].text, "Cobrimento efetivo = 2,7 cm menor que o combrimento nominal = "
                                   "3 cm.");
     EXPECT_EQ(w.f.dPrime.text, "4.30000");
-    EXPECT_EQ(w.f.resultEffectiveCover.text, "3.00");
+    EXPECT_EQ(w.f.resultEffectiveCover.text, "3,00");
     EXPECT_EQ(w.f.status.text, "Ok");
 }
 
 // A manual choice answered in pass 1 keeps its same-steel spacing when a cover
 // fix repeats the pass with a thicker bar.
 TEST(WholeRun, ManualStirrupReusedAtItsSpacingInTheRepeatedPass) {
-    WholeRun w;
-    w.f.base.text = "30";
-    w.f.height.text = "60";
-    w.f.nd.text = "1000";
-    w.f.md.text = "40000";
-    w.f.setStirrupManual(true);
+    ColumnRun w(Column().base(30).height(60).nd(1000).md(40000).manualStirrup());
     w.ui.stirrupAnswers = {1};
-    w.run();
+    runCalculation(w.r);
     const auto& d = w.s.det;
     ASSERT_DOUBLE_EQ(d.BarDiameter, 3.2);
     EXPECT_EQ(w.ui.count("Escolha dos estribos"), 1);
@@ -150,13 +144,9 @@ TEST(WholeRun, ManualStirrupReusedAtItsSpacingInTheRepeatedPass) {
 }
 
 TEST(WholeRun, LargestStirrupTooThinEndsInErro) {
-    WholeRun w;
-    w.f.base.text = "30";
-    w.f.height.text = "60";
-    w.f.nd.text = "0";
-    w.f.md.text = "37500";
+    ColumnRun w(Column().base(30).height(60).nd(0).md(37500));
     w.f.otherValues.largestStirrup = "5 mm";
-    w.run();
+    runCalculation(w.r);
     const auto& d = w.s.det;
     ASSERT_DOUBLE_EQ(d.BarDiameter, 3.2);
     EXPECT_DOUBLE_EQ(d.StirrupDiameter, 0.8);
@@ -166,20 +156,18 @@ TEST(WholeRun, LargestStirrupTooThinEndsInErro) {
 }
 
 TEST(WholeRun, AggregateAtExactlyTheLimitAsksNothing) {
-    WholeRun w;
-    w.f.setAutomaticDPrime(0);
-    w.f.dPrime.text = "4.125";
+    ColumnRun w(Column().dPrime(4.125));
     w.f.otherValues.largestAggregate.text = "3.6";
-    w.run();
+    runCalculation(w.r);
     EXPECT_EQ(w.ui.count("Cobrimento"), 0);
     EXPECT_EQ(w.s.run.passes, 1);
     EXPECT_EQ(w.f.status.text, "Ok");
 }
 
 TEST(WholeRun, NoBarThickEnoughStopsWithoutDrawing) {
-    WholeRun w;
+    ColumnRun w;
     w.f.otherValues.largestBar = "10 mm (3/8'')";
-    w.run();
+    runCalculation(w.r);
     ASSERT_EQ(w.ui.count("Mensagem de erro"), 1);
     EXPECT_EQ(w.ui.calls[0].text, "Diâmetro das barras longitudinais devem ser superiores à maior "
                                   "bitola definida pelo usuário.");
@@ -197,7 +185,7 @@ struct Candidate {
 };
 
 // The enumeration of the search, candidate by candidate, in search mode.
-std::vector<Candidate> searchAll(WholeRun& w) {
+std::vector<Candidate> searchAll(ColumnRun& w) {
     std::vector<Candidate> stored;
     w.f.setSearchModeFlag(1);
     const int16_t maxY = static_cast<int16_t>(w.s.in.MaxBarsOnHeight);
@@ -225,8 +213,8 @@ const char* const kStirrupLabel[5] = {"", "5 mm", "6.3 mm (1/4'')", "8 mm (5/16'
 } // namespace
 
 TEST(WholeRun, SearchModeOpensNoDialogAndLeavesTheStatusEmpty) {
-    WholeRun w;
-    w.run(); // reads the window
+    ColumnRun w;
+    runCalculation(w.r); // reads the window
     w.ui.calls.clear();
     const auto stored = searchAll(w);
     EXPECT_FALSE(stored.empty());
@@ -238,11 +226,10 @@ TEST(WholeRun, SearchModeOpensNoDialogAndLeavesTheStatusEmpty) {
 // Every arrangement the search stores weighs, applied to the window and
 // calculated, what the search stored for it.
 TEST(WholeRun, StoredWeightIsTheWeightOfTheAppliedDesign) {
-    WholeRun w;
-    w.f.steelClass = "Aço CA-60A";
+    ColumnRun w(Column().steel("Aço CA-60A"));
     w.f.setSameSteel(1);
     w.f.md.text = "20000";
-    w.run();
+    runCalculation(w.r);
     const auto stored = searchAll(w);
     ASSERT_FALSE(stored.empty());
     for (const auto& c : stored) {
@@ -251,7 +238,7 @@ TEST(WholeRun, StoredWeightIsTheWeightOfTheAppliedDesign) {
         w.f.presetStirrupDiameter = kStirrupLabel[c.stirrup];
         w.f.setStirrupPreset(true);
         w.s.srch.BrowseRecalc = Flag::Yes;
-        w.run();
+        runCalculation(w.r);
         w.s.srch.BrowseRecalc = Flag::Unset;
         EXPECT_NEAR(w.s.det.SteelWeight, c.weight, 1e-9)
             << c.nX << " x " << c.nY << ", stirrup " << c.stirrup;
@@ -261,18 +248,16 @@ TEST(WholeRun, StoredWeightIsTheWeightOfTheAppliedDesign) {
 // In the search only the aggregate question of the nominal cover is asked;
 // the cover fixes that follow are applied silently.
 TEST(WholeRun, SearchModeAsksOnlyTheAggregateQuestion) {
-    WholeRun w;
-    w.f.setAutomaticDPrime(0);
-    w.f.dPrime.text = "4.125";
+    ColumnRun w(Column().dPrime(4.125));
     w.f.otherValues.largestAggregate.text = "4";
-    w.run();
+    runCalculation(w.r);
     w.ui.calls.clear();
     w.f.dPrime.text = "4.125"; // as typed, before the fix of the calculation
     w.f.setSearchModeFlag(1);
     w.s.srch.SearchStirrupIndex = 1;
     w.s.det.StirrupDiameter = 0.5;
     w.s.det.StirrupMass = 0.16;
-    w.run();
+    runCalculation(w.r);
     ASSERT_EQ(w.ui.calls.size(), 1u);
     EXPECT_EQ(w.ui.calls[0].dialog, "Cobrimento");
     EXPECT_EQ(w.ui.calls[0].item, "Item 7.4.7.6 do Projeto de revisão da NB1 / 2001");

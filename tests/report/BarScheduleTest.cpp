@@ -15,7 +15,9 @@ namespace {
 struct ScheduleCase {
     const char* name;
     const char* steel;
-    double base, height, barsOnBase, barsOnHeight, nd_kN, md_kNcm;
+    double base, height;
+    int barsOnBase, barsOnHeight;
+    double nd_kN, md_kNcm;
     bool sameSteel;
     int tieRows; // rows N3/N4 expected
 };
@@ -40,23 +42,22 @@ void PrintTo(const ScheduleCase& c, std::ostream* os) {
 
 class ScheduleOfARun : public ::testing::TestWithParam<ScheduleCase> {};
 
-ReportRun runOf(const ScheduleCase& c) {
-    return ReportRun([&](FormState& f) {
-        f.steelClass = c.steel;
-        f.base.text = formatGeneral(c.base, kPoint);
-        f.height.text = formatGeneral(c.height, kPoint);
-        f.barsAlongBase.text = formatGeneral(c.barsOnBase, kPoint);
-        f.barsAlongHeight.text = formatGeneral(c.barsOnHeight, kPoint);
-        f.nd.text = formatGeneral(c.nd_kN, kPoint);
-        f.md.text = formatGeneral(c.md_kNcm, kPoint);
-        f.setSameSteel(c.sameSteel ? 1 : 0);
-    });
+RecordedRun runOf(const ScheduleCase& c) {
+    Column column = Column()
+                        .steel(c.steel)
+                        .base(c.base)
+                        .height(c.height)
+                        .bars(c.barsOnBase, c.barsOnHeight)
+                        .nd(c.nd_kN)
+                        .md(c.md_kNcm);
+    if (c.sameSteel) column.sameSteel();
+    return RecordedRun(column);
 }
 } // namespace
 
 TEST_P(ScheduleOfARun, TotalsAreTheSteelWeight) {
     const ScheduleCase& c = GetParam();
-    const ReportRun run = runOf(c);
+    const RecordedRun run = runOf(c);
     ASSERT_TRUE(hasArrangement(run.s));
     const BarSchedule b = barSchedule(run.s);
     const auto& d = run.s.det;
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, ScheduleOfARun, ::testing::ValuesIn(kCases),
 // 130 cm and two ties of 25 cm (14 cm across, 10 cm of hooks, 1 cm for the
 // bar) per stirrup; the masses of the program's table, 1 kg/m and 0.16 kg/m.
 TEST(BarSchedule, InitialInputsAsTheEngineerReadsThem) {
-    const ReportRun run;
+    const RecordedRun run;
     const BarSchedule b = barSchedule(run.s);
     const std::vector<std::vector<std::string>> rows{
         {"N1", "12,5", "8", "300", "24,00", "24,00"},
@@ -137,15 +138,8 @@ TEST(BarSchedule, InitialInputsAsTheEngineerReadsThem) {
 // A preset 10 mm stirrup of the same steel as 10 mm bars: one summary row
 // for both, under the bars' class.
 TEST(BarSchedule, SameSteelAndDiameterShareOneSummaryRow) {
-    const ReportRun run([](FormState& f) {
-        f.base.text = "40";
-        f.height.text = "60";
-        f.barsAlongBase.text = "4";
-        f.barsAlongHeight.text = "6";
-        f.setSameSteel(1);
-        f.setStirrupPreset(true);
-        f.presetStirrupDiameter = kStirrupLabels[3];
-    });
+    const RecordedRun run(
+        Column().base(40).height(60).bars(4, 6).sameSteel().presetStirrup(kStirrupLabels[3]));
     ASSERT_TRUE(hasArrangement(run.s));
     ASSERT_DOUBLE_EQ(run.s.det.BarDiameter, 1.0);
     ASSERT_DOUBLE_EQ(run.s.det.StirrupDiameter, 1.0);
@@ -158,7 +152,7 @@ TEST(BarSchedule, SameSteelAndDiameterShareOneSummaryRow) {
 
 // "Copiar": a header row, tab-separated cells, the decimal separator given.
 TEST(BarSchedule, TabSeparatedForASpreadsheet) {
-    const ReportRun run;
+    const RecordedRun run;
     const BarSchedule b = barSchedule(run.s);
     const std::string comma = scheduleTabSeparated(b, kComma);
     EXPECT_EQ(comma.substr(0, comma.find('\n')),
@@ -175,13 +169,13 @@ TEST(BarSchedule, TabSeparatedForASpreadsheet) {
 // No arrangement: a run stopped by its inputs, or a later run that stopped
 // after one that drew.
 TEST(BarSchedule, NoArrangementAfterARunThatStopped) {
-    ReportRun run([](FormState& f) { f.fck.text = "0"; });
+    RecordedRun run(Column().fck(0));
     EXPECT_FALSE(hasArrangement(run.s));
-    ReportRun wall([](FormState& f) { f.height.text = "120"; });
+    RecordedRun wall(Column().height(120));
     EXPECT_FALSE(hasArrangement(wall.s));
-    ReportRun again;
+    RecordedRun again;
     ASSERT_TRUE(hasArrangement(again.s));
     again.f.fck.text = "0";
-    calculate(again.r);
+    calculate(again.recorded);
     EXPECT_FALSE(hasArrangement(again.s));
 }

@@ -108,7 +108,8 @@ ReadBack readBack(const std::string& dxf) {
 
 struct DxfCase {
     const char* name;
-    double base, height, barsOnBase, barsOnHeight;
+    double base, height;
+    int barsOnBase, barsOnHeight;
     bool hooksAt45;
     std::vector<std::string> marks;
 };
@@ -145,14 +146,10 @@ class DxfOfARun : public ::testing::TestWithParam<DxfCase> {};
 TEST_P(DxfOfARun, ReadBackHoldsLayersBarsAndMarks) {
     ZUREVA_NEEDS_TOOL(haveEzdxf(), "python3-ezdxf");
     const DxfCase& c = GetParam();
-    const ReportRun run([&](FormState& f) {
-        f.base.text = formatGeneral(c.base, kPoint);
-        f.height.text = formatGeneral(c.height, kPoint);
-        f.barsAlongBase.text = formatGeneral(c.barsOnBase, kPoint);
-        f.barsAlongHeight.text = formatGeneral(c.barsOnHeight, kPoint);
-        if (c.hooksAt45) f.setHook45(true);
-        if (c.base == c.height) f.md.text = "1000";
-    });
+    Column column = Column().base(c.base).height(c.height).bars(c.barsOnBase, c.barsOnHeight);
+    if (c.hooksAt45) column.hooks45();
+    if (c.base == c.height) column.md(1000);
+    const RecordedRun run(column);
     ASSERT_TRUE(hasArrangement(run.s));
     const ReadBack dxf = readBack(dxfOf(columnCadDrawing(run.s, kComma)));
 

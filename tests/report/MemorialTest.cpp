@@ -45,7 +45,7 @@ std::string allText(const MemorialDocument& doc) {
     return out;
 }
 
-MemorialInput inputOf(const ReportRun& run) {
+MemorialInput inputOf(const RecordedRun& run) {
     MemorialInput in{run.s, run.f, run.recorder.log};
     in.dateTime = "01/02/2024 10:30";
     return in;
@@ -53,20 +53,16 @@ MemorialInput inputOf(const ReportRun& run) {
 
 // A column tied both ways whose d' was typed too small (the cover question,
 // answered as given) and whose thick bars break both clear spacings.
-void messagesAndTies(FormState& f) {
-    f.base.text = "40";
-    f.height.text = "60";
-    f.barsAlongBase.text = "5";
-    f.barsAlongHeight.text = "7";
-    f.setAutomaticDPrime(0);
-    f.dPrime.text = "3";
-    f.nd.text = "4000";
-    f.md.text = "40000";
-}
+const Column kMessagesAndTies =
+    Column().base(40).height(60).bars(5, 7).dPrime(3).nd(4000).md(40000);
+
+// The column of the manual stirrup choice.
+const Column kManualStirrup =
+    Column().base(30).height(60).bars(3, 6).nd(3000).md(30000).manualStirrup();
 } // namespace
 
 TEST(Memorial, ValuesAsTheWindowShowsThem) {
-    const ReportRun run;
+    const RecordedRun run;
     const MemorialDocument doc = buildMemorial(inputOf(run));
     ASSERT_EQ(doc.sections.size(), 8u);
     const char* titles[] = {"1. Dados",
@@ -120,7 +116,7 @@ TEST(Memorial, ValuesAsTheWindowShowsThem) {
 }
 
 TEST(Memorial, PointSeparatorThroughout) {
-    ReportRun run;
+    RecordedRun run;
     MemorialInput in = inputOf(run);
     in.num = kPoint;
     const std::string text = allText(buildMemorial(in));
@@ -136,7 +132,7 @@ TEST(Memorial, PointSeparatorThroughout) {
 
 struct RulesCase {
     const char* name;
-    std::function<void(FormState&)> edit;
+    Column column;
     CoverAnswer cover;
 };
 
@@ -150,7 +146,7 @@ class RulesOfARun : public ::testing::TestWithParam<RulesCase> {};
 // Every rule "não atende" is one the run reported with its item, and a
 // rule the run reported (its item among the rules') is "não atende".
 TEST_P(RulesOfARun, FailedRulesAreTheReportedOnes) {
-    const ReportRun run(GetParam().edit, GetParam().cover);
+    const RecordedRun run(GetParam().column, GetParam().cover);
     ASSERT_TRUE(hasArrangement(run.s));
     const MemorialDocument doc = buildMemorial(inputOf(run));
     const MemorialTable* rules = table(doc, "Regras de detalhamento verificadas");
@@ -192,55 +188,27 @@ TEST_P(RulesOfARun, FailedRulesAreTheReportedOnes) {
 }
 
 const RulesCase kRulesCases[] = {
-    {"Initial", {}, CoverAnswer::Fix},
-    {"MessagesAndTies", messagesAndTies, CoverAnswer::Fix},
-    {"CoverIgnored", messagesAndTies, CoverAnswer::Ignore},
-    {"BarsTooThick",
-     [](FormState& f) {
-         f.base.text = "25";
-         f.height.text = "30";
-         f.barsAlongBase.text = "2";
-         f.barsAlongHeight.text = "2";
-         f.nd.text = "800";
-         f.steelClass = "Aço CA-50B";
-     },
+    {"Initial", Column(), CoverAnswer::Fix},
+    {"MessagesAndTies", kMessagesAndTies, CoverAnswer::Fix},
+    {"CoverIgnored", kMessagesAndTies, CoverAnswer::Ignore},
+    {"BarsTooThick", Column().base(25).height(30).bars(2, 2).nd(800).steel("Aço CA-50B"),
      CoverAnswer::Fix},
-    {"ManualStirrup",
-     [](FormState& f) {
-         f.base.text = "30";
-         f.height.text = "60";
-         f.barsAlongBase.text = "3";
-         f.barsAlongHeight.text = "6";
-         f.nd.text = "3000";
-         f.md.text = "30000";
-         f.setStirrupManual(true);
-     },
-     CoverAnswer::Fix},
+    {"ManualStirrup", kManualStirrup, CoverAnswer::Fix},
 };
 
 INSTANTIATE_TEST_SUITE_P(Runs, RulesOfARun, ::testing::ValuesIn(kRulesCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Memorial, DialogAnswersAsGiven) {
-    const ReportRun fixed(messagesAndTies, CoverAnswer::Fix);
+    const RecordedRun fixed(kMessagesAndTies, CoverAnswer::Fix);
     const auto& entries = fixed.recorder.log.entries;
     ASSERT_GE(entries.size(), 3u);
     EXPECT_EQ(entries[0].kind, RunDialogKind::Cover);
     EXPECT_EQ(entries[0].answer, "1 - Utilizar cobrimento mínimo");
     EXPECT_EQ(entries[1].answer, "Continuar");
-    const ReportRun ignored(messagesAndTies, CoverAnswer::Ignore);
+    const RecordedRun ignored(kMessagesAndTies, CoverAnswer::Ignore);
     EXPECT_EQ(ignored.recorder.log.entries[0].answer, "2 - Ignorar");
-    const ReportRun manual(
-        [](FormState& f) {
-            f.base.text = "30";
-            f.height.text = "60";
-            f.barsAlongBase.text = "3";
-            f.barsAlongHeight.text = "6";
-            f.nd.text = "3000";
-            f.md.text = "30000";
-            f.setStirrupManual(true);
-        },
-        CoverAnswer::Fix);
+    const RecordedRun manual(kManualStirrup, CoverAnswer::Fix);
     bool asked = false;
     for (const auto& e : manual.recorder.log.entries)
         if (e.kind == RunDialogKind::StirrupChoice) {
@@ -254,7 +222,7 @@ TEST(Memorial, DialogAnswersAsGiven) {
 // The identification, the file and the outdated mark reach the header; the
 // independent check and the second order only when the run made them.
 TEST(Memorial, HeaderAndOptionalSections) {
-    const ReportRun run;
+    const RecordedRun run;
     MemorialInput in = inputOf(run);
     in.id = {"Edifício Aurora", "P12", "3º pavimento", "Maria Souza", "123456/D-SP"};
     in.inputFileName = "pilar P12.txt";

@@ -1,32 +1,19 @@
 #pragma once
-// A whole calculation run from the controls, as the window makes it: cover
-// questions answered "fix" (or "ignore"), "Escolha dos estribos" with
-// nothing selected; every dialog recorded for the report.
+// A whole calculation run of a column, as the window makes it ("&Calcula"),
+// with every dialog also recorded for the report: cover questions answered
+// "fix" (or "ignore"), "Escolha dos estribos" with nothing selected.
 #include "report/RunLog.h"
 #include "run/CalculationRun.h"
-#include "state/Dialogs.h"
-#include "state/RunContext.h"
-#include "support/TestDialogs.h"
+#include "support/Column.h"
 
-#include <functional>
-#include <string>
-
-struct ReportRun {
-    DesignState s;
-    FormState f;
-    TestDialogs ui;
+struct RecordedRun : ColumnRun {
     RecordingDialogs recorder{ui};
-    FixedTextMeasure tm;
-    RunContext r{s, f, recorder, tm, kComma};
+    // The run's context with the recorder in front of the scripted dialogs.
+    RunContext recorded{s, f, recorder, text, r.num};
 
-    // The window's controls, changed by the case, then "&Calcula".
-    explicit ReportRun(const std::function<void(FormState&)>& edit = {},
-                       CoverAnswer cover = CoverAnswer::Fix) {
+    explicit RecordedRun(const Column& column = Column(), CoverAnswer cover = CoverAnswer::Fix)
+        : ColumnRun(column) {
         ui.coverAnswer = cover;
-        if (edit) edit(f);
-        calculate(r);
+        calculate(recorded);
     }
-    // The context refers to the members: a run is never copied.
-    ReportRun(const ReportRun&) = delete;
-    ReportRun& operator=(const ReportRun&) = delete;
 };

@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 TEST(SketchAtScale, SectionMeasuresItsScaleOnPaper) {
-    const ReportRun run;
+    const RecordedRun run;
     ASSERT_TRUE(hasArrangement(run.s));
     for (int n : {5, 10, 20, 25, 50}) {
-        const ScaledSketch k = sketchAtScale(run.s, n, run.tm, kComma);
+        const ScaledSketch k = sketchAtScale(run.s, n, run.text, kComma);
         ASSERT_FALSE(k.sketch.lines.empty());
         // The outline is drawn first, from the section's top-left corner.
         const SketchLine& top = k.sketch.lines[0];
@@ -30,14 +30,15 @@ TEST(SketchAtScale, SectionMeasuresItsScaleOnPaper) {
 }
 
 TEST(SketchAtScale, LargestDrawingThatFits) {
-    const ReportRun run;
-    const ScaledSketch at5 = sketchAtScale(run.s, 5, run.tm, kComma);
-    const ScaledSketch at10 = sketchAtScale(run.s, 10, run.tm, kComma);
-    EXPECT_EQ(sketchToFit(run.s, at5.width(), at5.height(), run.tm, kComma).denominator, 5);
-    EXPECT_EQ(sketchToFit(run.s, at5.width() - 1, at5.height(), run.tm, kComma).denominator, 10);
-    EXPECT_EQ(sketchToFit(run.s, at10.width(), at10.height() - 1, run.tm, kComma).denominator, 20);
+    const RecordedRun run;
+    const ScaledSketch at5 = sketchAtScale(run.s, 5, run.text, kComma);
+    const ScaledSketch at10 = sketchAtScale(run.s, 10, run.text, kComma);
+    EXPECT_EQ(sketchToFit(run.s, at5.width(), at5.height(), run.text, kComma).denominator, 5);
+    EXPECT_EQ(sketchToFit(run.s, at5.width() - 1, at5.height(), run.text, kComma).denominator, 10);
+    EXPECT_EQ(sketchToFit(run.s, at10.width(), at10.height() - 1, run.text, kComma).denominator,
+              20);
     // Not even 1:50 fits: the smallest drawing, marked as off the scales.
-    const ScaledSketch none = sketchToFit(run.s, 10, 10, run.tm, kComma);
+    const ScaledSketch none = sketchToFit(run.s, 10, 10, run.text, kComma);
     EXPECT_EQ(none.denominator, 0);
     EXPECT_NEAR(none.sketch.lines[0].x2 - none.sketch.lines[0].x1, 20 * kPaperTwipsPerCm / 50,
                 1e-9);

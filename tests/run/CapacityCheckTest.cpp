@@ -2,7 +2,8 @@
 // arrangement after a normal-mode run that chose a bar, never changes what
 // the run decided, tells an "Ok" run whose bars do not resist in its own
 // notice, and leaves nothing behind when a run stops before the bar choice.
-#include "RunFixture.h"
+#include "run/CalculationRun.h"
+#include "support/Column.h"
 
 #include "run/CapacityCheck.h"
 #include "state/Flags.h"
@@ -35,7 +36,7 @@ std::string boxes(const FormState& f) {
 }
 
 TEST(CapacityCheck, InitialColumnResistsItsDesignForces) {
-    RunFixture x;
+    ColumnRun x;
     calculate(x.r);
     ASSERT_EQ(x.f.status.text, "Ok");
     ASSERT_EQ(x.s.lay.TotalBars, 8);
@@ -56,18 +57,15 @@ TEST(CapacityCheck, InitialColumnResistsItsDesignForces) {
     EXPECT_EQ(c.forceUnit, "KN");
     EXPECT_EQ(c.momentUnit, "KN.cm");
     EXPECT_TRUE(c.notice.empty());
-    EXPECT_TRUE(x.d.notices.empty());
-    EXPECT_TRUE(x.d.messages.empty());
+    EXPECT_TRUE(x.ui.notices.empty());
+    EXPECT_TRUE(x.ui.messages.empty());
 }
 
 // The concrete alone carries 2000 kN at fck 40 MPa, so the first bar is the
 // thinnest, 10 mm; the minimum steel 0.15 Nd / fyd = 6.9 cm² then asks for
 // 12.5 mm bars. The check is of the 12.5 mm bars, with the d' the cover left.
 TEST(CapacityCheck, ChecksTheBarOfTheMinimumSteelRechoice) {
-    RunFixture x;
-    x.f.nd.text = "2000";
-    x.f.md.text = "1000";
-    x.f.fck.text = "40";
+    ColumnRun x(Column().nd(2000).md(1000).fck(40));
     calculate(x.r);
     ASSERT_EQ(x.f.status.text, "Ok");
     ASSERT_EQ(x.s.res.Zone, "O");
@@ -90,19 +88,19 @@ class OkRunThatDoesNotResist : public testing::TestWithParam<FailingCase> {};
 // The run ends "Ok" and the check disagrees: the notice says so in its own
 // call, the run's messages stay empty and the status stays.
 TEST_P(OkRunThatDoesNotResist, StaysOkAndGetsTheNotice) {
-    RunFixture x;
+    ColumnRun x;
     smallMomentInZoneA(x.f, GetParam().nd_kN);
     calculate(x.r);
     ASSERT_EQ(x.s.res.Zone, "A");
     EXPECT_EQ(x.f.status.text, "Ok");
     EXPECT_EQ(x.f.statusBackColour, kWhite);
-    EXPECT_TRUE(x.d.messages.empty());
+    EXPECT_TRUE(x.ui.messages.empty());
     const CheckState& c = x.s.check;
     ASSERT_TRUE(c.done);
     EXPECT_FALSE(c.axialCase);
     EXPECT_EQ(utilizationText(c.eta, kComma), GetParam().eta);
-    ASSERT_EQ(x.d.notices.size(), 1u);
-    EXPECT_EQ(x.d.notices[0], c.notice);
+    ASSERT_EQ(x.ui.notices.size(), 1u);
+    EXPECT_EQ(x.ui.notices[0], c.notice);
     EXPECT_NE(c.notice.find("(η = " + std::string(GetParam().eta) + ")."), std::string::npos);
 }
 
@@ -132,15 +130,15 @@ TEST(CapacityCheck, NoticeGivesTheNumbersInTheUnitsOfTheBoxes) {
     };
     for (const Units& u : cases) {
         SCOPED_TRACE(u.force);
-        RunFixture x;
+        ColumnRun x;
         x.f.forceUnit = u.force;
         x.f.momentUnit = u.moment;
         x.f.nd.text = u.nd;
         x.f.md.text = u.md;
         calculate(x.r);
         ASSERT_EQ(x.f.status.text, "Ok");
-        ASSERT_EQ(x.d.notices.size(), 1u);
-        EXPECT_EQ(x.d.notices[0], u.notice);
+        ASSERT_EQ(x.ui.notices.size(), 1u);
+        EXPECT_EQ(x.ui.notices[0], u.notice);
     }
 }
 
@@ -149,7 +147,7 @@ TEST(CapacityCheck, NoticeGivesTheNumbersInTheUnitsOfTheBoxes) {
 TEST(CapacityCheck, LeavesEveryBoxAndTheSteelAsTheRunLeftThem) {
     for (const char* nd : {"400", "1400"}) {
         SCOPED_TRACE(nd);
-        RunFixture x;
+        ColumnRun x;
         smallMomentInZoneA(x.f, nd);
         calculate(x.r);
         const std::string before = boxes(x.f);
@@ -167,23 +165,23 @@ TEST(CapacityCheck, LeavesEveryBoxAndTheSteelAsTheRunLeftThem) {
 // A run that already ends in "erro" keeps its check for the diagram and the
 // report, but gets no notice on top of its messages.
 TEST(CapacityCheck, ErroRunKeepsItsCheckWithoutANotice) {
-    RunFixture x;
+    ColumnRun x;
     x.f.barsAlongBase.text = "4";
     x.f.nd.text = "1535";
     x.f.md.text = "150";
     calculate(x.r);
     ASSERT_EQ(x.f.status.text, "erro");
-    ASSERT_FALSE(x.d.messages.empty());
+    ASSERT_FALSE(x.ui.messages.empty());
     EXPECT_TRUE(x.s.check.done);
     EXPECT_TRUE(exceedsCapacity(x.s.check.eta));
     EXPECT_TRUE(x.s.check.notice.empty());
-    EXPECT_TRUE(x.d.notices.empty());
+    EXPECT_TRUE(x.ui.notices.empty());
 }
 
 // The axial case, on the state of a finished run whose axial force is
 // raised past the pure compression of its bars.
 TEST(CapacityCheck, AxialForcePastTheLimitIsTheAxialCase) {
-    RunFixture x;
+    ColumnRun x;
     calculate(x.r);
     x.s.in.Nd = 200000; // 2000 kN against NRd,max = 1553.33 kN
     runCapacityCheck(x.r);
@@ -192,8 +190,8 @@ TEST(CapacityCheck, AxialForcePastTheLimitIsTheAxialCase) {
     EXPECT_TRUE(c.axialCase);
     EXPECT_EQ(c.mrd_kgfcm, 0);
     EXPECT_NEAR(c.eta, 200000 / c.nrdMax_kgf, 1e-12);
-    ASSERT_EQ(x.d.notices.size(), 1u);
-    EXPECT_EQ(x.d.notices[0],
+    ASSERT_EQ(x.ui.notices.size(), 1u);
+    EXPECT_EQ(x.ui.notices[0],
               "Verificação independente: a seção adotada não resiste à força normal: "
               "γn·Nd = 2000,00 KN excede NRd,máx = 1553,33 KN (η = 1,29).");
 }
@@ -267,40 +265,34 @@ TEST(CapacityCheck, RunStoppedBeforeTheBarChoiceHasNoCheck) {
     };
     for (const Stop& k : cases) {
         SCOPED_TRACE(k.name);
-        RunFixture x;
+        ColumnRun x;
         calculate(x.r);
         ASSERT_TRUE(x.s.check.done);
         k.edit(x.f);
-        x.d.messages.clear();
+        x.ui.messages.clear();
         calculate(x.r);
         EXPECT_EQ(x.f.status.text, "erro");
         EXPECT_FALSE(x.s.check.done);
         EXPECT_EQ(x.s.check.eta, 0);
-        EXPECT_TRUE(x.d.notices.empty());
+        EXPECT_TRUE(x.ui.notices.empty());
     }
 }
 
 // A candidate of the search (a search-mode run) never runs the check.
 TEST(CapacityCheck, SearchModeRunHasNoCheck) {
-    RunFixture x;
+    ColumnRun x;
     calculate(x.r);
     ASSERT_TRUE(x.s.check.done);
     x.f.setSearchModeFlag(1);
     runCalculation(x.r);
     EXPECT_FALSE(x.s.check.done);
-    EXPECT_TRUE(x.d.notices.empty());
+    EXPECT_TRUE(x.ui.notices.empty());
 }
 
 // Two layers that nearly coincide at mid-height (d' just below h/2) still
 // give a closed, finite curve and a finite utilization.
 TEST(CapacityCheck, NearlyCoincidentLayersStillGiveAValidCurve) {
-    RunFixture x;
-    x.f.base.text = "50";
-    x.f.height.text = "20";
-    x.f.setAutomaticDPrime(0);
-    x.f.dPrime.text = "9.99";
-    x.f.nd.text = "300";
-    x.f.md.text = "1000";
+    ColumnRun x(Column().base(50).height(20).dPrime(9.99).nd(300).md(1000));
     calculate(x.r);
     ASSERT_DOUBLE_EQ(x.s.in.DPrime, 9.99);
     ASSERT_TRUE(x.s.check.done);

@@ -1,6 +1,7 @@
 // Finite inputs whose products overflow: the run ends in "erro" naming the
 // input, and no box, message or sketch shows a number that is not finite.
-#include "RunFixture.h"
+#include "run/CalculationRun.h"
+#include "support/Column.h"
 
 #include <gtest/gtest.h>
 
@@ -48,13 +49,13 @@ bool shows(const std::string& t) {
 TEST(FiniteResults, OverflowEndsInErroNamingTheInput) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
-        RunFixture x;
+        ColumnRun x;
         c.set(x.f);
         calculate(x.r);
         EXPECT_EQ(x.f.status.text, "erro");
-        ASSERT_FALSE(x.d.messages.empty());
-        EXPECT_NE(x.d.messages[0].text.find(c.named), std::string::npos) << x.d.messages[0].text;
-        for (const auto& m : x.d.messages) EXPECT_FALSE(shows(m.text)) << m.text;
+        ASSERT_FALSE(x.ui.messages.empty());
+        EXPECT_NE(x.ui.messages[0].text.find(c.named), std::string::npos) << x.ui.messages[0].text;
+        for (const auto& m : x.ui.messages) EXPECT_FALSE(shows(m.text)) << m.text;
         for (const TextBox* b :
              {&x.f.dPrime, &x.f.scale, &x.f.resultSteelMinimum, &x.f.resultSteelTheoretical,
               &x.f.resultSteelEffective, &x.f.resultSteelWeight, &x.f.resultNominalCover,

@@ -1,6 +1,7 @@
 // The model of the interaction diagram: what the painter draws, in the units
 // of the unit boxes and with the decimal separator of shown numbers.
-#include "RunFixture.h"
+#include "run/CalculationRun.h"
+#include "support/Column.h"
 
 #include "run/CapacityCheck.h"
 #include "run/InteractionDiagram.h"
@@ -30,7 +31,7 @@ bool inside(const DiagramAxis& a, double v) {
 }
 
 TEST(InteractionDiagram, InitialColumnInKilonewtons) {
-    RunFixture x;
+    ColumnRun x;
     calculate(x.r);
     const InteractionDiagram d = interactionDiagramOf(x.s, kComma);
     ASSERT_TRUE(d.available);
@@ -86,14 +87,10 @@ TEST(InteractionDiagram, InitialColumnInKilonewtons) {
 // The same column in other units: every value of the model is the one in
 // kN and kN·cm converted, every text names the unit.
 TEST(InteractionDiagram, FollowsTheUnitBoxesOfTheRun) {
-    RunFixture kn;
+    ColumnRun kn;
     calculate(kn.r);
     const InteractionDiagram a = interactionDiagramOf(kn.s, kPoint);
-    RunFixture tf;
-    tf.f.forceUnit = "Tf";
-    tf.f.momentUnit = "Tf.m";
-    tf.f.nd.text = "40";
-    tf.f.md.text = "10";
+    ColumnRun tf(Column().nd(40, "Tf").md(10, "Tf.m"));
     calculate(tf.r);
     // An edit of the box after the run does not change the run's diagram.
     tf.f.forceUnit = "N";
@@ -111,9 +108,7 @@ TEST(InteractionDiagram, FollowsTheUnitBoxesOfTheRun) {
 }
 
 TEST(InteractionDiagram, ArrangementThatDoesNotResist) {
-    RunFixture x;
-    x.f.nd.text = "1400";
-    x.f.md.text = "275";
+    ColumnRun x(Column().nd(1400).md(275));
     calculate(x.r);
     const InteractionDiagram d = interactionDiagramOf(x.s, kComma);
     EXPECT_EQ(d.verdict, "η = 2,28 — a seção não resiste");
@@ -125,7 +120,7 @@ TEST(InteractionDiagram, ArrangementThatDoesNotResist) {
 // Beyond NRd,max there is no capacity at the axial force to mark; the design
 // point is still on the axes.
 TEST(InteractionDiagram, AxialCaseHasNoCapacityPoint) {
-    RunFixture x;
+    ColumnRun x;
     calculate(x.r);
     x.s.in.Nd = 200000;
     runCapacityCheck(x.r);
@@ -138,7 +133,7 @@ TEST(InteractionDiagram, AxialCaseHasNoCapacityPoint) {
 }
 
 TEST(InteractionDiagram, NoArrangementNoDiagram) {
-    RunFixture x;
+    ColumnRun x;
     x.f.fck.text = "";
     calculate(x.r);
     const InteractionDiagram d = interactionDiagramOf(x.s, kComma);

@@ -1,5 +1,6 @@
-#include "RunFixture.h"
+#include "run/CalculationRun.h"
 #include "state/InputFile.h"
+#include "support/Column.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ std::vector<std::string> defaultLines() {
 void loadAndRun(const std::string& bytes, const std::string& what) {
     const fs::path p = fs::temp_directory_path() / ("zureva-malformed-" + what + ".txt");
     std::ofstream(p, std::ios::binary) << bytes;
-    RunFixture x;
+    ColumnRun x;
     x.s.InputFileName = p.string();
     const FileResult res = loadInputFile(x.r);
     runCalculation(x.r);
@@ -33,7 +34,7 @@ void loadAndRun(const std::string& bytes, const std::string& what) {
     const std::string status = x.f.status.text;
     EXPECT_TRUE(status == "Ok" || status == "erro") << what << ": " << status;
     if (status == "erro") {
-        EXPECT_FALSE(x.d.messages.empty() && res.ok) << what << ": erro without a message";
+        EXPECT_FALSE(x.ui.messages.empty() && res.ok) << what << ": erro without a message";
     }
 }
 

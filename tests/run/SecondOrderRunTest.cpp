@@ -1,8 +1,9 @@
 // The second-order advisory inside the calculation run: asked after a normal
 // run only, only above 0,5 %, never changing what the run shows, and "Usar
 // este Md" written back once.
-#include "RunFixture.h"
+#include "run/CalculationRun.h"
 #include "run/SecondOrder.h"
+#include "support/Column.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +15,8 @@ namespace {
 // A slender column: 30 × 12 cm (bending in the 12 cm direction, γn 1,35),
 // 290 cm long, C20, Nd 280 kN, Md 0; λ = 83,72 > λ1 = 35. The approximate
 // curvature asks for γn·Md = 173187,61 kgf·cm, 1282,87 KN.cm in the box.
-void slenderColumn(FormState& f) {
-    f.length.text = "290";
-    f.base.text = "30";
-    f.height.text = "12";
-    f.nd.text = "280";
-    f.md.text = "0";
-    f.fck.text = "20";
-    f.secondOrder.verify.value = 1;
+Column slenderColumn() {
+    return Column().length(290).base(30).height(12).nd(280).md(0).fck(20).secondOrder();
 }
 constexpr double kRequired_kgfcm = 173187.61165048543;
 
@@ -32,7 +27,7 @@ struct Shown {
     std::vector<std::string> messages;
     bool operator==(const Shown&) const = default;
 };
-Shown shown(const RunFixture& x) {
+Shown shown(const ColumnRun& x) {
     Shown s;
     const FormState& f = x.f;
     for (const TextBox* b :
@@ -43,14 +38,13 @@ Shown shown(const RunFixture& x) {
           &f.status, &f.dPrime, &f.barsAlongBase, &f.barsAlongHeight, &f.scale, &f.md})
         s.boxes.push_back(b->text);
     s.status = f.statusBackColour;
-    for (const auto& m : x.d.messages) s.messages.push_back(m.text + " | " + m.item);
+    for (const auto& m : x.ui.messages) s.messages.push_back(m.text + " | " + m.item);
     return s;
 }
 
 // The same inputs with the check box off.
-Shown shownWithoutTheCheck(const std::function<void(FormState&)>& inputs) {
-    RunFixture x;
-    inputs(x.f);
+Shown shownWithoutTheCheck(const Column& column) {
+    ColumnRun x(column);
     x.f.secondOrder.verify.value = 0;
     calculate(x.r);
     return shown(x);
@@ -83,17 +77,15 @@ TEST(SecondOrderRun, QuestionInTheUnitOfMdAfterARunItLeavesAsItWas) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unit);
-        const auto inputs = [&c](FormState& f) {
-            slenderColumn(f);
+        const Column inputs = slenderColumn().with([&c](FormState& f) {
             f.momentUnit = c.unit;
             f.md.text = c.md;
             f.secondOrder.m1dA.text = "0"; // the minimum moment stands for it
-        };
-        RunFixture x;
-        inputs(x.f);
+        });
+        ColumnRun x(inputs);
         calculate(x.r);
-        ASSERT_EQ(x.d.requiredMomentQuestions.size(), 1u);
-        EXPECT_EQ(x.d.requiredMomentQuestions[0], c.question);
+        ASSERT_EQ(x.ui.requiredMomentQuestions.size(), 1u);
+        EXPECT_EQ(x.ui.requiredMomentQuestions[0], c.question);
         EXPECT_NEAR(*x.s.secondOrder.result.md_required_kgfcm, kRequired_kgfcm, 1e-6);
         EXPECT_NEAR(*x.s.secondOrder.offeredMoment, c.offered, 1e-9);
         EXPECT_FALSE(x.s.secondOrder.useOffered) << "answered \"Manter\"";
@@ -113,40 +105,37 @@ TEST(SecondOrderRun, AskedOnlyWhenTheRequiredMomentPassesTheTypedOneByMoreThanHa
         {"1282.87", false}, {"1282.88", false}, {"5000", false},
     };
     for (const Case& c : cases) {
-        RunFixture x;
-        slenderColumn(x.f);
+        ColumnRun x(slenderColumn());
         x.f.secondOrder.m1dA.text = "0";
         x.f.md.text = c.md;
         calculate(x.r);
-        EXPECT_EQ(x.d.requiredMomentQuestions.size(), c.asked ? 1u : 0u) << c.md;
+        EXPECT_EQ(x.ui.requiredMomentQuestions.size(), c.asked ? 1u : 0u) << c.md;
         EXPECT_EQ(x.s.secondOrder.offeredMoment.has_value(), c.asked) << c.md;
         EXPECT_TRUE(x.s.secondOrder.result.enabled) << c.md;
     }
 }
 
 TEST(SecondOrderRun, NothingInSearchModeNorWithTheCheckOff) {
-    RunFixture x;
-    slenderColumn(x.f);
+    ColumnRun x(slenderColumn());
     calculate(x.r);
-    ASSERT_EQ(x.d.requiredMomentQuestions.size(), 1u);
+    ASSERT_EQ(x.ui.requiredMomentQuestions.size(), 1u);
     x.f.setSearchModeFlag(1); // a candidate of the search
     runCalculation(x.r);
-    EXPECT_EQ(x.d.requiredMomentQuestions.size(), 1u);
+    EXPECT_EQ(x.ui.requiredMomentQuestions.size(), 1u);
     EXPECT_FALSE(x.s.secondOrder.result.enabled);
     EXPECT_FALSE(x.s.secondOrder.offeredMoment);
 
     x.f.setSearchModeFlag(0);
     x.f.secondOrder.verify.value = 0;
     calculate(x.r);
-    EXPECT_EQ(x.d.requiredMomentQuestions.size(), 1u);
+    EXPECT_EQ(x.ui.requiredMomentQuestions.size(), 1u);
     EXPECT_FALSE(x.s.secondOrder.result.enabled);
 }
 
 TEST(SecondOrderRun, UseThisMdWritesTheFirstOrderMomentOnceAndTheRerunAsksNothing) {
-    RunFixture x;
-    slenderColumn(x.f);
+    ColumnRun x(slenderColumn());
     x.f.md.text = "900";
-    x.d.useRequired = true;
+    x.ui.useRequired = true;
     calculate(x.r);
     ASSERT_TRUE(x.s.secondOrder.useOffered);
     const double required = *x.s.secondOrder.result.md_required_kgfcm;
@@ -160,7 +149,7 @@ TEST(SecondOrderRun, UseThisMdWritesTheFirstOrderMomentOnceAndTheRerunAsksNothin
     EXPECT_EQ(x.f.md.text, md);
 
     calculate(x.r);
-    EXPECT_EQ(x.d.requiredMomentQuestions.size(), 1u) << "the moment now passes";
+    EXPECT_EQ(x.ui.requiredMomentQuestions.size(), 1u) << "the moment now passes";
     EXPECT_NEAR(*x.s.secondOrder.result.md_tot_curvature_kgfcm, required, 1e-6)
         << "the same first-order moment, the same second-order moment";
     EXPECT_EQ(x.s.secondOrder.result.required_source, RequiredMomentSource::TypedMoment);
@@ -170,8 +159,7 @@ TEST(SecondOrderRun, UseThisMdWritesTheFirstOrderMomentOnceAndTheRerunAsksNothin
 }
 
 TEST(SecondOrderRun, UseThisMdKeepsATypedEndMoment) {
-    RunFixture x;
-    slenderColumn(x.f);
+    ColumnRun x(slenderColumn());
     x.f.secondOrder.m1dA.text = "-300";
     x.f.secondOrder.m1dB.text = "150";
     calculate(x.r);
@@ -213,18 +201,14 @@ TEST(SecondOrderRun, BadInputsGiveTheirSentenceNeverNaNAndLeaveTheRunAlone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto inputs = [&c](FormState& f) {
-            slenderColumn(f);
-            c.set(f);
-        };
-        RunFixture x;
-        inputs(x.f);
+        const Column inputs = slenderColumn().with(c.set);
+        ColumnRun x(inputs);
         calculate(x.r);
         const SlendernessResult& res = x.s.secondOrder.result;
         EXPECT_TRUE(res.enabled);
         EXPECT_TRUE(hasNotice(res, c.notice));
         EXPECT_TRUE(allValuesFinite(res));
-        EXPECT_EQ(x.d.requiredMomentQuestions.size(), c.asked ? 1u : 0u);
+        EXPECT_EQ(x.ui.requiredMomentQuestions.size(), c.asked ? 1u : 0u);
         EXPECT_EQ(shown(x), shownWithoutTheCheck(inputs));
     }
 }
@@ -240,8 +224,7 @@ TEST(SecondOrderRun, EmptyLengthsTakeTheColumnLengthThenLe) {
         {"", "400", 290, 400},
     };
     for (const Case& c : cases) {
-        RunFixture x;
-        slenderColumn(x.f);
+        ColumnRun x(slenderColumn());
         x.f.secondOrder.le.text = c.le;
         x.f.secondOrder.leBase.text = c.leBase;
         calculate(x.r);
@@ -252,8 +235,7 @@ TEST(SecondOrderRun, EmptyLengthsTakeTheColumnLengthThenLe) {
 }
 
 TEST(SecondOrderRun, SwappedEndMomentsMakeTheLargerOneA) {
-    RunFixture x;
-    slenderColumn(x.f);
+    ColumnRun x(slenderColumn());
     x.f.secondOrder.m1dA.text = "0";
     x.f.secondOrder.m1dB.text = "2000";
     calculate(x.r);
@@ -304,9 +286,7 @@ TEST(SecondOrderDisplay, EveryValueWithItsUnitSeparatorAndItem) {
          "momentos em KN.cm."},
     };
     for (const Case& c : cases) {
-        RunFixture x;
-        x.r.num = c.num;
-        slenderColumn(x.f);
+        ColumnRun x(slenderColumn().decimals(c.num));
         calculate(x.r);
         const SecondOrderDisplay d = secondOrderDisplay(x.s, x.f, c.num);
         EXPECT_EQ(d.heading, c.heading);
@@ -329,8 +309,7 @@ TEST(SecondOrderDisplay, EveryValueWithItsUnitSeparatorAndItem) {
 }
 
 TEST(SecondOrderDisplay, NoValuesWhenOffNotYetCheckedOrNotANumber) {
-    RunFixture x;
-    slenderColumn(x.f);
+    ColumnRun x(slenderColumn());
     x.f.secondOrder.verify.value = 0;
     calculate(x.r);
     EXPECT_EQ(secondOrderDisplay(x.s, x.f, kComma).heading.rfind("A verificação está desligada", 0),

@@ -1,6 +1,6 @@
 // The capacity check in a search: the candidates never run it, the
 // arrangement the search applies does, and its notice reaches the engineer.
-#include "SearchFixture.h"
+#include "SearchSupport.h"
 
 #include "state/ResultsDisplay.h"
 
@@ -9,13 +9,13 @@
 namespace {
 
 TEST(AppliedArrangementCheck, IsTheCheckOfAPlainRunOfIt) {
-    SearchFixture x;
-    x.search();
+    ColumnRun x;
+    search(x);
     ASSERT_EQ(x.f.status.text, "Ok");
     ASSERT_TRUE(x.s.check.done);
-    EXPECT_TRUE(x.d.notices.empty());
+    EXPECT_TRUE(x.ui.notices.empty());
 
-    SearchFixture plain;
+    ColumnRun plain;
     plain.f = x.f;
     calculate(plain.r);
     EXPECT_EQ(plain.s.check.eta, x.s.check.eta);
@@ -27,18 +27,16 @@ TEST(AppliedArrangementCheck, IsTheCheckOfAPlainRunOfIt) {
 // as uniform compression and carries 255 kN·cm. One notice, from the run that
 // applies it, none from the candidates.
 TEST(AppliedArrangementCheck, NoticeOfTheAppliedArrangementReachesTheEngineer) {
-    SearchFixture x;
-    x.f.nd.text = "1326";
-    x.f.md.text = "275";
-    x.search();
+    ColumnRun x(Column().nd(1326).md(275));
+    search(x);
     ASSERT_EQ(x.f.status.text, "Ok");
     ASSERT_EQ(x.f.barsAlongHeight.text, "3");
-    ASSERT_EQ(x.d.notices.size(), 1u);
-    EXPECT_EQ(x.d.notices[0],
+    ASSERT_EQ(x.ui.notices.size(), 1u);
+    EXPECT_EQ(x.ui.notices[0],
               "Verificação independente: a seção adotada resiste a MRd = 255,29 KN.cm para "
               "γn·Nd = 1326,00 KN, menor que γn·Md = 275,00 KN.cm (η = 1,08).");
-    EXPECT_EQ(x.s.check.notice, x.d.notices[0]);
-    for (const auto& m : x.d.messages) EXPECT_NE(m.text, x.d.notices[0]);
+    EXPECT_EQ(x.s.check.notice, x.ui.notices[0]);
+    for (const auto& m : x.ui.messages) EXPECT_NE(m.text, x.ui.notices[0]);
 }
 
 // A search that applies nothing leaves no check of an earlier run behind.
@@ -53,11 +51,11 @@ TEST(AppliedArrangementCheck, SearchThatFindsNothingClearsTheCheck) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SearchFixture x;
+        ColumnRun x;
         calculate(x.r);
         ASSERT_TRUE(x.s.check.done);
         c.edit(x.f);
-        x.search();
+        search(x);
         EXPECT_EQ(x.f.status.text, "erro");
         EXPECT_FALSE(x.s.check.done);
     }

@@ -1,4 +1,4 @@
-#include "SearchFixture.h"
+#include "SearchSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ struct Applied {
     std::string text4, text5, combo3, text8;
 };
 
-Applied applied(const SearchFixture& x) {
+Applied applied(const ColumnRun& x) {
     return {x.f.barsAlongBase.text, x.f.barsAlongHeight.text, x.f.presetStirrupDiameter,
             x.f.currentSolution.text};
 }
@@ -43,8 +43,8 @@ bool same(const Applied& a, const Applied& b) {
 } // namespace
 
 TEST(Browsing, ThreeRowsFilledTheRestEmpty) {
-    SearchFixture x;
-    x.search(storeWith(three));
+    ColumnRun x;
+    search(x, storeWith(three));
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(x.f.alternatives.rows[i].radioVisible) << i;
     for (int i = 3; i < kAlternativeRows; ++i) {
         EXPECT_FALSE(x.f.alternatives.rows[i].radioVisible) << i;
@@ -55,8 +55,8 @@ TEST(Browsing, ThreeRowsFilledTheRestEmpty) {
 }
 
 TEST(Browsing, PlusStopsAtTheLastFilledRow) {
-    SearchFixture x;
-    x.search(storeWith(three));
+    ColumnRun x;
+    search(x, storeWith(three));
     const Applied expected[] = {
         {"3", "2", "8 mm (5/16'')", "2"}, {"2", "2", "5 mm", "3"}, {"2", "2", "5 mm", "3"}};
     for (const auto& e : expected) {
@@ -71,8 +71,8 @@ TEST(Browsing, PlusStopsAtTheLastFilledRow) {
 }
 
 TEST(Browsing, PlusStopsAtRowForty) {
-    SearchFixture x;
-    x.search(storeWith(all));
+    ColumnRun x;
+    search(x, storeWith(all));
     x.f.alternatives.selected = 39;
     showNextAlternative(x.r);
     EXPECT_EQ(x.f.currentSolution.text, "40");
@@ -82,8 +82,8 @@ TEST(Browsing, PlusStopsAtRowForty) {
 }
 
 TEST(Browsing, MinusOnRowOneReappliesIt) {
-    SearchFixture x;
-    x.search(storeWith(three));
+    ColumnRun x;
+    search(x, storeWith(three));
     x.f.barsAlongBase.text = "4";
     x.f.status.text = "";
     showPreviousAlternative(x.r);
@@ -98,11 +98,11 @@ TEST(Browsing, MinusOnRowOneReappliesIt) {
 }
 
 TEST(Browsing, OtherSolutionsPicksARow) {
-    SearchFixture x;
-    x.search(storeWith(all));
+    ColumnRun x;
+    search(x, storeWith(all));
     bool hiddenWhileOpen = false;
     int selectedWhenOpened = 0;
-    x.d.choose = [&](AlternativesTable& t) {
+    x.ui.choose = [&](AlternativesTable& t) {
         hiddenWhileOpen = browsingHidden(x.f);
         selectedWhenOpened = t.selected;
         t.selected = 5;
@@ -110,7 +110,7 @@ TEST(Browsing, OtherSolutionsPicksARow) {
     };
     x.f.alternatives.selected = 3;
     chooseAmongAlternatives(x.r);
-    EXPECT_EQ(x.d.chooseCalls, 1);
+    EXPECT_EQ(x.ui.chooseCalls, 1);
     EXPECT_TRUE(hiddenWhileOpen);
     EXPECT_EQ(selectedWhenOpened, 1);
     const auto& row = x.f.alternatives.rows[4];
@@ -122,11 +122,11 @@ TEST(Browsing, OtherSolutionsPicksARow) {
 }
 
 TEST(Browsing, OtherSolutionsClosedWithTheCloseBox) {
-    SearchFixture x;
-    x.search(storeWith(three));
+    ColumnRun x;
+    search(x, storeWith(three));
     showNextAlternative(x.r); // row 2 in use
     x.f.status.text = "";
-    x.d.choose = [](AlternativesTable& t) {
+    x.ui.choose = [](AlternativesTable& t) {
         t.selected = 3;
         return false;
     };
@@ -140,9 +140,9 @@ TEST(Browsing, OtherSolutionsClosedWithTheCloseBox) {
 }
 
 TEST(Browsing, StirrupCellEditedToSevenKeepsTheCombo) {
-    SearchFixture x;
-    x.search(storeWith(three));
-    x.d.choose = [](AlternativesTable& t) {
+    ColumnRun x;
+    search(x, storeWith(three));
+    x.ui.choose = [](AlternativesTable& t) {
         t.selected = 3;
         t.rows[2].stirrup = "7";
         t.rows[2].nY = "4";
@@ -158,21 +158,21 @@ TEST(Browsing, StirrupCellEditedToSevenKeepsTheCombo) {
 // A cell that is not a number applies as 0 bars; the input checks of the
 // recalculation report it.
 TEST(Browsing, CellThatIsNotANumberAppliesAsZero) {
-    SearchFixture x;
-    x.search(storeWith(three));
-    x.d.choose = [](AlternativesTable& t) {
+    ColumnRun x;
+    search(x, storeWith(three));
+    x.ui.choose = [](AlternativesTable& t) {
         t.rows[0].nY = "x";
         return true;
     };
     chooseAmongAlternatives(x.r);
     EXPECT_EQ(x.f.barsAlongHeight.text, "0");
     EXPECT_EQ(x.f.status.text, "erro");
-    EXPECT_FALSE(x.d.messages.empty());
+    EXPECT_FALSE(x.ui.messages.empty());
 }
 
 TEST(Browsing, CalculaAfterBrowsingClearsTheTable) {
-    SearchFixture x;
-    x.search(storeWith(three));
+    ColumnRun x;
+    search(x, storeWith(three));
     showNextAlternative(x.r);
     calculate(x.r);
     for (const auto& row : x.f.alternatives.rows) {

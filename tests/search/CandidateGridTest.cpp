@@ -1,4 +1,4 @@
-#include "SearchFixture.h"
+#include "SearchSupport.h"
 
 #include <gtest/gtest.h>
 

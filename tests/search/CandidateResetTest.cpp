@@ -1,4 +1,4 @@
-#include "SearchFixture.h"
+#include "SearchSupport.h"
 #include "search/SolutionStore.h"
 #include "state/Dialogs.h"
 

@@ -1,6 +1,6 @@
 // A column so long that its steel weight overflows has no admissible
 // arrangement: the search stores none, so no "inf" is sorted or offered.
-#include "SearchFixture.h"
+#include "SearchSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 
 TEST(FiniteWeights, SearchStoresNoOverflowingWeight) {
-    SearchFixture x;
+    ColumnRun x;
     x.f.length.text = "1" + std::string(308, '0'); // 1e308 cm
-    x.search();
+    search(x);
     EXPECT_EQ(x.s.srch.SolutionCount, 0);
     for (const auto& sol : x.s.srch.Solutions) EXPECT_TRUE(std::isfinite(sol.Weight));
     EXPECT_EQ(x.f.status.text, "erro");

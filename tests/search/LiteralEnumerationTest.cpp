@@ -1,4 +1,4 @@
-#include "SearchFixture.h"
+#include "SearchSupport.h"
 #include "search/SolutionStore.h"
 #include "state/Dialogs.h"
 
@@ -54,7 +54,7 @@ TEST(LiteralEnumeration, SearchOverCopiesFindsTheSameList) {
         {"30", "30", "1500", "8000", 0, 0, "1", "4.5"},
     };
     for (const auto& c : cases) {
-        SearchFixture x;
+        ColumnRun x;
         x.f.base.text = c.base;
         x.f.height.text = c.height;
         x.f.nd.text = c.nd;
@@ -64,7 +64,7 @@ TEST(LiteralEnumeration, SearchOverCopiesFindsTheSameList) {
         x.f.otherValues.largestAggregate.text = c.aggregate;
         x.f.dPrime.text = std::string(c.dPrime);
         const FormState typed = x.f;
-        x.search();
+        search(x);
         const auto expected = literalEnumeration(typed, CoverAnswer::Fix);
         const auto& got = x.s.srch.Solutions;
         ASSERT_EQ(got.size(), expected.size()) << c.base << " " << c.check1 << c.check5;

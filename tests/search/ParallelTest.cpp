@@ -1,4 +1,4 @@
-#include "SearchFixture.h"
+#include "SearchSupport.h"
 #include "search/platform/UsableCpus.h"
 
 #include <chrono>
@@ -18,14 +18,14 @@ const Inputs kSections[] = {
     {"100", "100", "12000", "150000"},
 };
 
-void setInputs(SearchFixture& x, const Inputs& in) {
+void setInputs(ColumnRun& x, const Inputs& in) {
     x.f.base.text = in.base;
     x.f.height.text = in.height;
     x.f.nd.text = in.nd;
     x.f.md.text = in.md;
 }
 
-void expectSameSearch(const SearchFixture& a, const SearchFixture& b, const char* what) {
+void expectSameSearch(const ColumnRun& a, const ColumnRun& b, const char* what) {
     const auto& sa = a.s.srch;
     const auto& sb = b.s.srch;
     ASSERT_EQ(sa.Solutions.size(), sb.Solutions.size()) << what;
@@ -61,7 +61,7 @@ void expectSameSearch(const SearchFixture& a, const SearchFixture& b, const char
     for (auto box : boxes) EXPECT_EQ((a.f.*box).text, (b.f.*box).text) << what;
     EXPECT_EQ(a.f.presetStirrupDiameter, b.f.presetStirrupDiameter) << what;
     EXPECT_EQ(a.f.dPrime.text, b.f.dPrime.text) << what;
-    EXPECT_EQ(a.d.messages.size(), b.d.messages.size()) << what;
+    EXPECT_EQ(a.ui.messages.size(), b.ui.messages.size()) << what;
     EXPECT_EQ(a.s.in.DPrime, b.s.in.DPrime) << what;
 }
 } // namespace
@@ -69,13 +69,13 @@ void expectSameSearch(const SearchFixture& a, const SearchFixture& b, const char
 TEST(ParallelSearch, SameAsSequential) {
     for (const auto& in : kSections) {
         for (int check1 : {1, 0}) {
-            SearchFixture seq, par;
-            for (SearchFixture* x : {&seq, &par}) {
+            ColumnRun seq, par;
+            for (ColumnRun* x : {&seq, &par}) {
                 setInputs(*x, in);
                 x->f.setAutomaticDPrime(check1);
             }
-            const auto a = seq.search({}, 1);
-            const auto b = par.search({}, 4);
+            const auto a = search(seq, {}, 1);
+            const auto b = search(par, {}, 4);
             EXPECT_EQ(a.candidates, b.candidates);
             expectSameSearch(seq, par, in.base);
         }
@@ -87,10 +87,10 @@ TEST(ParallelSearch, SameAsSequentialWithWeightsOfTheirOwn) {
         if ((a.BarsOnHeight + int(a.BarsOnBase)) % 3 == 0) return std::nullopt;
         return double((a.BarsOnHeight * 7 + int(a.BarsOnBase) * 3 + a.stirrupIndex) % 11);
     };
-    SearchFixture seq, par;
-    for (SearchFixture* x : {&seq, &par}) x->f.base.text = x->f.height.text = "60";
-    seq.search(storeWith(weight), 1);
-    par.search(storeWith(weight), 3);
+    ColumnRun seq, par;
+    for (ColumnRun* x : {&seq, &par}) x->f.base.text = x->f.height.text = "60";
+    search(seq, storeWith(weight), 1);
+    search(par, storeWith(weight), 3);
     expectSameSearch(seq, par, "own weights");
     EXPECT_EQ(seq.s.srch.SolutionCount, 40);
 }
@@ -105,28 +105,28 @@ CandidateRun slow(std::chrono::milliseconds each) {
 } // namespace
 
 TEST(ParallelSearch, LongSearchReportsProgressFromTheCallingThread) {
-    SearchFixture x;
-    x.search(slow(std::chrono::milliseconds(25)), 2); // 96 candidates, 1.2 s
-    ASSERT_FALSE(x.d.progress.empty());
-    EXPECT_EQ(x.d.progressThreads.size(), 1u);
-    EXPECT_EQ(*x.d.progressThreads.begin(), std::this_thread::get_id());
-    EXPECT_EQ(x.d.progress.back(), std::make_pair(96, 96));
+    ColumnRun x;
+    search(x, slow(std::chrono::milliseconds(25)), 2); // 96 candidates, 1.2 s
+    ASSERT_FALSE(x.ui.progress.empty());
+    EXPECT_EQ(x.ui.progressThreads.size(), 1u);
+    EXPECT_EQ(*x.ui.progressThreads.begin(), std::this_thread::get_id());
+    EXPECT_EQ(x.ui.progress.back(), std::make_pair(96, 96));
     EXPECT_EQ(x.s.srch.SolutionCount, 40);
 }
 
 TEST(ParallelSearch, ShortSearchShowsNoProgress) {
-    SearchFixture x;
-    x.search(storeWith([](const Arrangement&) { return 1.0; }));
-    EXPECT_TRUE(x.d.progress.empty());
+    ColumnRun x;
+    search(x, storeWith([](const Arrangement&) { return 1.0; }));
+    EXPECT_TRUE(x.ui.progress.empty());
 }
 
 TEST(ParallelSearch, CancelChangesNothing) {
     for (int threads : {1, 2}) {
-        SearchFixture x;
-        x.search(storeWith([](const Arrangement& a) -> std::optional<double> {
-            if (a.BarsOnHeight > 3) return std::nullopt;
-            return 10.0 * a.BarsOnBase + a.stirrupIndex;
-        }));
+        ColumnRun x;
+        search(x, storeWith([](const Arrangement& a) -> std::optional<double> {
+                   if (a.BarsOnHeight > 3) return std::nullopt;
+                   return 10.0 * a.BarsOnBase + a.stirrupIndex;
+               }));
         showNextAlternative(x.r);
         const FormState formBefore = x.f;
         const auto solutionsBefore = x.s.srch.Solutions;
@@ -134,11 +134,11 @@ TEST(ParallelSearch, CancelChangesNothing) {
         x.f.base.text = "9"; // readInputs would correct it to 12
         const FormState typed = x.f;
 
-        x.d.cancelOnProgress = true;
+        x.ui.cancelOnProgress = true;
         // 32 candidates once Base is corrected to 12 cm.
-        const auto summary = x.search(slow(std::chrono::milliseconds(100)), threads);
+        const auto summary = search(x, slow(std::chrono::milliseconds(100)), threads);
         EXPECT_TRUE(summary.cancelled) << threads;
-        EXPECT_EQ(x.d.progressThreads.size(), 1u);
+        EXPECT_EQ(x.ui.progressThreads.size(), 1u);
         EXPECT_EQ(x.f.base.text, "9");
         EXPECT_EQ(x.f.barsAlongBase.text, typed.barsAlongBase.text);
         EXPECT_EQ(x.f.searchModeFlag.value, 0);
@@ -156,7 +156,7 @@ TEST(ParallelSearch, CancelChangesNothing) {
 // An error in a candidate run of the calling thread leaves the search once
 // the other threads, still busy, have stopped, instead of ending the program.
 TEST(ParallelSearch, ErrorOnTheCallingThreadStopsTheOthersFirst) {
-    SearchFixture x;
+    ColumnRun x;
     x.f.base.text = x.f.height.text = "100"; // 1368 candidates
     const auto caller = std::this_thread::get_id();
     const CandidateRun failing = [&](::RunContext& r) {
@@ -164,7 +164,7 @@ TEST(ParallelSearch, ErrorOnTheCallingThreadStopsTheOthersFirst) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         storeWith([](const Arrangement&) { return 1.0; })(r);
     };
-    EXPECT_THROW(x.search(failing, 3), std::runtime_error);
+    EXPECT_THROW(search(x, failing, 3), std::runtime_error);
 }
 
 namespace {
@@ -222,11 +222,11 @@ TEST(ParallelSearch, ThreadsFromTheCpusTheProcessMayUse) {
         std::thread::id caller;
         long long candidates = 0;
         const bool pinned = onCpus(c.cpus, [&] {
-            SearchFixture x;
+            ColumnRun x;
             x.f.base.text = c.base;
             x.f.height.text = c.height;
             caller = std::this_thread::get_id();
-            candidates = x.search(recordThread).candidates;
+            candidates = search(x, recordThread).candidates;
         });
         if (!pinned) continue;
         if (candidates < kSingleThreadBelow || c.cpus == 1)

@@ -1,4 +1,4 @@
-#include "SearchFixture.h"
+#include "SearchSupport.h"
 #include "search/SolutionStore.h"
 
 #include <algorithm>
@@ -19,7 +19,7 @@ int aggregateQuestions(const TestDialogs& d) {
                              [](const CoverQuestion& q) { return q.item == kAggregateItem; }));
 }
 
-void aggregateTooLargeWithTypedDPrime(SearchFixture& x) {
+void aggregateTooLargeWithTypedDPrime(ColumnRun& x) {
     x.f.setAutomaticDPrime(0);
     x.f.dPrime.text = "3";
     x.f.otherValues.largestAggregate.text = "3.8"; // > 1.2 x 3.0 cm of class II
@@ -29,18 +29,19 @@ void aggregateTooLargeWithTypedDPrime(SearchFixture& x) {
 // The wall column depends on the section alone: its message once, then the
 // search ends as one that found nothing.
 TEST(SearchAnswersOnce, WallColumnMessageShownOnce) {
-    SearchFixture x;
+    ColumnRun x;
     x.f.height.text = "120"; // more than 5 x 20
     int runs = 0;
-    x.search([&](::RunContext& r) {
+    search(x, [&](::RunContext& r) {
         ++runs;
         evaluateCandidate(r);
     });
     EXPECT_EQ(runs, 0);
-    ASSERT_EQ(x.d.messages.size(), 2u);
-    EXPECT_NE(x.d.messages[0].text.find("pilar parede"), std::string::npos) << x.d.messages[0].text;
-    EXPECT_EQ(x.d.messages[0].item, "Item 18.4.1 do Projeto de revisão da NB1 / 2001");
-    EXPECT_EQ(x.d.messages[1].text, kNoArrangement);
+    ASSERT_EQ(x.ui.messages.size(), 2u);
+    EXPECT_NE(x.ui.messages[0].text.find("pilar parede"), std::string::npos)
+        << x.ui.messages[0].text;
+    EXPECT_EQ(x.ui.messages[0].item, "Item 18.4.1 do Projeto de revisão da NB1 / 2001");
+    EXPECT_EQ(x.ui.messages[1].text, kNoArrangement);
     EXPECT_EQ(x.f.status.text, "erro");
     EXPECT_EQ(x.f.statusBackColour, kRed);
     EXPECT_EQ(x.f.searchModeFlag.value, 0);
@@ -52,7 +53,7 @@ TEST(SearchAnswersOnce, WallColumnMessageShownOnce) {
 // candidate's cover fix no longer moves the next candidate's d'. The
 // aggregate question is asked once for the whole search.
 TEST(SearchAnswersOnce, TypedDPrimeForEveryCandidate) {
-    SearchFixture c;
+    ColumnRun c;
     aggregateTooLargeWithTypedDPrime(c);
     c.f.barsAlongBase.text = "2";
     c.f.barsAlongHeight.text = "3";
@@ -60,10 +61,10 @@ TEST(SearchAnswersOnce, TypedDPrimeForEveryCandidate) {
     ASSERT_EQ(c.f.status.text, "Ok");
     ASSERT_EQ(c.f.resultSteelWeight.text, "23,04");
 
-    SearchFixture x;
+    ColumnRun x;
     aggregateTooLargeWithTypedDPrime(x);
-    x.search();
-    EXPECT_EQ(aggregateQuestionsInSearchMode(x.d), 1);
+    search(x);
+    EXPECT_EQ(aggregateQuestionsInSearchMode(x.ui), 1);
     ASSERT_GT(x.s.srch.SolutionCount, 0);
     const auto& row = x.f.alternatives.rows[0];
     EXPECT_EQ(row.weight, "23,04");
@@ -82,38 +83,38 @@ TEST(SearchAnswersOnce, TypedDPrimeForEveryCandidate) {
 // other cover questions still reach the engineer. A later "+" is an action of
 // its own and asks again.
 TEST(SearchAnswersOnce, AggregateQuestionAskedOnceForTheWholeSearch) {
-    SearchFixture x;
+    ColumnRun x;
     aggregateTooLargeWithTypedDPrime(x);
-    x.search();
-    EXPECT_EQ(aggregateQuestions(x.d), 1);
+    search(x);
+    EXPECT_EQ(aggregateQuestions(x.ui), 1);
     EXPECT_EQ(x.f.status.text, "Ok");
     EXPECT_EQ(x.f.resultSteelWeight.text, "23,04");
-    ASSERT_EQ(x.d.covers.size(), 2u);
-    EXPECT_EQ(x.d.covers[1].item, "Item 7.4.7 ");
-    EXPECT_FALSE(x.d.coverInSearchMode[1]);
+    ASSERT_EQ(x.ui.covers.size(), 2u);
+    EXPECT_EQ(x.ui.covers[1].item, "Item 7.4.7 ");
+    EXPECT_FALSE(x.ui.coverInSearchMode[1]);
     showNextAlternative(x.r);
-    EXPECT_EQ(aggregateQuestions(x.d), 2);
+    EXPECT_EQ(aggregateQuestions(x.ui), 2);
 }
 
 // "&2 - Ignorar" once leaves the aggregate rule broken for every candidate.
 TEST(SearchAnswersOnce, AggregateIgnoredOnceRejectsEveryCandidate) {
-    SearchFixture x;
+    ColumnRun x;
     aggregateTooLargeWithTypedDPrime(x);
-    x.d.coverAnswer = CoverAnswer::Ignore;
-    const auto summary = x.search();
+    x.ui.coverAnswer = CoverAnswer::Ignore;
+    const auto summary = search(x);
     EXPECT_GT(summary.candidates, 1);
-    EXPECT_EQ(x.d.covers.size(), 1u);
-    ASSERT_EQ(x.d.messages.size(), 1u);
-    EXPECT_EQ(x.d.messages[0].text, kNoArrangement);
+    EXPECT_EQ(x.ui.covers.size(), 1u);
+    ASSERT_EQ(x.ui.messages.size(), 1u);
+    EXPECT_EQ(x.ui.messages[0].text, kNoArrangement);
     EXPECT_EQ(x.f.status.text, "erro");
 }
 
 // With d' automatic the aggregate fix needs no question at all.
 TEST(SearchAnswersOnce, AggregateWithAutomaticDPrimeAsksNothing) {
-    SearchFixture x;
+    ColumnRun x;
     x.f.otherValues.largestAggregate.text = "3.8";
-    x.search();
-    EXPECT_TRUE(x.d.covers.empty());
+    search(x);
+    EXPECT_TRUE(x.ui.covers.empty());
     EXPECT_GT(x.s.srch.SolutionCount, 0);
     EXPECT_EQ(x.f.status.text, "Ok");
 }

@@ -1,4 +1,4 @@
-#include "SearchFixture.h"
+#include "SearchSupport.h"
 #include "search/SolutionStore.h"
 
 #include <gtest/gtest.h>
@@ -10,13 +10,12 @@ std::optional<double> constant(const Arrangement&) {
 } // namespace
 
 TEST(ArrangementSearch, OneCandidateOnly) {
-    SearchFixture x;
-    x.f.base.text = "12";
-    x.f.height.text = "12";
+    ColumnRun x(Column().base(12).height(12));
     x.f.otherValues.largestStirrup = "5 mm";
     x.f.presetStirrupDiameter = "8 mm (5/16'')";
     std::vector<Arrangement> tried;
-    const auto summary = x.search(
+    const auto summary = search(
+        x,
         [&](::RunContext& r) {
             tried.push_back(arrangementOf(r));
             storeWith([](const Arrangement&) { return 7.0; })(r);
@@ -51,8 +50,8 @@ TEST(ArrangementSearch, OneCandidateOnly) {
 }
 
 TEST(ArrangementSearch, EqualWeightsKeepDiscoveryOrder) {
-    SearchFixture x;
-    x.search(storeWith(constant));
+    ColumnRun x;
+    search(x, storeWith(constant));
     const auto& rows = x.f.alternatives.rows;
     // Fewer bars on the height faces first, then on the base faces, then the
     // smaller stirrup.
@@ -65,13 +64,13 @@ TEST(ArrangementSearch, EqualWeightsKeepDiscoveryOrder) {
     }
 
     // Two lightest of equal weight: the one found first is row 1.
-    SearchFixture y;
-    y.search(storeWith([](const Arrangement& a) -> std::optional<double> {
-        if (a.stirrupIndex != 1) return std::nullopt;
-        if (a.BarsOnHeight == 3 && a.BarsOnBase == 2) return 1.0;
-        if (a.BarsOnHeight == 2 && a.BarsOnBase == 3) return 1.0;
-        return 2.0;
-    }));
+    ColumnRun y;
+    search(y, storeWith([](const Arrangement& a) -> std::optional<double> {
+               if (a.stirrupIndex != 1) return std::nullopt;
+               if (a.BarsOnHeight == 3 && a.BarsOnBase == 2) return 1.0;
+               if (a.BarsOnHeight == 2 && a.BarsOnBase == 3) return 1.0;
+               return 2.0;
+           }));
     EXPECT_EQ(y.f.alternatives.rows[0].nX, "3");
     EXPECT_EQ(y.f.alternatives.rows[0].nY, "2");
     EXPECT_EQ(y.f.alternatives.rows[1].nX, "2");
@@ -81,11 +80,12 @@ TEST(ArrangementSearch, EqualWeightsKeepDiscoveryOrder) {
 }
 
 TEST(ArrangementSearch, MoreThanFortyAdmissibleShowsTheFortyLightest) {
-    SearchFixture x;
+    ColumnRun x;
     // The initial inputs give 96 candidates; the heavier the earlier found.
-    const auto summary = x.search(storeWith([](const Arrangement& a) {
-        return 1000.0 - 100 * a.BarsOnHeight - 10 * a.BarsOnBase - a.stirrupIndex;
-    }));
+    const auto summary =
+        search(x, storeWith([](const Arrangement& a) {
+                   return 1000.0 - 100 * a.BarsOnHeight - 10 * a.BarsOnBase - a.stirrupIndex;
+               }));
     EXPECT_EQ(summary.candidates, 96);
     EXPECT_EQ(x.s.srch.Solutions.size(), 96u);
     EXPECT_EQ(x.s.srch.SolutionCount, 40);
@@ -105,13 +105,13 @@ TEST(ArrangementSearch, MoreThanFortyAdmissibleShowsTheFortyLightest) {
 TEST(ArrangementSearch, DPrimeOutOfRangeEndsBeforeTheEnumeration) {
     for (const char* dPrime : {"0", "-32768", "10"}) {
         SCOPED_TRACE(dPrime);
-        SearchFixture x;
+        ColumnRun x;
         x.f.setAutomaticDPrime(0);
         x.f.dPrime.text = dPrime;
-        const auto summary = x.search();
+        const auto summary = search(x);
         EXPECT_EQ(summary.candidates, 0);
-        ASSERT_EQ(x.d.messages.size(), 1u);
-        EXPECT_EQ(x.d.messages[0].text.rfind("d' = ", 0), 0u) << x.d.messages[0].text;
+        ASSERT_EQ(x.ui.messages.size(), 1u);
+        EXPECT_EQ(x.ui.messages[0].text.rfind("d' = ", 0), 0u) << x.ui.messages[0].text;
         EXPECT_EQ(x.f.status.text, "erro");
         EXPECT_EQ(x.s.srch.SolutionCount, 0);
     }
@@ -119,15 +119,14 @@ TEST(ArrangementSearch, DPrimeOutOfRangeEndsBeforeTheEnumeration) {
 
 TEST(ArrangementSearch, NoAdmissibleArrangement) {
     // A moment no bar of the catalogue can carry in a 20 x 50 section.
-    SearchFixture x;
-    x.f.md.text = "500000";
+    ColumnRun x(Column().md(500000));
     x.f.resultSteelTheoretical.text = "6,57";
     x.f.status.text = "Ok";
-    const auto summary = x.search();
+    const auto summary = search(x);
     EXPECT_GT(summary.candidates, 0);
-    ASSERT_EQ(x.d.messages.size(), 1u);
-    EXPECT_EQ(x.d.messages[0].text, kNoArrangement);
-    EXPECT_EQ(x.d.messages[0].item, "");
+    ASSERT_EQ(x.ui.messages.size(), 1u);
+    EXPECT_EQ(x.ui.messages[0].text, kNoArrangement);
+    EXPECT_EQ(x.ui.messages[0].item, "");
     EXPECT_EQ(x.f.status.text, "erro");
     EXPECT_EQ(x.f.statusBackColour, kRed);
     EXPECT_EQ(x.f.resultSteelTheoretical.text, "");
@@ -147,24 +146,23 @@ TEST(ArrangementSearch, NoAdmissibleArrangement) {
 }
 
 TEST(ArrangementSearch, InputErrorEndsBeforeTheEnumeration) {
-    SearchFixture x;
-    x.f.fck.text = "0";
+    ColumnRun x(Column().fck(0));
     int runs = 0;
-    const auto summary = x.search([&](::RunContext&) { ++runs; });
+    const auto summary = search(x, [&](::RunContext&) { ++runs; });
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(summary.candidates, 0);
-    ASSERT_EQ(x.d.messages.size(), 1u);
-    EXPECT_EQ(x.d.messages[0].text, "Fck deve ser diferente de zero");
+    ASSERT_EQ(x.ui.messages.size(), 1u);
+    EXPECT_EQ(x.ui.messages[0].text, "Fck deve ser diferente de zero");
     EXPECT_EQ(x.f.status.text, "erro");
     EXPECT_EQ(x.f.searchModeFlag.value, 0);
 }
 
 // The counts of the boxes play no part: the enumeration sets them.
 TEST(ArrangementSearch, BarCountsOfTheBoxesDoNotStopTheSearch) {
-    SearchFixture x;
+    ColumnRun x;
     x.f.barsAlongBase.text = "1";
-    x.search(storeWith(constant));
-    for (const auto& m : x.d.messages)
+    search(x, storeWith(constant));
+    for (const auto& m : x.ui.messages)
         EXPECT_EQ(m.text.find("número de barras"), std::string::npos);
     EXPECT_EQ(x.s.srch.SolutionCount, 40);
     EXPECT_EQ(x.f.barsAlongBase.text, "2");
@@ -183,10 +181,10 @@ TEST(ArrangementSearch, ListsGrowBeyondTheirCapacity) {
         {"2.1", "60", 1 * 10 * 4}, // capacity 21
     };
     for (const auto& c : cases) {
-        SearchFixture x;
+        ColumnRun x;
         x.f.base.text = c.base;
         x.f.height.text = c.height;
-        x.search(storeWith(constant));
+        search(x, storeWith(constant));
         EXPECT_EQ(x.f.base.text, "12") << c.base;
         EXPECT_EQ(x.s.srch.Solutions.size(), c.found) << c.base;
         EXPECT_EQ(x.s.srch.SolutionCount, int(c.found)) << c.base;
@@ -197,8 +195,8 @@ TEST(ArrangementSearch, ListsGrowBeyondTheirCapacity) {
 // The search runs the calculation once more for the lightest, as a normal
 // run: its weight is the one the table lists.
 TEST(ArrangementSearch, InitialInputsApplyTheLightest) {
-    SearchFixture x;
-    const auto summary = x.search();
+    ColumnRun x;
+    const auto summary = search(x);
     EXPECT_EQ(summary.candidates, 96);
     ASSERT_GT(x.s.srch.SolutionCount, 0);
     EXPECT_EQ(x.f.status.text, "Ok");
@@ -207,20 +205,21 @@ TEST(ArrangementSearch, InitialInputsApplyTheLightest) {
     EXPECT_EQ(x.f.alternatives.rows[0].weight, x.f.resultSteelWeight.text);
     EXPECT_EQ(x.f.barsAlongBase.text, x.f.alternatives.rows[0].nX);
     EXPECT_EQ(x.f.barsAlongHeight.text, x.f.alternatives.rows[0].nY);
-    EXPECT_TRUE(x.d.messages.empty());
+    EXPECT_TRUE(x.ui.messages.empty());
     EXPECT_FALSE(x.f.columnPictureVisible);
 }
 
 // Each candidate gets silent dialogs of its own: nothing reaches the
 // engineer from inside the enumeration.
 TEST(ArrangementSearch, NoDialogFromInsideTheEnumeration) {
-    SearchFixture x;
+    ColumnRun x;
     x.f.setAutomaticDPrime(0);
     x.f.otherValues.largestAggregate.text = "3.8";
     bool reached = false;
-    x.search(
+    search(
+        x,
         [&](::RunContext& r) {
-            if (&r.ui == &x.d) reached = true;
+            if (&r.ui == &x.ui) reached = true;
             evaluateCandidate(r);
         },
         1);
@@ -230,12 +229,12 @@ TEST(ArrangementSearch, NoDialogFromInsideTheEnumeration) {
 // The second-order advisory is never computed for a candidate: the question
 // comes once, after the lightest arrangement is applied by a normal run.
 TEST(Command8, SecondOrderQuestionOnlyAfterTheLightestIsApplied) {
-    SearchFixture x;
+    ColumnRun x;
     x.f.md.text = "0"; // the minimum moment is asked for
     x.f.secondOrder.verify.value = 1;
-    const auto summary = x.search();
+    const auto summary = search(x);
     EXPECT_EQ(summary.candidates, 96);
-    EXPECT_EQ(x.d.requiredMomentInSearchMode, std::vector<bool>{false});
+    EXPECT_EQ(x.ui.requiredMomentInSearchMode, std::vector<bool>{false});
     EXPECT_TRUE(x.s.secondOrder.result.enabled);
     EXPECT_EQ(x.f.md.text, "0");
 }

@@ -1,4 +1,4 @@
-#include "SearchFixture.h"
+#include "SearchSupport.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@ Solution sol(double w, double nx, int16_t ny, double k, double d = 1.25) {
     return Solution{w, nx, ny, k, d};
 }
 
-void sortThese(SearchFixture& x, std::vector<Solution> v) {
+void sortThese(ColumnRun& x, std::vector<Solution> v) {
     x.s.srch.Solutions = v;
     x.s.srch.SolutionCount = int(v.size());
     sortSolutionsByWeight(x.r);
@@ -16,7 +16,7 @@ void sortThese(SearchFixture& x, std::vector<Solution> v) {
 } // namespace
 
 TEST(SolutionSort, AscendingByWeightEqualWeightsInDiscoveryOrder) {
-    SearchFixture x;
+    ColumnRun x;
     sortThese(x, {sol(3, 2, 2, 1), sol(1, 3, 2, 1), sol(3, 2, 2, 2), sol(1, 4, 2, 1),
                   sol(2, 2, 3, 1), sol(1, 2, 3, 4)});
     const auto& v = x.s.srch.SortedSolutions;
@@ -34,7 +34,7 @@ TEST(SolutionSort, AscendingByWeightEqualWeightsInDiscoveryOrder) {
 // A weight that is not a number has no order; the records then land where
 // the insertion sort puts them, nothing is lost and nothing is duplicated.
 TEST(SolutionSort, NotANumberWeightKeepsEveryRecord) {
-    SearchFixture x;
+    ColumnRun x;
     const double nan = std::nan("");
     sortThese(x, {sol(2, 2, 2, 1), sol(nan, 3, 2, 1), sol(1, 4, 2, 1)});
     const auto& v = x.s.srch.SortedSolutions;
@@ -45,7 +45,7 @@ TEST(SolutionSort, NotANumberWeightKeepsEveryRecord) {
 }
 
 TEST(AlternativesTable, RowsAsShownWithTheLocaleSeparator) {
-    SearchFixture x;
+    ColumnRun x;
     const double diameters_cm[] = {1.0, 1.25, 1.6, 2.0, 2.25, 2.5, 3.2, 4.0};
     std::vector<Solution> v;
     for (int i = 0; i < 8; ++i)
@@ -71,7 +71,7 @@ TEST(AlternativesTable, RowsAsShownWithTheLocaleSeparator) {
 }
 
 TEST(AlternativesTable, KeepsTheFortyLightest) {
-    SearchFixture x;
+    ColumnRun x;
     std::vector<Solution> v;
     for (int i = 0; i < 57; ++i) v.push_back(sol(100 - i, 2, 2, 1));
     sortThese(x, v);

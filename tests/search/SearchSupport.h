@@ -7,7 +7,7 @@
 #include "search/SolutionSort.h"
 #include "search/SolutionStore.h"
 #include "state/Flags.h"
-#include "support/TestDialogs.h"
+#include "support/Column.h"
 
 #include <functional>
 #include <mutex>
@@ -17,21 +17,14 @@
 #include <thread>
 #include <vector>
 
-struct SearchFixture {
-    DesignState s;
-    FormState f;
-    TestDialogs d;
-    FixedTextMeasure m;
-    RunContext r{s, f, d, m, kComma};
-    SearchFixture() { d.watch = &f; }
-
-    SearchSummary search(CandidateRun evaluate = {}, int threads = 0) {
-        SearchOptions o;
-        o.threads = threads;
-        o.evaluate = std::move(evaluate);
-        return searchBestArrangement(r, o);
-    }
-};
+// "Calcula &melhor solução" on the harness's column; `evaluate` stands for
+// the calculation run of each candidate when given.
+inline SearchSummary search(ColumnRun& x, CandidateRun evaluate = {}, int threads = 0) {
+    SearchOptions o;
+    o.threads = threads;
+    o.evaluate = std::move(evaluate);
+    return searchBestArrangement(x.r, o);
+}
 
 inline const std::string kNoArrangement =
     "Nenhum arranjo de armaduras pode ser usado para os esforços plicados";
