@@ -4,17 +4,22 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/tools/screenshots/zureva-screenshots
 #include "UiSupport.h"
 
+#include "capacity/Capacity.h"
+#include "run/MomentDiagram.h"
 #include "state/Combinations.h"
 #include "ui/CombinationsDialog.h"
 #include "ui/InteractionDiagramDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgressDialog.h"
 #include "ui/SecondOrderDialog.h"
+#include "ui/paint/PaintInteractionDiagram.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <gtest/gtest.h>
 
@@ -175,6 +180,34 @@ TEST(Screenshot, Combinations) {
     answers.then(shootAndClick("21-combinacoes-colar-erro"));
     d->paste("Nome\tNd\tMd\tMd base\nELU 1\t400\t10000\t0\nELU 2\t812\t1.500,5\t0\n");
     save(&w, "22-main-combinacoes");
+}
+
+// The Mx-My diagram of a corner column with three combinations at one Nd,
+// painted as the interaction diagram is.
+TEST(Screenshot, MomentDiagram) {
+    if (shotDir().isEmpty()) GTEST_SKIP() << "ZUREVA_SCREENSHOT_DIR not set";
+    uiApp();
+    MomentDiagramInput in;
+    capacity::CapacitySection& s = in.section;
+    s.b_cm = 30;
+    s.h_cm = 50;
+    s.dPrime_cm = 4;
+    s.layers = 4;
+    s.barsOnBase = 3;
+    s.barArea_cm2 = 2;
+    s.sigmaCd_kgfcm2 = 0.85 * 250 / 1.4;
+    s.fyd_kgfcm2 = 5000 / 1.15;
+    s.es_kgfcm2 = 2100000;
+    in.nd_kgf = 120000;
+    in.points = {{"ELU 1", 1.2e6, 2e5}, {"ELU 2 - vento", 6e5, -9e5}, {"ELU 3", -2e5, 4e5}};
+    in.subtitle = "Seção 30 x 50 cm, d' = 4 cm, Aço CA-50A, 10 barras de 16 mm";
+    const MomentDiagram m = momentDiagramOf(in, kComma);
+    QImage image(int(kDiagramFileWidth_px), int(kDiagramFileHeight_px), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    paintInteractionDiagram(p, m.picture, QRectF(0, 0, image.width(), image.height()));
+    p.end();
+    EXPECT_TRUE(image.save(shotDir() + "/23-diagrama-mx-my.png"));
 }
 
 // "Diagrama de interação" of the initial column, out of date after an edit,
