@@ -15,8 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
-void buildBarLayers(RunContext& r) {
-    auto& s = r.s;
+void buildBarLayers(DesignState& s) {
     auto& lay = s.lay;
     // Corner bars belong to both faces; the count is rounded half to even.
     lay.TotalBars = int16_t(std::nearbyint(2 * (s.in.BarsOnBase + s.in.BarsOnHeight) - 4));

@@ -28,8 +28,7 @@ double betaXOfBottomStrain(double e) {
 }
 } // namespace
 
-void concreteOnlyMoment(RunContext& r) {
-    auto& s = r.s;
+void concreteOnlyMoment(DesignState& s) {
     auto& a = s.an;
     const double nu = s.der.Nu;
     const double p = s.in.Precision;
@@ -46,32 +45,28 @@ void concreteOnlyMoment(RunContext& r) {
     a.BetaX = 0;
     a.Eta = 0;
     a.EtaMoment = 0;
-    a.Step = 0.1;
-    a.Residual = nu;
-    a.PrevResidual = a.Residual;
-    const auto residual = [&a, nu] { a.Residual = nu - a.Eta; };
+    const auto residual = [&a, nu] { return nu - a.Eta; };
+    StepState st{0.1, nu};
     const StepRules leaveAtTheEnd{StepRules::AtRangeEnd::Leave, false};
     StepOutcome o = stepToSignChange(
-        a, a.BetaX, p, bound, leaveAtTheEnd, [&a, p] { return a.BetaX <= 1 + p; },
+        st, a.BetaX, p, bound, leaveAtTheEnd, [&a, p] { return a.BetaX <= 1 + p; },
         [&s] { strainStateFromDepth(s); }, neverHandOver, residual);
 
     // Second sweep: whole section compressed, over the bottom strain 0..2.
     if (o == StepOutcome::LeftRange) {
         SearchBound bound2;
-        a.EpsBottom = 0;
+        double epsBottom = 0;
         a.BetaX = 1;
-        a.Step = 0.5;
         strainStateFromDepth(s);
-        residual();
-        a.PrevResidual = a.Residual;
+        StepState st2{0.5, residual()};
         o = stepToSignChange(
-            a, a.EpsBottom, p, bound2, StepRules{}, [&a] { return a.EpsBottom < 2; },
-            [&s, &a] {
-                a.BetaX = betaXOfBottomStrain(a.EpsBottom);
+            st2, epsBottom, p, bound2, StepRules{}, [&epsBottom] { return epsBottom < 2; },
+            [&s, &a, &epsBottom] {
+                a.BetaX = betaXOfBottomStrain(epsBottom);
                 strainStateFromDepth(s);
             },
             neverHandOver, residual);
     }
-    if (o == StepOutcome::Failed) return reportSearchFailed(r);
+    if (o == StepOutcome::Failed) return recordSearchFailed(s);
     a.MuZero = 0.5 * a.Eta - a.EtaMoment;
 }

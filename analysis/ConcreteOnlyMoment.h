@@ -1,5 +1,5 @@
 #pragma once
 // The reduced moment the concrete alone carries at the current nu (MuZero).
-#include "state/RunContext.h"
+#include "state/DesignState.h"
 
-void concreteOnlyMoment(RunContext& r);
+void concreteOnlyMoment(DesignState& s);

@@ -6,7 +6,7 @@
 // bounds end it instead. Eleven trials per decade of step suffice for a root
 // that exists, and twenty divisions take a step of 0.1 far below the
 // resolution of a relative depth.
-#include "state/RunContext.h"
+#include "state/DesignState.h"
 
 class SearchBound {
   public:
@@ -25,17 +25,22 @@ class SearchBound {
     int divisions_ = 0;
 };
 
-// A search reached its bound: in normal mode the engineer is told that the
-// precision does not suit the section; the run ends with "erro" and a
-// candidate of the solution search is rejected silently.
-void reportSearchFailed(RunContext& r);
+// A search reached its bound: in normal mode the run tells the engineer that
+// the precision does not suit the section and ends with "erro"; a candidate
+// of the solution search is rejected silently. Only the first failure of a
+// pass is recorded.
+void recordSearchFailed(DesignState& s);
 
 // The steel ratio left the range of the arithmetic (inputs extreme enough to
 // underflow a steel stress or overflow the ratio): told and handled as a
 // failed search.
-void reportResultOutOfRange(RunContext& r);
+void recordResultOutOfRange(DesignState& s);
 
 // True when an earlier search of this pass already failed.
-inline bool searchHasFailed(const RunContext& r) {
-    return r.s.anOutcome.Failed;
+inline bool searchHasFailed(const DesignState& s) {
+    return s.anOutcome.Failed;
 }
+
+// The message that tells the engineer why the analysis gave no steel ratio
+// ("" for no failure).
+const char* analysisFailureText(AnalysisFailure why);

@@ -21,20 +21,24 @@ void deriveConcrete(DesignState& s) {
 }
 
 // Reduced forces, with the additional factor of small sections.
-void formReducedForces(DesignState& s) {
+void formReducedForces(DesignState& s, double designMoment_kgfcm) {
     s.der.Nu = s.der.GammaN * s.in.Nd / (s.der.Ac * s.der.SigmaCd);
-    s.der.Mu = s.der.GammaN * s.in.Md / (s.der.Ac * s.in.Height * s.der.SigmaCd);
+    s.der.Mu = designMoment_kgfcm / (s.der.Ac * s.in.Height * s.der.SigmaCd);
 }
 
-void analyseSection(RunContext& r) {
-    midDepthResultants(r);
-    characteristicDepthStates(r);
-    zoneBoundaryMoments(r);
-    concreteOnlyMoment(r);
-    classifyZone(r);
+void formReducedForces(DesignState& s) {
+    formReducedForces(s, s.der.GammaN * s.in.Md);
+}
+
+void analyseSection(DesignState& s) {
+    midDepthResultants(s);
+    characteristicDepthStates(s);
+    zoneBoundaryMoments(s);
+    concreteOnlyMoment(s);
+    classifyZone(s);
     // No force at all needs no steel; the zone searches are not run.
-    if (r.s.der.Nu == 0 && r.s.der.Mu == 0)
-        r.s.res.Rho = 0;
+    if (s.der.Nu == 0 && s.der.Mu == 0)
+        s.res.Rho = 0;
     else
-        steelRatio(r);
+        steelRatio(s);
 }

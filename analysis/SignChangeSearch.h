@@ -1,11 +1,11 @@
 #pragma once
 // The stepping search every neutral-axis search of the analysis shares: from
-// the current point, the searched variable advances by Step while the
+// the current point, the searched variable advances by a step while the
 // residual keeps its sign; where it changes sign (or the range ends) the
 // search goes back one step and goes on with a tenth of it, until the
-// residual is within the precision. Residual, PrevResidual, ResidualProduct
-// and Step are the fields of the analysis, so the callers and the reports see
-// the search's last state.
+// residual is within the precision. The step and the residuals belong to
+// the search alone (StepState); the caller sees the last step, to hand the
+// search over to another one.
 #include "analysis/SearchBound.h"
 #include "state/DesignState.h"
 
@@ -27,35 +27,41 @@ struct StepRules {
     bool convergeOnEachTrial = false;
 };
 
+// The step of a search and its residual at the current point, which is the
+// previous residual of the next trial.
+struct StepState {
+    double step = 0;
+    double residual = 0;
+};
+
 // x is the searched variable; inRange() tells whether x lies in the range,
 // state() computes the strain state and resultants at x, handOver() (after
-// state()) may end the search for another one, residual() sets a.Residual.
+// state()) may end the search for another one, residual() gives the residual
+// of the state.
 template <class InRange, class State, class HandOver, class Residual>
-StepOutcome stepToSignChange(AnalysisState& a, double& x, double precision, SearchBound& bound,
+StepOutcome stepToSignChange(StepState& st, double& x, double precision, SearchBound& bound,
                              StepRules rules, InRange inRange, State state, HandOver handOver,
                              Residual residual) {
     for (;;) {
         if (!bound.trial()) return StepOutcome::Failed;
-        if (std::fabs(a.Residual) <= precision) return StepOutcome::Converged;
-        x += a.Step;
+        if (std::fabs(st.residual) <= precision) return StepOutcome::Converged;
+        x += st.step;
         if (inRange()) {
             state();
             if (handOver()) return StepOutcome::HandedOver;
-            residual();
-            a.ResidualProduct = a.PrevResidual * a.Residual;
-            a.PrevResidual = a.Residual;
-            if (rules.convergeOnEachTrial && std::fabs(a.Residual) <= precision)
+            const double previous = st.residual;
+            st.residual = residual();
+            if (rules.convergeOnEachTrial && std::fabs(st.residual) <= precision)
                 return StepOutcome::Converged;
-            if (a.ResidualProduct > 0) continue;
+            if (previous * st.residual > 0) continue;
         } else if (rules.atRangeEnd == StepRules::AtRangeEnd::Leave) {
             return StepOutcome::LeftRange;
         }
         if (!bound.divide()) return StepOutcome::Failed;
-        x -= a.Step;
+        x -= st.step;
         state();
-        residual();
-        a.PrevResidual = a.Residual;
-        a.Step = a.Step / 10;
+        st.residual = residual();
+        st.step = st.step / 10;
     }
 }
 

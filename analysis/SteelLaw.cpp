@@ -14,8 +14,7 @@
 
 #include <cmath>
 
-void deriveSteelValues(RunContext& r) {
-    auto& s = r.s;
+void deriveSteelValues(DesignState& s) {
     // A class outside the list keeps the previous fyk and takes law A.
     const SteelClass* steel = s.in.choices.Steel;
     if (steel) s.der.Fyk = steel->fyk_kgfcm2;

@@ -1,11 +1,11 @@
 #pragma once
 // Steel values of the chosen class (Fyk, Fyd, EpsYd, SigmaS2) and the design
 // stress-strain law of the reinforcement.
-#include "state/RunContext.h"
+#include "state/DesignState.h"
 
 #include <cmath>
 
-void deriveSteelValues(RunContext& r);
+void deriveSteelValues(DesignState& s);
 
 // What the design law of the reinforcement reads: law A (hot-rolled, linear
 // up to the yield strain) or law B (cold-worked, curved above 0.7 fyd).
@@ -22,8 +22,12 @@ struct SteelLawValues {
 
 inline SteelLawValues steelLawOf(double fyd_kgfcm2, double es_kgfcm2, double epsYd_permille,
                                  bool lawB) {
-    return {fyd_kgfcm2,      es_kgfcm2, epsYd_permille, lawB, 0.7 * fyd_kgfcm2 * 1000 / es_kgfcm2,
-            es_kgfcm2 / 1000};
+    return {.fyd_kgfcm2 = fyd_kgfcm2,
+            .es_kgfcm2 = es_kgfcm2,
+            .epsYd_permille = epsYd_permille,
+            .lawB = lawB,
+            .linearEnd_permille = 0.7 * fyd_kgfcm2 * 1000 / es_kgfcm2,
+            .esPerPermille_kgfcm2 = es_kgfcm2 / 1000};
 }
 
 inline SteelLawValues steelLawOf(const DesignState& s) {

@@ -23,106 +23,93 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // A vanishing divisor leaves the equation without a solution; it is reported
 // as a failed search rather than divided by.
-void axialRho(RunContext& r) {
-    auto& s = r.s;
-    if (s.an.K1 == 0) return reportSearchFailed(r);
+void axialRho(DesignState& s) {
+    if (s.an.K1 == 0) return recordSearchFailed(s);
     s.res.Rho = (s.der.Nu - s.an.Eta) * s.der.SigmaCd / s.an.K1;
 }
 
-void momentRho(RunContext& r) {
-    auto& s = r.s;
-    s.an.MomentTerm = 0.5 * s.der.Nu - s.der.Mu - s.an.EtaMoment;
-    if (s.an.K2 == 0) return reportSearchFailed(r);
-    s.res.Rho = s.an.MomentTerm * s.der.SigmaCd / s.an.K2;
+void momentRho(DesignState& s) {
+    const double moment = momentTerm(s);
+    if (s.an.K2 == 0) return recordSearchFailed(s);
+    s.res.Rho = moment * s.der.SigmaCd / s.an.K2;
 }
 
 // Whole section at 2 per mille: every bar at the stress of that strain (none
 // only when Es or fyd is so extreme that the stress underflows).
-void uniformCompression(RunContext& r) {
-    auto& s = r.s;
+void uniformCompression(DesignState& s) {
     auto& a = s.an;
     a.BetaX = 10000;
     a.K1 = s.der.SigmaS2;
     a.Eta = 1;
-    if (a.K1 == 0) return reportResultOutOfRange(r);
+    if (a.K1 == 0) return recordResultOutOfRange(s);
     s.res.Rho = (s.der.Nu - a.Eta) * s.der.SigmaCd / a.K1;
 }
 
-void zoneA(RunContext& r) {
-    auto& s = r.s;
-    auto& a = s.an;
-    // A tiny moment is designed as uniform compression.
-    if (std::fabs(s.der.Mu) < 0.005) return uniformCompression(r);
+void zoneA(DesignState& s) {
+    // No moment at all is uniform compression; a small one is searched for
+    // like any other, since the uniform-compression area need not hold it.
+    if (s.der.Mu == 0) return uniformCompression(s);
     const double delta = s.der.DPrimeRatio;
     // Bottom strain with the outermost layer at zero strain.
-    a.EpsBottomStart = -3.5 * delta / (1 - delta);
-    a.EpsBottom = a.EpsBottomStart;
-    a.Step = 0.2;
-    searchZoneA(r);
-    if (searchHasFailed(r)) return;
-    axialRho(r);
+    searchZoneA(s, -3.5 * delta / (1 - delta), 0.2);
+    if (searchHasFailed(s)) return;
+    axialRho(s);
 }
 
-void zoneC(RunContext& r) {
-    auto& s = r.s;
+void zoneC(DesignState& s) {
     auto& a = s.an;
-    const double p = s.in.Precision;
-    const double delta = s.der.DPrimeRatio;
-    const double nu = s.der.Nu;
-    criticalMidDepthCase(r);
+    criticalMidDepthCase(s);
     if (a.BetaX == 0.5) {
         a.BetaX = 0.5;
         strainStateFromDepth(s);
         steelResultant(s);
-        return momentRho(r);
+        return momentRho(s);
     }
-    if (nu > a.EtaHalf) {
-        a.SearchStart = 0.5 + p + p / 1000;
-        a.SearchEnd = 1 - delta;
-    } else {
-        // The root may lie between 0.5 - p and 0.5 when nu lies between the
-        // concrete resultants there; the range reaches mid-height.
-        a.SearchStart = delta;
-        a.SearchEnd = 0.5;
-    }
-    a.BetaX = a.SearchStart;
-    a.Step = 0.1;
-    searchZoneC(r);
-    if (searchHasFailed(r)) return;
+    const DepthRange range =
+        zoneCSearchRange(s.der.Nu, a.EtaHalf, s.in.Precision, s.der.DPrimeRatio);
+    a.BetaX = range.start;
+    searchZoneC(s, 0.1, range.end);
+    if (searchHasFailed(s)) return;
     if (a.K1 == 0 || std::fabs(a.K2) > std::fabs(a.K1)) {
-        a.Step = 0.1;
-        a.BetaX = a.BetaX - a.Step;
-        searchZoneE(r);
-        if (searchHasFailed(r)) return;
-        momentRho(r);
+        // The steel resultant lies nearer the face than mid-height: zone E's
+        // residual, a step back, over the same range.
+        const double step = 0.1;
+        a.BetaX = a.BetaX - step;
+        searchZoneE(s, step, range.end);
+        if (searchHasFailed(s)) return;
+        momentRho(s);
     } else {
-        axialRho(r);
+        axialRho(s);
     }
 }
 
-void zoneE(RunContext& r) {
-    auto& s = r.s;
-    auto& a = s.an;
+void zoneE(DesignState& s) {
     const double delta = s.der.DPrimeRatio;
-    const double epsYd = s.der.EpsYd;
+    s.an.BetaX = zoneESearchStart(delta, s.der.EpsYd);
+    searchZoneE(s, 0.1, delta);
+    if (searchHasFailed(s)) return;
+    momentRho(s);
+}
+} // namespace
+
+DepthRange zoneCSearchRange(double nu, double etaHalf, double precision, double delta) {
+    if (nu > etaHalf) return {0.5 + precision + precision / 1000, 1 - delta};
+    // The root may lie between 0.5 - p and 0.5 when nu lies between the
+    // concrete resultants there; the range reaches mid-height.
+    return {delta, 0.5};
+}
+
+double zoneESearchStart(double delta, double epsYd) {
     // Depth at which the innermost layer reaches -EpsYd with the outermost at
     // -10 per mille. Past delta = EpsYd / (10 + EpsYd) that depth lies above
     // the solution; below depth 0 nothing is compressed and every bar has
     // yielded, so no root lies there and the search may start at 0.
     const double yieldStart =
         10 - epsYd > 0 ? (10 * delta - epsYd * (1 - delta)) / (10 - epsYd) : 0;
-    a.SearchStart = std::fmin(yieldStart, 0);
-    a.BetaX = a.SearchStart;
-    a.SearchEnd = delta;
-    a.Step = 0.1;
-    searchZoneE(r);
-    if (searchHasFailed(r)) return;
-    momentRho(r);
+    return std::fmin(yieldStart, 0);
 }
-} // namespace
 
-void criticalMidDepthCase(RunContext& r) {
-    auto& s = r.s;
+void criticalMidDepthCase(DesignState& s) {
     auto& a = s.an;
     const double nu = s.der.Nu;
     const double mu = s.der.Mu;
@@ -131,23 +118,22 @@ void criticalMidDepthCase(RunContext& r) {
     if (nu > a.EtaHalfPlus && mu > a.MuCPlus) a.BetaX = 0.5;
 }
 
-void steelRatio(RunContext& r) {
-    auto& s = r.s;
+void steelRatio(DesignState& s) {
     auto& a = s.an;
     const double nu = s.der.Nu;
     const double mu = s.der.Mu;
-    if (searchHasFailed(r)) {
+    if (searchHasFailed(s)) {
         s.res.Rho = 0;
         return;
     }
     if (nu > 1 && mu == 0) {
-        uniformCompression(r);
+        uniformCompression(s);
     } else if (nu < 0 && mu == 0) {
         // Uniform tension: every bar yielded.
         a.BetaX = -10000;
         a.K1 = -s.der.Fyd;
         if (a.K1 == 0)
-            reportResultOutOfRange(r);
+            recordResultOutOfRange(s);
         else
             s.res.Rho = nu * s.der.SigmaCd / a.K1;
     } else {
@@ -156,13 +142,13 @@ void steelRatio(RunContext& r) {
             s.res.Rho = 0;
             break;
         case ZoneKind::A:
-            zoneA(r);
+            zoneA(s);
             break;
         case ZoneKind::C:
-            zoneC(r);
+            zoneC(s);
             break;
         default:
-            zoneE(r);
+            zoneE(s);
             break;
         }
     }
@@ -171,9 +157,9 @@ void steelRatio(RunContext& r) {
     // steel to offer either. A ratio that overflowed below zero is still a
     // negative result: no steel needed.
     const double rho = s.res.Rho;
-    if (!searchHasFailed(r) && (std::isnan(rho) || rho * s.der.Ac == kInfinity))
-        reportResultOutOfRange(r);
+    if (!searchHasFailed(s) && (std::isnan(rho) || rho * s.der.Ac == kInfinity))
+        recordResultOutOfRange(s);
     // No search converged: no steel ratio to offer.
-    if (searchHasFailed(r)) s.res.Rho = 0;
+    if (searchHasFailed(s)) s.res.Rho = 0;
     if (s.res.Rho <= 0) s.res.Rho = 0;
 }

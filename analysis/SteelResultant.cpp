@@ -71,15 +71,8 @@ LayerSums layerSums(const DesignState& s, double total) {
 }
 } // namespace
 
-void layerStrainsAndStresses(DesignState& s) {
-    auto& lay = s.lay;
-    const SteelLawValues law = steelLawOf(s);
-    const StrainLine line = strainLineOf(s.an.BetaX, s.der.DPrimeRatio);
-    const int n = layerCount(s);
-    for (int i = 1; i <= n; ++i) {
-        lay.StrainArg[i] = line.at(lay.LayerDepthRatio[i]);
-        lay.StressRes[i] = steelStress(law, lay.StrainArg[i]);
-    }
+double layerStrain(const DesignState& s, int layer) {
+    return strainLineOf(s.an.BetaX, s.der.DPrimeRatio).at(s.lay.LayerDepthRatio[layer]);
 }
 
 void steelResultant(DesignState& s) {

@@ -51,9 +51,8 @@ void strainStateFromDepth(DesignState& s) {
     }
 }
 
-void strainStateFromBottomStrain(DesignState& s) {
+void strainStateFromBottomStrain(DesignState& s, double e) {
     auto& a = s.an;
-    const double e = a.EpsBottom;
     if (e <= 0) {
         a.BetaX = 3.5 / (3.5 + std::fabs(e));
         a.EpsC1 = 3.5;

@@ -15,8 +15,7 @@
 
 #include <cmath>
 
-void midDepthResultants(RunContext& r) {
-    auto& s = r.s;
+void midDepthResultants(DesignState& s) {
     auto& a = s.an;
     const double p = s.in.Precision;
     a.BetaX = 0.5;
@@ -52,8 +51,7 @@ void record(DesignState& s, double depth, DepthRecord out) {
 }
 } // namespace
 
-void characteristicDepthStates(RunContext& r) {
-    auto& s = r.s;
+void characteristicDepthStates(DesignState& s) {
     auto& a = s.an;
     const double p = s.in.Precision;
     const double delta = s.der.DPrimeRatio;
@@ -64,8 +62,7 @@ void characteristicDepthStates(RunContext& r) {
     record(s, delta, {a.BetaXE, a.NuE, a.EtaMomentE, a.BetaSE, a.KappaE});
 }
 
-void zoneBoundaryMoments(RunContext& r) {
-    auto& s = r.s;
+void zoneBoundaryMoments(DesignState& s) {
     auto& a = s.an;
     const double nu = s.der.Nu;
     const double half = s.der.HalfConst;

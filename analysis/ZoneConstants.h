@@ -1,7 +1,7 @@
 #pragma once
 // Zone constants and boundary moments, in the order the run calls them.
-#include "state/RunContext.h"
+#include "state/DesignState.h"
 
-void midDepthResultants(RunContext& r);
-void characteristicDepthStates(RunContext& r);
-void zoneBoundaryMoments(RunContext& r);
+void midDepthResultants(DesignState& s);
+void characteristicDepthStates(DesignState& s);
+void zoneBoundaryMoments(DesignState& s);

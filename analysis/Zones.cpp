@@ -13,8 +13,7 @@
 #include "analysis/ZoneConstants.h"
 #include "analysis/ZoneSearches.h"
 
-void classifyZone(RunContext& r) {
-    auto& s = r.s;
+void classifyZone(DesignState& s) {
     const auto& a = s.an;
     const double nu = s.der.Nu;
     const double mu = s.der.Mu;

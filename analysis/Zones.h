@@ -1,5 +1,5 @@
 #pragma once
 // The solicitation zone of (nu, mu).
-#include "state/RunContext.h"
+#include "state/DesignState.h"
 
-void classifyZone(RunContext& r);
+void classifyZone(DesignState& s);

@@ -10,5 +10,8 @@ int main(int argc, char** argv) {
     MainWindow w;
     w.loadDefaultFile();
     w.show();
+    // "ortelan-zureva pilar.txt", as the desktop entry starts it for a file.
+    const QStringList args = QApplication::arguments();
+    if (args.size() > 1 && !args[1].isEmpty()) w.openFromCommandLine(args[1]);
     return app.exec();
 }

@@ -101,12 +101,12 @@ void analysisOnly(benchmark::State& state, FormState (*inputs)()) {
     long allocs = 0;
     for (auto _ : state) {
         startCountingAllocations();
-        midDepthResultants(b.r);
-        characteristicDepthStates(b.r);
-        zoneBoundaryMoments(b.r);
-        concreteOnlyMoment(b.r);
-        classifyZone(b.r);
-        steelRatio(b.r);
+        midDepthResultants(*b.s);
+        characteristicDepthStates(*b.s);
+        zoneBoundaryMoments(*b.s);
+        concreteOnlyMoment(*b.s);
+        classifyZone(*b.s);
+        steelRatio(*b.s);
         allocs += stopCountingAllocations();
         benchmark::DoNotOptimize(b.s->res.Rho);
     }

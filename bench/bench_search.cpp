@@ -5,9 +5,12 @@
 // which one thread is faster (run them pinned to two cores: taskset -c 0,1);
 // and the threads the program chooses when the process may use two CPUs only.
 #include "search/ArrangementSearch.h"
+#include "search/SolutionStore.h"
 #include "support/TestDialogs.h"
 
 #include <benchmark/benchmark.h>
+
+#include <atomic>
 
 #if defined(__linux__)
 #include <sched.h>
@@ -41,7 +44,13 @@ const Section kSmallSections[] = {
 
 void search(benchmark::State& state, const Section& sec, int threads, bool mustFind = true) {
     long long candidates = 0, admissible = 0;
+    // Candidates that passed every other rule and had their bars checked
+    // against the design points, and those run again with the steel sized
+    // for the points.
+    std::atomic<long long> checked{0}, again{0};
     for (auto _ : state) {
+        checked = 0;
+        again = 0;
         DesignState s;
         FormState f;
         TestDialogs d;
@@ -53,6 +62,13 @@ void search(benchmark::State& state, const Section& sec, int threads, bool mustF
         f.md.text = sec.md_kNcm;
         SearchOptions o;
         o.threads = threads;
+        o.evaluate = [&checked, &again](RunContext& c) {
+            evaluateCandidate(c);
+            if (c.s.srch.RequiredAreaEachPass) return;
+            const bool retry = c.s.srch.RetryWithRequiredArea;
+            if (retry || !c.s.srch.Solutions.empty()) checked.fetch_add(1);
+            if (retry) again.fetch_add(1);
+        };
         const SearchSummary summary = searchBestArrangement(r, o);
         candidates = summary.candidates;
         admissible = long(s.srch.Solutions.size());
@@ -62,6 +78,8 @@ void search(benchmark::State& state, const Section& sec, int threads, bool mustF
     }
     state.counters["candidates"] = double(candidates);
     state.counters["admissible"] = double(admissible);
+    state.counters["checked"] = double(checked.load());
+    state.counters["run_again"] = double(again.load());
     state.counters["us_per_candidate"] = benchmark::Counter(
         double(candidates) * double(state.iterations()),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);

@@ -15,6 +15,7 @@
 // measured. Nothing here allocates on the heap.
 #include "capacity/Materials.h"
 
+#include <optional>
 #include <span>
 
 namespace capacity {
@@ -115,5 +116,13 @@ struct Utilization {
     double nrdMin_kgf = 0;
 };
 Utilization utilization(const CapacitySection& s, double nd_kgf, double md_kgfcm);
+
+// Whether utilization(s, nd, md).eta <= limit, decided as soon as the
+// bisection along the boundary brackets MRd closely enough to settle it
+// (usually in a dozen steps instead of some fifty): empty when the point
+// lies too near the limit to settle without the whole utilization, in the
+// axial case and for an invalid section or force.
+std::optional<bool> utilizationDecided(const CapacitySection& s, double nd_kgf, double md_kgfcm,
+                                       double limit);
 
 } // namespace capacity

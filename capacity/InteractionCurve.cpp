@@ -330,3 +330,52 @@ Utilization utilization(const CapacitySection& s, double nd_kgf, double md_kgfcm
 }
 
 } // namespace capacity
+
+namespace capacity {
+
+namespace {
+// Bisection steps before the bracket may decide: the chord of the bracket
+// is then a few thousandths of one piece of the boundary long, over which
+// the curve is smooth but for a pivot change the deviation below measures.
+constexpr int kStepsBeforeDeciding = 10;
+// The chord's deviation at the new vertex bounds the error of interpolating
+// in the halved bracket with this margin (a quadratic error quarters).
+constexpr double kDeviationMargin = 4;
+} // namespace
+
+std::optional<bool> utilizationDecided(const CapacitySection& s, double nd_kgf, double md_kgfcm,
+                                       double limit) {
+    if (!isValidSection(s) || !std::isfinite(nd_kgf) || !std::isfinite(md_kgfcm)) return {};
+    const UltimateBoundary boundary(s);
+    const AxialLimits& lim = boundary.limits();
+    const double md = std::fabs(md_kgfcm);
+    if (!(nd_kgf > lim.nrdMin_kgf && nd_kgf < lim.nrdMax_kgf)) return {};
+    if (md == 0) return 0 <= limit;
+    double lo = 0, hi = kEndOfBoundary;
+    Resultant rLo = boundary.at(lo), rHi = boundary.at(hi);
+    const auto along = [](const Resultant& a, const Resultant& b, double n) {
+        const double dn = b.n_kgf - a.n_kgf;
+        return dn > 0 ? a.m_kgfcm + (n - a.n_kgf) / dn * (b.m_kgfcm - a.m_kgfcm) : b.m_kgfcm;
+    };
+    for (int i = 0; i < 200; ++i) {
+        const double u = (lo + hi) / 2;
+        if (!(u > lo && u < hi)) break;
+        const Resultant r = boundary.at(u);
+        const double deviation = std::fabs(r.m_kgfcm - along(rLo, rHi, r.n_kgf));
+        if (r.n_kgf < nd_kgf) {
+            lo = u;
+            rLo = r;
+        } else {
+            hi = u;
+            rHi = r;
+        }
+        if (i + 1 < kStepsBeforeDeciding) continue;
+        const double mrd = along(rLo, rHi, nd_kgf);
+        const double error = kDeviationMargin * deviation + 1e-9 * std::fabs(mrd);
+        if (md <= limit * (mrd - error)) return true;
+        if (md >= limit * (mrd + error)) return false;
+    }
+    return {};
+}
+
+} // namespace capacity

@@ -13,7 +13,7 @@ CapacitySection baseDirectionSection(const CapacitySection& s) {
     r.h_cm = s.b_cm;
     // The columns of bars across the base: barsOnBase of them, the two outer
     // ones holding a bar of every layer, the inner ones a bar of each base face.
-    r.layers = int(s.barsOnBase);
+    r.layers = int(std::lround(s.barsOnBase));
     r.barsOnBase = s.layers;
     return r;
 }

@@ -12,9 +12,11 @@ void checkMinMaxSteel(RunContext& r, Reporting how) {
     const auto& in = r.s.in;
     const double Ac = r.s.der.Ac;
     // A steel class the run did not recognise leaves no yield strength: the
-    // share of the force is then left out rather than divided by zero.
+    // share of the force is then left out rather than divided by zero. The
+    // force is the design force, with the additional factor of small
+    // sections (13.2.3).
     const double Fyd = r.s.der.Fyd;
-    d.AsMin = Fyd > 0 ? 0.15 * in.Nd / Fyd : 0;
+    d.AsMin = Fyd > 0 ? 0.15 * (r.s.der.GammaN * in.Nd) / Fyd : 0;
     if (d.AsMin <= 0.004 * Ac) d.AsMin = 0.004 * Ac;
     d.AsMinPerBar = d.AsMin / r.s.lay.TotalBars;
     d.AsMax = 0.08 * Ac / 2;

@@ -18,7 +18,7 @@ int normativeStirrupIndex(const DetailingState& d) {
 }
 
 // Closer stirrups for bars that buckle sooner: slender bars of mild steel
-// (24 φ) and of CA-50 (12 φ); CA-60 has no such limit.
+// (24 φ) and of CA-50 and CA-60 (12 φ).
 double plainStirrupSpacing(const RunContext& r) {
     const auto& d = r.s.det;
     double s = d.SmallerDimension < 20 ? Int(d.SmallerDimension) : 20;

@@ -1,7 +1,9 @@
 // libFuzzer target: any bytes as a values file, loaded as the batch tool
 // loads one, then the calculation run and, for a sample of inputs, the
 // search for the lightest arrangement, with dialog answers drawn from the
-// bytes. Every outcome is checked against what must hold for any file.
+// bytes, and the documents of the run (schedule, report model, DXF,
+// diagram). Every outcome is checked against what must hold for any file.
+#include "fuzz/DocumentInvariants.h"
 #include "fuzz/FuzzDialogs.h"
 #include "fuzz/Invariants.h"
 
@@ -39,6 +41,7 @@ struct Script {
     NumberStyle num;
     bool search;
     int threads;
+    ScheduleOptions schedule;
 };
 
 Script scriptOf(std::uint64_t h) {
@@ -49,6 +52,9 @@ Script scriptOf(std::uint64_t h) {
     s.num = (h >> 8) & 1 ? kComma : kPoint;
     s.search = (h >> 9) % kSearchOneIn == 0;
     s.threads = (h >> 16) & 1 ? 2 : 1;
+    s.schedule.stirrupSteel = (h >> 17) & 1 ? StirrupSteel::CA50 : StirrupSteel::CA60;
+    s.schedule.lap = ((h >> 18) & 3) != 0;
+    s.schedule.withLosses = (h >> 20) & 1;
     return s;
 }
 
@@ -98,15 +104,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const FormState controls = c.f;
-    {
+    // Saved, the controls load back as they were, unless the Windows-1252
+    // bytes of the save happen to be valid UTF-8 ("Ã©" saved is "é" read).
+    if (const std::string saved = utf8ToCp1252(inputFileLines(controls));
+        valuesFileText(saved) == cp1252ToUtf8(saved)) {
         Column again(script);
         RunContext r2 = again.run(script.num);
-        const FileResult reloaded = loadInputBytes(r2, utf8ToCp1252(inputFileLines(controls)));
+        const FileResult reloaded = loadInputBytes(r2, saved);
         checkReloadKeepsControls(controls, reloaded, again.f);
     }
 
     runCalculation(r);
     checkRun(r, controls, c.ui);
+    checkDocuments(r, script.schedule);
 
     if (!script.search) return 0;
     Column fresh(script);
@@ -119,5 +129,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SearchSummary summary = searchBestArrangement(rs, options);
     checkSearch(rs, summary, candidates, script.cover);
     checkRun(rs, controls, fresh.ui);
+    checkDocuments(rs, script.schedule);
     return 0;
 }

@@ -1,17 +1,11 @@
 #include "report/BarSchedule.h"
 
+#include "report/NominalMasses.h"
 #include "state/Flags.h"
+#include "state/Quantities.h"
 
 #include <algorithm>
 #include <cmath>
-
-const std::string kUnknownStirrupSteel = "aço dos estribos não informado";
-
-const std::string kScheduleMassNote =
-    "Massas calculadas com a massa por metro da tabela de bitolas do programa, a mesma do peso "
-    "do aço (\"Aço (Kg)\"); o total soma os comprimentos sem arredondamento, e as linhas "
-    "arredondadas podem diferir dele em 0,01 kg. Comprimentos sem emendas por traspasse, "
-    "ancoragens nem perdas.";
 
 namespace {
 // "Aço CA-50A" names the class in the window; the schedule says "CA-50A".
@@ -20,6 +14,10 @@ std::string className(const SteelClass* steel) {
     const std::string label = steel->label;
     const std::string prefix = "Aço ";
     return label.rfind(prefix, 0) == 0 ? label.substr(prefix.size()) : label;
+}
+
+std::string stirrupSteelName(StirrupSteel s) {
+    return s == StirrupSteel::CA50 ? "CA-50" : "CA-60";
 }
 
 // Tied positions of one face, as the steel weight counts them.
@@ -32,7 +30,7 @@ double tiedCount(const TieFlags& flags, double bars) {
 }
 
 ScheduleRow row(const std::string& mark, const std::string& steel, double diameter_cm, double count,
-                double unit_cm, double massPerMetre_kgm) {
+                double unit_cm, double catalogueMass_kgm) {
     ScheduleRow r;
     r.mark = mark;
     r.steel = steel;
@@ -40,24 +38,84 @@ ScheduleRow row(const std::string& mark, const std::string& steel, double diamet
     r.count = count;
     r.unitLength_cm = unit_cm;
     r.totalLength_m = count * unit_cm / 100;
-    r.massPerMetre_kgm = massPerMetre_kgm;
-    r.mass_kg = r.totalLength_m * massPerMetre_kgm;
+    r.massPerMetre_kgm = nominalMassPerMetre_kgm(r.diameter_mm);
+    r.mass_kg = r.totalLength_m * r.massPerMetre_kgm;
+    r.catalogueMassPerMetre_kgm = catalogueMass_kgm;
     return r;
 }
+
+// The cell of the column "Emenda" of a position.
+std::string lapCell(const BarSchedule& b, const ScheduleRow& r, NumberStyle num) {
+    if (r.mark != "N1") return "";
+    if (!b.lapIncluded) return "não incluída";
+    switch (b.lap.kind) {
+    case LapKind::Tension:
+        return "tração, " + formatGeneral(b.lap.length_cm, num) + " cm";
+    case LapKind::Compression:
+        return "compressão, " + formatGeneral(b.lap.length_cm, num) + " cm";
+    case LapKind::Mechanical:
+        return "luva ou solda";
+    case LapKind::NotComputed:
+        break;
+    }
+    return "não calculada";
+}
+
+std::string kg(double v, NumberStyle num) {
+    return formatFixed(v, 2, num);
+}
 } // namespace
+
+ScheduleOptions scheduleOptionsOf(const BarListForm& f) {
+    ScheduleOptions o;
+    o.stirrupSteel = f.stirrupSteel == "CA-50" ? StirrupSteel::CA50 : StirrupSteel::CA60;
+    o.lap = f.lap.value == 1;
+    o.withLosses = f.withLosses.value == 1;
+    return o;
+}
 
 bool hasArrangement(const DesignState& s) {
     return s.run.ArrangementShown;
 }
 
-BarSchedule barSchedule(const DesignState& s) {
+// The one place the lap takes its As,calc from: the area that holds every
+// design point (the zone method's where that one holds them).
+double requiredSteelArea_cm2(const DesignState& s) {
+    return s.res.AsRequired;
+}
+
+bool barsAllCompressed(const DesignState& s) {
+    if (s.res.ZoneCode == ZoneKind::A) return true;
+    // The concrete alone (zone O) with the neutral axis past the far layer.
+    return s.in.Nd > 0 && s.an.BetaX >= 1 - s.der.DPrimeRatio;
+}
+
+BarSchedule barSchedule(const DesignState& s, const ScheduleOptions& options) {
     BarSchedule b;
+    b.options = options;
     const auto& in = s.in;
     const auto& d = s.det;
     const std::string barSteel = className(in.choices.Steel);
-    const std::string stirrupSteel = in.choices.SameSteel ? barSteel : kUnknownStirrupSteel;
+    const std::string stirrupSteel =
+        in.choices.SameSteel ? barSteel : stirrupSteelName(options.stirrupSteel);
 
-    b.rows.push_back(row("N1", barSteel, d.BarDiameter, s.lay.TotalBars, in.Length, d.BarMass));
+    double barLength_cm = in.Length;
+    if (options.lap) {
+        LapInputs li;
+        li.diameter_mm = 10 * d.BarDiameter;
+        li.surface = barSurfaceOf(in.choices.Steel ? in.choices.Steel->label : nullptr);
+        li.fyk_MPa = in.choices.Steel ? in.choices.Steel->fyk_kgfcm2 / 10.0 : 0;
+        li.gammaS = in.GammaS;
+        li.fck_MPa = in.Fck / 10; // 1 MPa = 10 kgf/cm², as the unit table takes it
+        li.gammaC = in.GammaC;
+        li.asCalc_cm2 = requiredSteelArea_cm2(s);
+        li.asEff_cm2 = s.res.AsEffective;
+        li.allCompressed = barsAllCompressed(s);
+        b.lapIncluded = true;
+        b.lap = lapSplice(li);
+        barLength_cm += b.lap.length_cm;
+    }
+    b.rows.push_back(row("N1", barSteel, d.BarDiameter, s.lay.TotalBars, barLength_cm, d.BarMass));
     b.rows.push_back(
         row("N2", stirrupSteel, d.StirrupDiameter, d.StirrupCount, d.StirrupLength, d.StirrupMass));
 
@@ -93,8 +151,9 @@ BarSchedule barSchedule(const DesignState& s) {
         it->mass_kg += r.mass_kg;
     }
 
-    b.concreteVolume_m3 = in.Base * in.Height * in.Length / 1e6;
-    b.steelRate_kgm3 = b.concreteVolume_m3 > 0 ? b.total_kg / b.concreteVolume_m3 : 0;
+    b.runWeight_kg = d.SteelWeight;
+    b.concreteVolume_m3 = concreteVolume_m3(in.Base, in.Height, in.Length);
+    b.steelRate_kgm3 = steelRate_kgm3(b.total_kg, b.concreteVolume_m3);
     return b;
 }
 
@@ -106,34 +165,111 @@ std::string scheduleDiameterText(double diameter_mm, NumberStyle num) {
     return formatGeneral(roundK(diameter_mm, 1), num);
 }
 
-std::vector<std::string> scheduleHeaders() {
-    return {"Posição",
-            "Bitola (mm)",
-            "Quantidade",
-            "Comprimento unitário (cm)",
-            "Comprimento total (m)",
-            "Massa (kg)"};
+std::string scheduleMassNote(const BarSchedule& b, NumberStyle num) {
+    std::string t = "Massas por metro nominais da NBR 7480; o total soma os comprimentos sem "
+                    "arredondamento, e as linhas arredondadas podem diferir dele em 0,01 kg.";
+    bool odd = false, thinCa50 = false;
+    for (const ScheduleSummaryRow& g : b.summary) {
+        odd = odd || !isNbr7480Diameter(g.diameter_mm);
+        thinCa50 =
+            thinCa50 || (std::abs(g.diameter_mm - 5) < 1e-6 && g.steel.rfind("CA-60", 0) != 0);
+    }
+    if (odd)
+        t += " A bitola de " + scheduleDiameterText(22.5, num) +
+             " mm não é da NBR 7480: sua massa é a nominal, π·φ²/4 × 7 850 kg/m³ (" +
+             formatFixed(nominalMassPerMetre_kgm(22.5), 3, num) + " kg/m).";
+    if (thinCa50) t += " A NBR 7480 só prevê a bitola de 5 mm em CA-60.";
+    if (!b.lapIncluded)
+        t += " Comprimentos sem emendas por traspasse, ancoragens nem perdas.";
+    else
+        t += " O comprimento de N1 inclui a emenda; sem ancoragens nem perdas.";
+    if (b.options.withLosses)
+        t += " A coluna com perdas acrescenta " + formatGeneral(100 * kScheduleLosses, num) +
+             " % às massas, para o corte e a dobra.";
+    return t;
 }
 
-std::vector<std::string> scheduleSummaryHeaders() {
-    return {"Aço", "Bitola (mm)", "Comprimento total (m)", "Massa por metro (kg/m)", "Massa (kg)"};
+std::string scheduleRunWeightLine(const BarSchedule& b, NumberStyle num) {
+    std::string masses;
+    for (const ScheduleRow& r : b.rows) {
+        const std::string m = scheduleDiameterText(r.diameter_mm, num) +
+                              " mm: " + formatFixed(r.catalogueMassPerMetre_kgm, 3, num) + " kg/m";
+        if (masses.find(m) == std::string::npos) masses += (masses.empty() ? "" : "; ") + m;
+    }
+    return "\"Aço (Kg)\" da janela: " + kg(b.runWeight_kg, num) +
+           " kg, pesados com as massas por metro do catálogo do cálculo (" + masses +
+           ") e sem emendas; esta lista pesa com as massas nominais da NBR 7480" +
+           (b.lapIncluded && b.lap.length_cm > 0 ? " e inclui a emenda de N1" : "") + ": " +
+           kg(b.total_kg, num) + " kg.";
+}
+
+std::string scheduleLapLine(const BarSchedule& b, NumberStyle num) {
+    if (!b.lapIncluded) return "Emenda de N1 não incluída na lista.";
+    const LapSplice& l = b.lap;
+    const auto g1 = [&](double v) { return formatFixed(v, 1, num); };
+    switch (l.kind) {
+    case LapKind::Mechanical:
+        return "N1 sem emenda por traspasse (φ > 32 mm, NBR 6118:2003, 9.5.2.1): emenda por "
+               "luva ou solda.";
+    case LapKind::NotComputed:
+        return "Emenda de N1 não calculada: os materiais não dão um comprimento finito.";
+    case LapKind::Tension:
+        return "Emenda de N1 por traspasse de tração (NBR 6118:2003, 9.5.2.2.1): lb = " +
+               g1(l.lb_cm) + " cm, lb,nec = " + g1(l.lbNec_cm) +
+               " cm, l0t = " + formatFixed(l.alpha0t, 1, num) + " × lb,nec = " + g1(l.l0Exact_cm) +
+               " cm; " + formatGeneral(l.length_cm, num) + " cm incluídos no comprimento de N1.";
+    case LapKind::Compression:
+        return "Emenda de N1 por traspasse de compressão (NBR 6118:2003, 9.5.2.3), todas as "
+               "barras comprimidas: lb = " +
+               g1(l.lb_cm) + " cm, lb,nec = " + g1(l.lbNec_cm) + " cm, l0c = " + g1(l.l0Exact_cm) +
+               " cm; " + formatGeneral(l.length_cm, num) + " cm incluídos no comprimento de N1.";
+    }
+    return {};
+}
+
+std::vector<std::string> scheduleHeaders(const ScheduleOptions& o) {
+    std::vector<std::string> h{"Posição",
+                               "Aço",
+                               "Bitola (mm)",
+                               "Quantidade",
+                               "Comprimento unitário (cm)",
+                               "Emenda",
+                               "Comprimento total (m)",
+                               "Massa (kg)"};
+    if (o.withLosses) h.push_back("Massa com perdas (+10 %) (kg)");
+    return h;
+}
+
+std::vector<std::string> scheduleSummaryHeaders(const ScheduleOptions& o) {
+    std::vector<std::string> h{"Aço", "Bitola (mm)", "Comprimento total (m)",
+                               "Massa por metro (kg/m)", "Massa (kg)"};
+    if (o.withLosses) h.push_back("Massa com perdas (+10 %) (kg)");
+    return h;
 }
 
 std::vector<std::vector<std::string>> scheduleRowTexts(const BarSchedule& b, NumberStyle num) {
     std::vector<std::vector<std::string>> t;
-    for (const ScheduleRow& r : b.rows)
-        t.push_back({r.mark, scheduleDiameterText(r.diameter_mm, num), formatGeneral(r.count, num),
-                     scheduleLengthText(r.unitLength_cm, num), formatFixed(r.totalLength_m, 2, num),
-                     formatFixed(r.mass_kg, 2, num)});
+    for (const ScheduleRow& r : b.rows) {
+        t.push_back({r.mark, r.steel, scheduleDiameterText(r.diameter_mm, num),
+                     formatGeneral(r.count, num), scheduleLengthText(r.unitLength_cm, num),
+                     lapCell(b, r, num), formatFixed(r.totalLength_m, 2, num), kg(r.mass_kg, num)});
+        if (b.options.withLosses) t.back().push_back(kg(r.mass_kg * (1 + kScheduleLosses), num));
+        if (r.unitLength_cm > kCommercialBar_cm)
+            t.push_back({r.mark + " — barras comerciais de 12 m: prever emenda"});
+    }
     return t;
 }
 
 std::vector<std::vector<std::string>> scheduleSummaryTexts(const BarSchedule& b, NumberStyle num) {
     std::vector<std::vector<std::string>> t;
-    for (const ScheduleSummaryRow& g : b.summary)
+    for (const ScheduleSummaryRow& g : b.summary) {
         t.push_back({g.steel, scheduleDiameterText(g.diameter_mm, num),
                      formatFixed(g.totalLength_m, 2, num), formatFixed(g.massPerMetre_kgm, 3, num),
-                     formatFixed(g.mass_kg, 2, num)});
+                     kg(g.mass_kg, num)});
+        if (b.options.withLosses) t.back().push_back(kg(g.mass_kg * (1 + kScheduleLosses), num));
+    }
+    t.push_back({"Total", "", "", "", kg(b.total_kg, num)});
+    if (b.options.withLosses) t.back().push_back(kg(b.total_kg * (1 + kScheduleLosses), num));
     return t;
 }
 
@@ -146,14 +282,16 @@ std::string scheduleTabSeparated(const BarSchedule& b, NumberStyle num) {
         }
         out += '\n';
     };
-    line(scheduleHeaders());
+    line(scheduleHeaders(b.options));
     for (const auto& r : scheduleRowTexts(b, num)) line(r);
     out += '\n';
-    line(scheduleSummaryHeaders());
+    line(scheduleSummaryHeaders(b.options));
     for (const auto& r : scheduleSummaryTexts(b, num)) line(r);
-    line({"Total", "", "", "", formatFixed(b.total_kg, 2, num)});
     out += '\n';
     line({"Volume de concreto (m³)", formatFixed(b.concreteVolume_m3, 3, num)});
     line({"Taxa de aço (kg/m³)", formatFixed(b.steelRate_kgm3, 1, num)});
+    out += '\n';
+    line({scheduleLapLine(b, num)});
+    line({scheduleRunWeightLine(b, num)});
     return out;
 }

@@ -5,14 +5,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
-const std::array<CadLayerStyle, 6> kCadLayers{{
-    {CadLayer::Forma, "FORMA", 7},
-    {CadLayer::Estribo, "ESTRIBO", 3},
-    {CadLayer::Barras, "BARRAS", 1},
-    {CadLayer::Grampos, "GRAMPOS", 6},
-    {CadLayer::Cotas, "COTAS", 4},
-    {CadLayer::Textos, "TEXTOS", 2},
+// On white paper the yellow of TEXTOS and the white of FORMA print black.
+const std::array<CadLayerStyle, 7> kCadLayers{{
+    {CadLayer::Forma, "FORMA", 7, "#000000"},
+    {CadLayer::Estribo, "ESTRIBO", 3, "#007a00"},
+    {CadLayer::Barras, "BARRAS", 1, "#c00000"},
+    {CadLayer::Grampos, "GRAMPOS", 6, "#a000a0"},
+    {CadLayer::Cotas, "COTAS", 4, "#006080"},
+    {CadLayer::Textos, "TEXTOS", 2, "#000000"},
+    {CadLayer::Tabela, "TABELA", 7, "#000000"},
 }};
 
 const CadLayerStyle& cadLayerStyle(CadLayer layer) {
@@ -21,16 +24,78 @@ const CadLayerStyle& cadLayerStyle(CadLayer layer) {
     return kCadLayers[0];
 }
 
+bool isCadScale(int denominator) {
+    return std::find(std::begin(kCadScales), std::end(kCadScales), denominator) !=
+           std::end(kCadScales);
+}
+
+int cadGlyphCount(const std::string& text) {
+    int n = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 3, "%%C") == 0) {
+            i += 2;
+        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) {
+            continue; // a continuation byte of UTF-8
+        }
+        ++n;
+    }
+    return n;
+}
+
+namespace {
+// Below the baseline a text reaches a third of its height (descenders).
+constexpr double kDescent = 1.0 / 3;
+} // namespace
+
+CadBox cadTextBox(const CadText& t) {
+    const double w = cadGlyphCount(t.text) * t.height;
+    const double start = t.align == CadAlign::Left ? 0 : t.align == CadAlign::Centre ? -w / 2 : -w;
+    // Along the baseline u in [start, start + w], across it v in
+    // [-descent, height]; turned by the rotation (a multiple of 90°).
+    const double u0 = start, u1 = start + w, v0 = -kDescent * t.height, v1 = t.height;
+    const int quarter = static_cast<int>(std::lround(t.rotation_deg / 90)) & 3;
+    CadBox b;
+    switch (quarter) {
+    case 0:
+        b = {t.x + u0, t.y + v0, t.x + u1, t.y + v1};
+        break;
+    case 1: // u up, v to the left
+        b = {t.x - v1, t.y + u0, t.x - v0, t.y + u1};
+        break;
+    case 2:
+        b = {t.x - u1, t.y - v1, t.x - u0, t.y - v0};
+        break;
+    default: // u down, v to the right
+        b = {t.x + v0, t.y - u1, t.x + v1, t.y - u0};
+        break;
+    }
+    return b;
+}
+
+std::string cadTitle(const std::string& pilar, int scale) {
+    return "PILAR" + (pilar.empty() ? std::string() : " " + pilar) +
+           " — SEÇÃO TRANSVERSAL — ESC. 1:" + std::to_string(scale);
+}
+
 namespace {
 constexpr double kPi = 3.14159265358979323846;
-// Dimension lines: their distance from the outline, the overrun of the
-// extension lines, the half length of the 45° ticks, the gap of the text.
-constexpr double kDimOffset_cm = 1.0;
-constexpr double kExtensionOverrun_cm = 0.2;
-constexpr double kExtensionGap_cm = 0.15;
-constexpr double kTick_cm = 0.15;
-constexpr double kTextGap_cm = 0.1;
-constexpr double kLineSpacing_cm = 0.5;
+// Sizes on paper, mm: the dimension lines' distance from the outline, the
+// overrun of the extension lines past them and their gap from the outline,
+// the half length of the 45° ticks, the gap of a text over its line, the
+// distance of two baselines, the room between the figures, from the figures
+// to the marks and from the marks to the tables, the padding of a cell.
+constexpr double kDimOffset_mm = 7;
+constexpr double kExtensionOverrun_mm = 1.5;
+constexpr double kExtensionGap_mm = 1;
+constexpr double kTick_mm = 1;
+constexpr double kTextGap_mm = 0.8;
+constexpr double kLineSpacing_mm = 4.5;
+constexpr double kFigureGap_mm = 8;
+constexpr double kMarkGap_mm = 10;
+constexpr double kLeaderElbow_mm = 4;
+constexpr double kLeaderEnd_mm = 1;
+constexpr double kTableGap_mm = 12;
+constexpr double kCellPadding_mm = 1.25;
 
 int barsAlong(double count) {
     return std::clamp(count > 0 ? static_cast<int>(std::floor(count)) : 0, 0, kMaxBarsPerFace);
@@ -45,9 +110,17 @@ Point polar(Point c, double r, double deg) {
     return {c.x + r * std::cos(a), c.y + r * std::sin(a)};
 }
 
+// A mark and the point of the drawing it names.
+struct Mark {
+    std::string text;
+    Point target;
+    double targetRadius = 0; // the leader stops on a bar's edge
+};
+
 class Builder {
   public:
-    Builder(const DesignState& s, NumberStyle num) : s_(s), num_(num) {
+    Builder(const DesignState& s, NumberStyle num, const CadSheetOptions& o)
+        : s_(s), num_(num), options_(o) {
         const auto& d = s.det;
         b_ = s.in.Base;
         h_ = s.in.Height;
@@ -56,47 +129,43 @@ class Builder {
         phit_ = d.StirrupDiameter;
         nb_ = barsAlong(s.in.BarsOnBase);
         nh_ = barsAlong(s.in.BarsOnHeight);
+        d_.scale = isCadScale(o.scale) ? o.scale : kDefaultCadScale;
+        k_ = d_.modelPerPaperMm();
+        th_ = d_.textHeight_cm();
+        dimTh_ = kCadDimensionTextHeight_mm * k_;
     }
 
     CadDrawing build() {
         // The section, its stirrup, bars and ties; dimensions below and left.
         rect(CadLayer::Forma, 0, 0, b_, h_);
-        stirrup(0);
+        stirrup({0, 0});
         bars();
-        ties(0);
+        ties({0, 0});
         dimensionBelow(0, b_, 0, formatGeneral(b_, num_));
         dimensionLeft(0, h_, 0, formatGeneral(h_, num_));
 
-        // The stirrup on its own beside the section, with its ties and its
-        // outer dimensions; the one of its height sits in the gap.
-        const double fx = figureShift();
+        // The stirrup on its own under the section, past the section's base
+        // dimension, with its ties and its outer dimensions.
         const double c = s_.det.EffectiveCover;
-        stirrup(fx);
-        ties(fx);
-        dimensionBelow(fx + c, fx + b_ - c, c, formatGeneral(s_.det.StirrupWidth, num_));
-        dimensionLeft(c, h_ - c, fx + c, formatGeneral(s_.det.StirrupHeight, num_));
+        const double top = -(kDimOffset_mm + kExtensionOverrun_mm + kFigureGap_mm) * k_;
+        const Point fig{0, top - h_ + c};
+        stirrup(fig);
+        ties(fig);
+        dimensionBelow(c, b_ - c, fig.y + c, formatGeneral(s_.det.StirrupWidth, num_));
+        dimensionLeft(fig.y + c, fig.y + h_ - c, c, formatGeneral(s_.det.StirrupHeight, num_));
 
-        // The marks under the dimensions: the bars under the section, the
-        // stirrups and ties under the stirrup.
-        const std::vector<std::string> marks = cadMarks(s_, num_);
-        const double top = -(kDimOffset_cm + 2 * kCadTextHeight_cm + kLineSpacing_cm);
-        if (!marks.empty()) text(CadLayer::Textos, 0, top, 0, CadAlign::Left, marks[0]);
-        for (size_t k = 1; k < marks.size(); ++k)
-            text(CadLayer::Textos, fx + c, top - (k - 1) * kLineSpacing_cm, 0, CadAlign::Left,
-                 marks[k]);
-        text(CadLayer::Textos, 0, top - std::max<double>(1, marks.size() - 1) * kLineSpacing_cm, 0,
+        marks(fig);
+        const CadBox drawn = cadExtents(d_);
+        text(CadLayer::Textos, drawn.x0, drawn.y0 - kLineSpacing_mm * k_ + kDescent * th_, th_, 0,
              CadAlign::Left, "Medidas em cm");
+        if (options_.sheet) sheet(drawn);
         return std::move(d_);
     }
 
   private:
-    // The stirrup figure starts past the section by room for the stirrup's
-    // height dimension and the marks.
-    double figureShift() const { return b_ + 5 + 0.2 * b_; }
-
     // Section point (u from the left face, v from the top face) in CAD
-    // coordinates, shifted by dx.
-    Point at(double u, double v, double dx = 0) const { return {dx + u, h_ - v}; }
+    // coordinates, in the figure whose bottom-left corner is at o.
+    Point at(double u, double v, Point o = {0, 0}) const { return {o.x + u, o.y + h_ - v}; }
 
     void line(CadLayer l, Point p, Point q) { d_.lines.push_back({l, p.x, p.y, q.x, q.y}); }
     void rect(CadLayer l, double x1, double y1, double x2, double y2) {
@@ -108,8 +177,9 @@ class Builder {
     void arc(CadLayer l, Point c, double r, double from_deg, double to_deg) {
         d_.arcs.push_back({l, c.x, c.y, r, from_deg, to_deg});
     }
-    void text(CadLayer l, double x, double y, double rotation, CadAlign a, const std::string& t) {
-        d_.texts.push_back({l, x, y, kCadTextHeight_cm, rotation, a, t});
+    void text(CadLayer l, double x, double y, double height, double rotation, CadAlign a,
+              const std::string& t) {
+        d_.texts.push_back({l, x, y, height, rotation, a, t});
     }
 
     // A straight piece of the stirrup or of a hook, phit wide: both faces
@@ -125,19 +195,17 @@ class Builder {
     // close the top-right corner, as in the sketch, each half of the hooks'
     // allowance long: 45° (or semicircular) hooks end in two tails at 45°
     // into the core, 90° hooks in one tail down and one to the left.
-    void stirrup(double dx) {
+    void stirrup(Point o) {
         const double ri = phi_ / 2, ro = phi_ / 2 + phit_;
         const double a = dp_ - ri, cp = a - phit_;
-        const Point tl = at(dp_, dp_, dx), tr = at(b_ - dp_, dp_, dx);
-        const Point bl = at(dp_, h_ - dp_, dx), br = at(b_ - dp_, h_ - dp_, dx);
-        bandFaces(at(dp_, a, dx), at(b_ - dp_, a, dx), at(dp_, cp, dx), at(b_ - dp_, cp, dx),
-                  false);
-        bandFaces(at(dp_, h_ - a, dx), at(b_ - dp_, h_ - a, dx), at(dp_, h_ - cp, dx),
-                  at(b_ - dp_, h_ - cp, dx), false);
-        bandFaces(at(a, dp_, dx), at(a, h_ - dp_, dx), at(cp, dp_, dx), at(cp, h_ - dp_, dx),
-                  false);
-        bandFaces(at(b_ - a, dp_, dx), at(b_ - a, h_ - dp_, dx), at(b_ - cp, dp_, dx),
-                  at(b_ - cp, h_ - dp_, dx), false);
+        const Point tl = at(dp_, dp_, o), tr = at(b_ - dp_, dp_, o);
+        const Point bl = at(dp_, h_ - dp_, o), br = at(b_ - dp_, h_ - dp_, o);
+        bandFaces(at(dp_, a, o), at(b_ - dp_, a, o), at(dp_, cp, o), at(b_ - dp_, cp, o), false);
+        bandFaces(at(dp_, h_ - a, o), at(b_ - dp_, h_ - a, o), at(dp_, h_ - cp, o),
+                  at(b_ - dp_, h_ - cp, o), false);
+        bandFaces(at(a, dp_, o), at(a, h_ - dp_, o), at(cp, dp_, o), at(cp, h_ - dp_, o), false);
+        bandFaces(at(b_ - a, dp_, o), at(b_ - a, h_ - dp_, o), at(b_ - cp, dp_, o),
+                  at(b_ - cp, h_ - dp_, o), false);
         for (double r : {ri, ro}) {
             arc(CadLayer::Estribo, tr, r, 0, 90);
             arc(CadLayer::Estribo, tl, r, 90, 180);
@@ -184,15 +252,15 @@ class Builder {
 
     // A tie wraps the bar at each end with a 135° hook and crosses the
     // section beside the bars; drawn on its centre line.
-    void ties(double dx) {
+    void ties(Point o) {
         const auto& det = s_.det;
         const double rt = phi_ / 2 + phit_ / 2;
         const double tail = det.TieHookLength / 2;
         const double k = std::sqrt(0.5);
         for (int i = 1; i <= nb_; ++i) {
             if (det.ColumnTieFlag[i] != Flag::Yes || nh_ < 2) continue;
-            const Point t = at(barCentreX_cm(s_, i), barCentreY_cm(s_, 1), dx);
-            const Point b = at(barCentreX_cm(s_, i), barCentreY_cm(s_, nh_), dx);
+            const Point t = at(barCentreX_cm(s_, i), barCentreY_cm(s_, 1), o);
+            const Point b = at(barCentreX_cm(s_, i), barCentreY_cm(s_, nh_), o);
             line(CadLayer::Grampos, {t.x + rt, t.y}, {b.x + rt, b.y});
             arc(CadLayer::Grampos, t, rt, 0, 135);
             const Point te = polar(t, rt, 135);
@@ -203,8 +271,8 @@ class Builder {
         }
         for (int j = 1; j <= nh_; ++j) {
             if (det.RowTieFlag[j] != Flag::Yes || nb_ < 2) continue;
-            const Point l = at(barCentreX_cm(s_, 1), barCentreY_cm(s_, j), dx);
-            const Point r = at(barCentreX_cm(s_, nb_), barCentreY_cm(s_, j), dx);
+            const Point l = at(barCentreX_cm(s_, 1), barCentreY_cm(s_, j), o);
+            const Point r = at(barCentreX_cm(s_, nb_), barCentreY_cm(s_, j), o);
             line(CadLayer::Grampos, {l.x, l.y - rt}, {r.x, r.y - rt});
             arc(CadLayer::Grampos, r, rt, 270, 45);
             const Point re = polar(r, rt, 45);
@@ -216,35 +284,206 @@ class Builder {
     }
 
     void tick(Point p) {
-        line(CadLayer::Cotas, {p.x - kTick_cm, p.y - kTick_cm}, {p.x + kTick_cm, p.y + kTick_cm});
+        const double t = kTick_mm * k_;
+        line(CadLayer::Cotas, {p.x - t, p.y - t}, {p.x + t, p.y + t});
     }
 
-    // A horizontal dimension of x1..x2 under the edge at height y.
+    // A horizontal dimension of x1..x2 under the edge at height y, its
+    // value over the dimension line.
     void dimensionBelow(double x1, double x2, double y, const std::string& value) {
-        const double yd = y - kDimOffset_cm;
+        const double yd = y - kDimOffset_mm * k_;
         for (double x : {x1, x2}) {
-            line(CadLayer::Cotas, {x, y - kExtensionGap_cm}, {x, yd - kExtensionOverrun_cm});
+            line(CadLayer::Cotas, {x, y - kExtensionGap_mm * k_},
+                 {x, yd - kExtensionOverrun_mm * k_});
             tick({x, yd});
         }
         line(CadLayer::Cotas, {x1, yd}, {x2, yd});
-        text(CadLayer::Cotas, (x1 + x2) / 2, yd + kTextGap_cm, 0, CadAlign::Centre, value);
+        text(CadLayer::Cotas, (x1 + x2) / 2, yd + kTextGap_mm * k_ + kDescent * dimTh_, dimTh_, 0,
+             CadAlign::Centre, value);
     }
 
     // A vertical dimension of y1..y2 left of the edge at x; the text reads
-    // from below, as drawings are read from the right.
+    // from below, as drawings are read from the right, over its line.
     void dimensionLeft(double y1, double y2, double x, const std::string& value) {
-        const double xd = x - kDimOffset_cm;
+        const double xd = x - kDimOffset_mm * k_;
         for (double y : {y1, y2}) {
-            line(CadLayer::Cotas, {x - kExtensionGap_cm, y}, {xd - kExtensionOverrun_cm, y});
+            line(CadLayer::Cotas, {x - kExtensionGap_mm * k_, y},
+                 {xd - kExtensionOverrun_mm * k_, y});
             tick({xd, y});
         }
         line(CadLayer::Cotas, {xd, y1}, {xd, y2});
-        text(CadLayer::Cotas, xd - kTextGap_cm, (y1 + y2) / 2, 90, CadAlign::Centre, value);
+        text(CadLayer::Cotas, xd - kTextGap_mm * k_ - kDescent * dimTh_, (y1 + y2) / 2, dimTh_, 90,
+             CadAlign::Centre, value);
+    }
+
+    // The marks in a column right of everything drawn, each at the height
+    // of what it names when there is room, pushed down past the one above
+    // when not, with a leader from the mark to the bar, the stirrup or the
+    // tie. Kept in the order of their targets, the leaders do not cross.
+    void marks(Point fig) {
+        const std::vector<std::string> texts = cadMarks(s_, num_);
+        std::vector<Mark> m;
+        for (size_t k = 0; k < texts.size(); ++k) m.push_back({texts[k], target(k, fig), 0});
+        if (!m.empty() && nb_ >= 1) m[0].targetRadius = phi_ / 2;
+        std::vector<size_t> order(m.size());
+        for (size_t k = 0; k < order.size(); ++k) order[k] = k;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return m[a].target.y > m[b].target.y; });
+        // The middle of each mark's line, from the top down.
+        std::vector<double> mid(m.size());
+        double previous = std::numeric_limits<double>::infinity();
+        for (size_t k : order)
+            previous = mid[k] = std::min(m[k].target.y, previous - kLineSpacing_mm * k_);
+        const double x = cadExtents(d_).x1 + kMarkGap_mm * k_;
+        for (size_t k = 0; k < m.size(); ++k) {
+            text(CadLayer::Textos, x, mid[k] - th_ / 2, th_, 0, CadAlign::Left, m[k].text);
+            const Point elbow{x - kLeaderElbow_mm * k_, mid[k]};
+            Point from = m[k].target;
+            if (m[k].targetRadius > 0) {
+                const double dx = elbow.x - from.x, dy = elbow.y - from.y;
+                const double len = std::hypot(dx, dy);
+                if (len > 0)
+                    from = {from.x + m[k].targetRadius * dx / len,
+                            from.y + m[k].targetRadius * dy / len};
+            }
+            line(CadLayer::Textos, from, elbow);
+            line(CadLayer::Textos, elbow, {x - kLeaderEnd_mm * k_, mid[k]});
+        }
+    }
+
+    // What the k-th mark of the schedule names: N1 the top bar of the right
+    // face, N2 the right leg of the stirrup figure, the ties their first
+    // tie there (across the width: the lowest tied layer; across the
+    // height: the rightmost tied column, a third up).
+    Point target(size_t k, Point fig) const {
+        if (k == 0) return at(barCentreX_cm(s_, std::max(nb_, 1)), barCentreY_cm(s_, 1));
+        const double c = s_.det.EffectiveCover;
+        if (k == 1) return {fig.x + b_ - c, fig.y + h_ / 2};
+        const bool acrossWidth = k == 2 && rowTied();
+        const double rt = phi_ / 2 + phit_ / 2;
+        if (acrossWidth) {
+            for (int j = nh_; j >= 1; --j)
+                if (s_.det.RowTieFlag[j] == Flag::Yes) {
+                    const double u = nb_ >= 2
+                                         ? (barCentreX_cm(s_, nb_ - 1) + barCentreX_cm(s_, nb_)) / 2
+                                         : b_ / 2;
+                    const Point p = at(u, barCentreY_cm(s_, j), fig);
+                    return {p.x, p.y - rt};
+                }
+        }
+        for (int i = nb_; i >= 1; --i)
+            if (s_.det.ColumnTieFlag[i] == Flag::Yes) {
+                const Point p = at(barCentreX_cm(s_, i), 0, fig);
+                return {p.x + rt, fig.y + h_ / 3};
+            }
+        return {fig.x + b_ / 2, fig.y + h_ / 2};
+    }
+
+    bool rowTied() const {
+        if (nb_ < 2) return false;
+        for (int j = 1; j <= nh_; ++j)
+            if (s_.det.RowTieFlag[j] == Flag::Yes) return true;
+        return false;
+    }
+
+    // ---------------------------------------------------------------- sheet
+    double width(const std::string& t) const { return cadGlyphCount(t) * th_; }
+
+    // A header cell broken at its blanks into lines no wider than the
+    // column needs for its values or the header's longest word.
+    std::vector<std::string> headerLines(const std::string& header, double least) const {
+        std::vector<std::string> words;
+        for (size_t i = 0; i < header.size();) {
+            const size_t j = std::min(header.find(' ', i), header.size());
+            if (j > i) words.push_back(header.substr(i, j - i));
+            i = j + 1;
+        }
+        double limit = least;
+        for (const auto& w : words) limit = std::max(limit, width(w));
+        std::vector<std::string> lines;
+        for (const auto& w : words) {
+            if (!lines.empty() && width(lines.back() + " " + w) <= limit)
+                lines.back() += " " + w;
+            else
+                lines.push_back(w);
+        }
+        if (lines.empty()) lines.push_back("");
+        return lines;
+    }
+
+    // A ruled table on TABELA with its caption over it, from (x, top)
+    // down; the first column left-aligned, the others right-aligned.
+    // Returns the bottom.
+    double table(double x, double top, const std::string& caption,
+                 const std::vector<std::string>& headers,
+                 const std::vector<std::vector<std::string>>& rows) {
+        const double pad = kCellPadding_mm * k_, rowHeight = th_ + 2 * pad + kDescent * th_;
+        const double ls = kLineSpacing_mm * k_;
+        text(CadLayer::Tabela, x, top - th_, th_, 0, CadAlign::Left, caption);
+        double y = top - ls - pad;
+        const size_t n = headers.size();
+        std::vector<double> least(n, 0);
+        for (const auto& r : rows)
+            for (size_t c = 0; c < n && c < r.size(); ++c)
+                least[c] = std::max(least[c], width(r[c]));
+        std::vector<std::vector<std::string>> head;
+        std::vector<double> edges{x};
+        size_t headLines = 1;
+        for (size_t c = 0; c < n; ++c) {
+            head.push_back(headerLines(headers[c], least[c]));
+            double w = least[c];
+            for (const auto& l : head.back()) w = std::max(w, width(l));
+            edges.push_back(edges.back() + w + 2 * pad);
+            headLines = std::max(headLines, head.back().size());
+        }
+        const double right = edges.back();
+        const double headHeight = headLines * ls + 2 * pad - (ls - th_ - kDescent * th_);
+        line(CadLayer::Tabela, {x, y}, {right, y});
+        for (size_t c = 0; c < n; ++c)
+            for (size_t l = 0; l < head[c].size(); ++l)
+                text(CadLayer::Tabela, (edges[c] + edges[c + 1]) / 2, y - pad - th_ - l * ls, th_,
+                     0, CadAlign::Centre, head[c][l]);
+        double bottom = y - headHeight;
+        line(CadLayer::Tabela, {x, bottom}, {right, bottom});
+        for (const auto& r : rows) {
+            const double base = bottom - pad - th_;
+            for (size_t c = 0; c < n && c < r.size(); ++c) {
+                if (r[c].empty()) continue;
+                if (c == 0)
+                    text(CadLayer::Tabela, edges[c] + pad, base, th_, 0, CadAlign::Left, r[c]);
+                else
+                    text(CadLayer::Tabela, edges[c + 1] - pad, base, th_, 0, CadAlign::Right, r[c]);
+            }
+            bottom -= rowHeight;
+            line(CadLayer::Tabela, {x, bottom}, {right, bottom});
+        }
+        for (double e : edges) line(CadLayer::Tabela, {e, y}, {e, bottom});
+        return bottom;
+    }
+
+    // The title over everything, the bar list and the steel summary right
+    // of the marks, from the top of the section down.
+    void sheet(const CadBox& drawn) {
+        const double ls = kLineSpacing_mm * k_;
+        const BarSchedule b = barSchedule(s_);
+        const double x = cadExtents(d_).x1 + kTableGap_mm * k_;
+        double y = std::max(drawn.y1, h_);
+        y = table(x, y, "LISTA DE FERROS", scheduleHeaders(), scheduleRowTexts(b, num_));
+        y = table(x, y - ls, "RESUMO DO AÇO", scheduleSummaryHeaders(),
+                  scheduleSummaryTexts(b, num_));
+        text(CadLayer::Tabela, x, y - ls, th_, 0, CadAlign::Left,
+             "Concreto: " + formatFixed(b.concreteVolume_m3, 3, num_) +
+                 " m³ — taxa de aço: " + formatFixed(b.steelRate_kgm3, 1, num_) + " kg/m³");
+        const CadBox all = cadExtents(d_);
+        text(CadLayer::Textos, all.x0, all.y1 + ls, th_, 0, CadAlign::Left,
+             cadTitle(options_.pilar, d_.scale));
     }
 
     const DesignState& s_;
     NumberStyle num_;
+    CadSheetOptions options_;
     double b_ = 0, h_ = 0, dp_ = 0, phi_ = 0, phit_ = 0;
+    double k_ = 1, th_ = 0, dimTh_ = 0;
     int nb_ = 0, nh_ = 0;
     CadDrawing d_;
 };
@@ -275,13 +514,44 @@ std::vector<std::string> cadMarks(const DesignState& s, NumberStyle num) {
     return marks;
 }
 
-CadDrawing columnCadDrawing(const DesignState& s, NumberStyle num) {
-    return Builder(s, num).build();
+CadDrawing columnCadDrawing(const DesignState& s, NumberStyle num, const CadSheetOptions& options) {
+    return Builder(s, num, options).build();
+}
+
+CadBox cadExtents(const CadDrawing& d) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    CadBox e{inf, inf, -inf, -inf};
+    auto add = [&](double x, double y) {
+        e.x0 = std::min(e.x0, x);
+        e.y0 = std::min(e.y0, y);
+        e.x1 = std::max(e.x1, x);
+        e.y1 = std::max(e.y1, y);
+    };
+    for (const auto& l : d.lines) {
+        add(l.x1, l.y1);
+        add(l.x2, l.y2);
+    }
+    for (const auto& c : d.circles) {
+        add(c.cx - c.r, c.cy - c.r);
+        add(c.cx + c.r, c.cy + c.r);
+    }
+    for (const auto& a : d.arcs) {
+        add(a.cx - a.r, a.cy - a.r);
+        add(a.cx + a.r, a.cy + a.r);
+    }
+    for (const auto& t : d.texts) {
+        const CadBox b = cadTextBox(t);
+        add(b.x0, b.y0);
+        add(b.x1, b.y1);
+    }
+    if (!(e.x0 <= e.x1)) e = CadBox{};
+    return e;
 }
 
 void addCadNote(CadDrawing& d, const std::string& text) {
-    double y = 0;
-    for (const CadText& t : d.texts) y = std::min(y, t.y);
-    d.texts.push_back(
-        {CadLayer::Textos, 0, y - kLineSpacing_cm, kCadTextHeight_cm, 0, CadAlign::Left, text});
+    const CadBox e = cadExtents(d);
+    const double h = d.textHeight_cm();
+    d.texts.push_back({CadLayer::Textos, e.x0,
+                       e.y0 - kLineSpacing_mm * d.modelPerPaperMm() + kDescent * h, h, 0,
+                       CadAlign::Left, text});
 }

@@ -67,7 +67,11 @@ Extents extentsOf(const CadDrawing& d) {
         e.add(a.cx - a.r, a.cy - a.r);
         e.add(a.cx + a.r, a.cy + a.r);
     }
-    for (const auto& t : d.texts) e.add(t.x, t.y);
+    for (const auto& t : d.texts) {
+        const CadBox b = cadTextBox(t);
+        e.add(b.x0, b.y0);
+        e.add(b.x1, b.y1);
+    }
     if (!(e.x0 <= e.x1)) e = Extents{0, 0, 0, 0};
     return e;
 }
@@ -89,11 +93,11 @@ void header(Out& o, const CadDrawing& d) {
     o.pair(9, "$EXTMAX");
     o.point(10, e.x1, e.y1);
     o.pair(9, "$TEXTSIZE");
-    o.pair(40, kCadTextHeight_cm);
+    o.pair(40, d.textHeight_cm());
     o.pair(0, "ENDSEC");
 }
 
-void tables(Out& o) {
+void tables(Out& o, const CadDrawing& d) {
     o.pair(0, "SECTION");
     o.pair(2, "TABLES");
 
@@ -133,7 +137,7 @@ void tables(Out& o) {
     o.pair(41, 1.0);
     o.pair(50, 0.0);
     o.pair(71, 0);
-    o.pair(42, kCadTextHeight_cm);
+    o.pair(42, d.textHeight_cm());
     o.pair(3, "txt");
     o.pair(4, "");
     o.pair(0, "ENDTAB");
@@ -194,7 +198,7 @@ void entities(Out& o, const CadDrawing& d) {
 std::string dxfOf(const CadDrawing& drawing) {
     Out o;
     header(o, drawing);
-    tables(o);
+    tables(o, drawing);
     o.pair(0, "SECTION");
     o.pair(2, "BLOCKS");
     o.pair(0, "ENDSEC");

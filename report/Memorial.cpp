@@ -5,6 +5,7 @@
 #include "detailing/StirrupDialog.h"
 #include "detailing/StirrupLimits.h"
 #include "report/BarSchedule.h"
+#include "report/MemorialWording.h"
 #include "state/Flags.h"
 #include "state/RunContext.h"
 
@@ -23,6 +24,10 @@ std::string programNameAndVersion() {
     return std::string("Ortelan Zureva ") + ZUREVA_VERSION;
 }
 
+double nominalBarArea_cm2(double diameter_cm) {
+    return 3.14159265358979323846 * diameter_cm * diameter_cm / 4;
+}
+
 std::string drawingScaleStatement(int denominator) {
     if (denominator <= 0) return "fora de escala: nenhuma escala padrão cabe na página";
     return "escala 1:" + std::to_string(denominator);
@@ -35,8 +40,8 @@ const char* const kNaoAtende = "não atende";
 class Builder {
   public:
     explicit Builder(const MemorialInput& in)
-        : in_(in), s_(in.state), f_(in.form), num_(in.num),
-          scratch_(in.state), r_{scratch_, scratchForm_, noDialogs_, measure_, in.num} {}
+        : in_(in), s_(in.state), f_(in.form), num_(kComma),
+          scratch_(in.state), r_{scratch_, scratchForm_, noDialogs_, measure_, kComma} {}
 
     MemorialDocument build() {
         MemorialDocument doc;
@@ -49,6 +54,7 @@ class Builder {
         h.dateTime = in_.dateTime;
         h.id = in_.id;
         h.outdated = in_.outdated;
+        doc.sections.push_back(summary());
         doc.sections.push_back(data());
         doc.sections.push_back(reducedForces());
         doc.sections.push_back(design());
@@ -57,6 +63,7 @@ class Builder {
         doc.sections.push_back(drawing());
         doc.sections.push_back(schedule());
         doc.sections.push_back(scope());
+        doc.sections.push_back(signature());
         doc.check = in_.check;
         return doc;
     }
@@ -120,6 +127,138 @@ class Builder {
         return "não informados";
     }
 
+    // Typed in a box of the window: the number with the comma, the unit as
+    // SI writes it.
+    static std::string typed(const std::string& text, const std::string& unit) {
+        return withDecimalComma(text) + " " + siUnit(unit);
+    }
+
+    bool uniformCompression() const { return s_.an.BetaX >= 10000; }
+
+    double nominalSteelArea_cm2() const {
+        return s_.lay.TotalBars * nominalBarArea_cm2(s_.det.BarDiameter);
+    }
+
+    // Every rule the arrangement does not meet and every message of the
+    // run, for the first page.
+    std::vector<std::string> unmetItems() {
+        std::vector<std::string> out;
+        for (const auto& row : rules())
+            if (row.back() == kNaoAtende)
+                out.push_back(row[0] + (row[1].empty() ? "" : " (item " + row[1] + ")") + ": " +
+                              row[3] + "; " + row[2]);
+        for (const RunDialogEntry& e : in_.log.entries)
+            if (e.kind == RunDialogKind::Message ||
+                (e.kind == RunDialogKind::Cover && e.answer == "2 - Ignorar"))
+                out.push_back(memorialText(e.text) +
+                              (e.item.empty() ? "" : " (" + itemWith2003(e.item) + ")"));
+        for (const DesignPoint& p : s_.verdict.points)
+            if (p.checked && !(roundK(p.eta, 2) <= 1.01))
+                out.push_back(pointText(p) + ": η = " + f(p.eta, 2) +
+                              " > 1 — a seção não resiste a este ponto de cálculo");
+        return out;
+    }
+
+    std::vector<std::string> noticeLines() const {
+        std::vector<std::string> out;
+        for (const RunDialogEntry& e : in_.log.entries)
+            if (e.kind == RunDialogKind::Notice || e.kind == RunDialogKind::RequiredMoment)
+                out.push_back(memorialText(e.text) + (e.kind == RunDialogKind::RequiredMoment
+                                                          ? " Resposta: " + e.answer
+                                                          : std::string()));
+        if (in_.secondOrder)
+            for (const auto& [text, item] : in_.secondOrder->notices)
+                out.push_back(memorialText(text) + (item.empty() ? "" : " (" + item + ")"));
+        if (!s_.verdict.ressalva.empty())
+            out.push_back("R" + memorialText(s_.verdict.ressalva).substr(1));
+        return out;
+    }
+
+    // A design point in words: "direção da altura, γn·Nd = 400,00 kN, Md = 10000,00 kN·cm".
+    std::string pointText(const DesignPoint& p) const {
+        return std::string(p.direction == DesignDirection::Height ? "Direção da altura"
+                                                                  : "Direção da base") +
+               " (γn·Nd = " + f(p.nd_kgf / 100, 2) + " kN, Md = " + f(p.md_kgfcm / 100, 2) +
+               " kN·cm)";
+    }
+
+    // The governing point of the verdict, with its utilization and MRd.
+    std::string governingText() const {
+        const auto& v = s_.verdict;
+        if (v.governing < 0 || v.governing >= int(v.points.size()))
+            return "pontos de cálculo não verificados (sem arranjo adotado)";
+        const DesignPoint& p = v.points[v.governing];
+        return "η = " + f(p.eta, 2) + " — " + pointText(p) +
+               (p.axialCase ? std::string(", caso axial")
+                            : ", MRd = " + f(p.mrd_kgfcm / 100, 2) + " kN·cm");
+    }
+
+    // --------------------------------------------------------------- Resumo
+    MemorialSection summary() {
+        MemorialSection sec{"Resumo", {}};
+        const auto& d = s_.det;
+        const Identification& id = in_.id;
+        auto value = [](const std::string& v) {
+            return v.empty() ? std::string("não informado") : v;
+        };
+        MemorialTable t;
+        t.caption = "Resumo do dimensionamento";
+        t.headers = {"Dado", "Valor"};
+        t.widths = {1.3, 3};
+        t.align = {CellAlign::Left, CellAlign::Left};
+        std::string ties;
+        for (const ScheduleRow& r : barSchedule(s_).rows)
+            if (r.mark == "N3" || r.mark == "N4")
+                ties += (ties.empty() ? "" : "; ") + r.mark + ": " +
+                        g(r.count / std::max(d.StirrupCount, 1.0)) + " por estribo";
+        t.rows = {
+            {"Obra", value(id.obra)},
+            {"Pilar", value(id.pilar)},
+            {"Pavimento", value(id.pavimento)},
+            {"ART nº", value(id.art)},
+            {"Seção", g(s_.in.Base) + " × " + g(s_.in.Height) + " cm, comprimento " +
+                          g(s_.in.Length) + " cm, fck = " + f(s_.in.Fck / 10, 1) + " MPa, " +
+                          steelName()},
+            {"Esforços de cálculo", "Nd = " + f(s_.in.Nd / 100, 2) +
+                                        " kN; Md = " + f(s_.in.Md / 100, 2) +
+                                        " kN·cm (γn = " + f(s_.der.GammaN, 2) + ")"},
+            {"Armadura longitudinal", "N1: " + g(s_.lay.TotalBars) + " × φ " + mm(d.BarDiameter) +
+                                          " (" + g(s_.in.BarsOnBase) +
+                                          " barras em cada face "
+                                          "paralela à base, " +
+                                          g(s_.in.BarsOnHeight) + " camadas)"},
+            {"Estribos", "N2: φ " + mm(d.StirrupDiameter) + " c/ " + g(d.StirrupSpacing) + " cm" +
+                             (ties.empty() ? "" : "; grampos " + ties)},
+            {"As,calc (teórica)",
+             f(s_.res.AsTheoretical, 2) + " cm² (método das zonas de solicitação)"},
+            {"As,req", f(s_.res.AsRequired, 2) + " cm² (resiste a todos os pontos de cálculo)"},
+            {"As,ef", f(s_.res.AsEffective, 2) + " cm² (áreas do catálogo do programa); " +
+                          f(nominalSteelArea_cm2(), 2) + " cm² (áreas nominais da NBR 7480)"},
+            {"Aproveitamento governante", governingText()},
+            {"Situação final do cálculo",
+             std::string(s_.run.ErrorFlag == Flag::No ? "Ok" : "erro") +
+                 (s_.verdict.ressalva.empty() ? "" : " — " + memorialText(s_.verdict.ressalva))},
+        };
+        sec.blocks.push_back(t);
+        MemorialVerdict v;
+        v.unmet = unmetItems();
+        v.notices = noticeLines();
+        v.meets = s_.run.ErrorFlag == Flag::No && v.unmet.empty();
+        sec.blocks.push_back(v);
+        return sec;
+    }
+
+    // --------------------------------------------------- Responsabilidade
+    MemorialSection signature() const {
+        MemorialSection sec{"9. Responsabilidade técnica", {}};
+        auto value = [](const std::string& v) {
+            return v.empty() ? std::string("não informado") : v;
+        };
+        sec.blocks.push_back(
+            MemorialSignature{value(in_.id.responsavel), value(in_.id.crea), value(in_.id.art)});
+        return sec;
+    }
+
     // ------------------------------------------------------------- 1. Dados
     MemorialSection data() const {
         MemorialSection sec{"1. Dados", {}};
@@ -143,7 +282,7 @@ class Builder {
 
         MemorialTable mat = valueTable("Materiais e coeficientes");
         mat.rows = {
-            {"Resistência característica do concreto (digitada: " + f_.fck.text + " " + f_.fckUnit +
+            {"Resistência característica do concreto (digitada: " + typed(f_.fck.text, f_.fckUnit) +
                  ")",
              "fck", f(in.Fck / 10, 1), "MPa", "8.2.1"},
             {"Resistência de cálculo do concreto", "fcd = fck/γc", f(der.Fcd / 10, 2), "MPa", ""},
@@ -152,11 +291,13 @@ class Builder {
             {std::string("Aço, diagrama ") + steelLawText(), "", steelName(), "", ""},
             {"Resistência característica do aço", "fyk", f(der.Fyk / 10.0, 0), "MPa", ""},
             {"Resistência de cálculo do aço", "fyd = fyk/γs", f(der.Fyd / 10, 2), "MPa", ""},
-            {"Módulo de elasticidade do aço (digitado: " + f_.es.text + " " + f_.esUnit + ")", "Es",
+            {"Módulo de elasticidade do aço (digitado: " + typed(f_.es.text, f_.esUnit) + ")", "Es",
              f(in.Es / 10, 0), "MPa", ""},
             {"Deformação de escoamento de cálculo", "εyd", f(der.EpsYd, 3), "‰", ""},
-            {"Coeficiente de minoração do concreto", "γc", g(in.GammaC), "", ""},
-            {"Coeficiente de minoração do aço", "γs", g(in.GammaS), "", ""},
+            {"Coeficiente de ponderação da resistência do concreto", "γc", g(in.GammaC), "",
+             "Tabela 12.1"},
+            {"Coeficiente de ponderação da resistência do aço", "γs", g(in.GammaS), "",
+             "Tabela 12.1"},
             {"Coeficiente adicional (menor dimensão " + g(d.SmallerDimension) + " cm)", "γn",
              f(der.GammaN, 2), "", "13.2.3"},
         };
@@ -166,14 +307,16 @@ class Builder {
         MemorialTable cover = valueTable("Cobrimento, agregado e precisão");
         const ExposureClass* e = in.choices.Exposure;
         cover.rows = {
-            {"Classe de agressividade ambiental", "", e ? e->label : f_.exposureClass, "", ""},
-            {"Cobrimento mínimo da classe", "cmín", e ? g(e->minCover_cm) : "—", "cm", "7.4.7"},
+            {"Classe de agressividade ambiental", "", e ? e->label : f_.exposureClass, "",
+             "Tabela 7.1"},
+            {"Cobrimento mínimo da classe", "cmín", e ? g(e->minCover_cm) : "—", "cm",
+             "Tabela 7.2"},
             {std::string("Tolerância de execução (") +
                  (in.choices.ExecutionTolerance == 1 ? "obras correntes" : "controle rígido") + ")",
              "Δc", g(d.CoverTolerance), "cm", "7.4.7"},
             {"Cobrimento nominal", "cnom = cmín + Δc", g(d.NominalCover), "cm", "7.4.7"},
             {"Dimensão máxima do agregado graúdo", "dmáx", g(in.MaxAggregate), "cm", "7.4.7.6"},
-            {"Precisão das buscas da linha neutra", "", g(in.Precision), "", ""},
+            {"Tolerância do cálculo iterativo da linha neutra", "", g(in.Precision), "", ""},
             {"Estribo", "", stirrupModeText(), "", ""},
             {"Estribos e barras do mesmo tipo de aço", "", in.choices.SameSteel ? "sim" : "não", "",
              ""},
@@ -188,9 +331,9 @@ class Builder {
         forces.align = {CellAlign::Left, CellAlign::Left, CellAlign::Right, CellAlign::Right};
         const double gn = der.GammaN;
         forces.rows = {
-            {"Força normal (compressão positiva) Nd", f_.nd.text + " " + f_.forceUnit,
+            {"Força normal (compressão positiva) Nd", typed(f_.nd.text, f_.forceUnit),
              f(in.Nd / 100, 2) + " kN", f(in.Nd, 0) + " kgf"},
-            {"Momento fletor Md", f_.md.text + " " + f_.momentUnit, f(in.Md / 10000, 2) + " kN·m",
+            {"Momento fletor Md", typed(f_.md.text, f_.momentUnit), f(in.Md / 10000, 2) + " kN·m",
              f(in.Md, 0) + " kgf·cm"},
             {"γn·Nd", "", f(gn * in.Nd / 100, 2) + " kN", f(gn * in.Nd, 0) + " kgf"},
             {"γn·Md", "", f(gn * in.Md / 10000, 2) + " kN·m", f(gn * in.Md, 0) + " kgf·cm"},
@@ -209,17 +352,19 @@ class Builder {
             {"Momento reduzido (zonas de solicitação)", "μ = γn·Md / (Ac·h·" + g(0.85) + "·fcd)",
              f(s_.der.Mu, 4), "", ""},
         };
-        if (in_.secondOrder)
+        // Only when the check had a force to divide: no "0,0000" for a check
+        // that did not need it.
+        const bool nu2 = in_.secondOrder && in_.secondOrder->nu;
+        if (nu2)
             t.rows.push_back({"Força normal adimensional da verificação de 2ª ordem",
-                              "ν₂ = Nd / (Ac·fcd)", f(in_.secondOrder->nu, 4), "", "15.8.3.3"});
+                              "ν₂ = Nd / (Ac·fcd)", f(*in_.secondOrder->nu, 4), "", "15.8.3.3"});
         sec.blocks.push_back(t);
         sec.blocks.push_back(MemorialParagraph{
             "ν e μ são as coordenadas do método das zonas de solicitação: a força e o momento "
             "com o coeficiente adicional, divididos pela força que a seção de concreto resiste "
             "sob a tensão σcd = " +
             g(0.85) + "·fcd." +
-            (in_.secondOrder
-                 ? " A verificação de segunda ordem usa outro ν₂, com fcd sem o fator " + g(0.85) +
+            (nu2 ? " A verificação de segunda ordem usa outro ν₂, com fcd sem o fator " + g(0.85) +
                        "."
                  : std::string())});
         return sec;
@@ -230,23 +375,39 @@ class Builder {
         MemorialSection sec{"3. Dimensionamento", {}};
         MemorialTable t = valueTable("Resultado do método das zonas de solicitação");
         const auto& res = s_.res;
-        t.rows = {
-            {"Zona de solicitação", "", res.Zone, "", ""},
-            {"Profundidade relativa da linha neutra", "βx = x/h", f(s_.an.BetaX, 3), "", ""},
-            {"Profundidade da linha neutra", "x = βx·h", f(s_.in.Height * s_.an.BetaX, 1), "cm",
-             ""},
-            {"Taxa geométrica de armadura", "ρ = As/Ac", f(res.Rho, 5), "", ""},
-            {"Área de aço teórica", "As = ρ·Ac", f(res.AsTheoretical, 2), "cm²", ""},
-            {"Área de aço teórica por barra", "As/n", f(res.AsPerBar, 2), "cm²", ""},
-        };
+        t.rows = {{"Zona de solicitação", "", res.Zone, "", ""}};
+        // The whole section at 2 ‰ has no neutral axis in it: no depth to
+        // print.
+        if (uniformCompression())
+            t.rows.push_back({"Linha neutra", "", "compressão uniforme", "", "17.2.2"});
+        else
+            t.rows.insert(t.rows.end(), {{"Profundidade relativa da linha neutra", "βx = x/h",
+                                          f(s_.an.BetaX, 3), "", ""},
+                                         {"Profundidade da linha neutra", "x = βx·h",
+                                          f(s_.in.Height * s_.an.BetaX, 1), "cm", ""}});
+        t.rows.insert(t.rows.end(),
+                      {{"Taxa geométrica de armadura", "ρ = As/Ac", f(res.Rho, 5), "", ""},
+                       {"Área de aço teórica", "As = ρ·Ac", f(res.AsTheoretical, 2), "cm²", ""},
+                       {"Área de aço que resiste a todos os pontos de cálculo (\"Teórica\")",
+                        "As,req", f(res.AsRequired, 2), "cm²", ""},
+                       {"Área de aço por barra", "As,req/n", f(res.AsPerBar, 2), "cm²", ""}});
         sec.blocks.push_back(t);
+        sec.blocks.push_back(MemorialParagraph{
+            "Bases do cálculo (NBR 6118:2003): hipóteses básicas do estado-limite último de "
+            "solicitações normais, item 17.2.2; diagrama tensão-deformação do concreto "
+            "(parábola-retângulo, substituído pelo retângulo de tensão σcd = " +
+            g(0.85) +
+            "·fcd), item 8.2.10.1; diagrama tensão-deformação do aço, item 8.3.6; coeficientes "
+            "de ponderação γc e γs, Tabela 12.1; classe de agressividade, qualidade do concreto "
+            "e cobrimentos, Tabelas 7.1 e 7.2; coeficiente adicional γn dos pilares, item "
+            "13.2.3."});
         if (in_.secondOrder) {
             // The advisory check of the minimum moment and the local second
             // order, as the run reported it; it does not change the design.
-            MemorialTable so =
-                valueTable("Momento mínimo e efeitos locais de 2ª ordem (consultivo)");
+            MemorialTable so = valueTable("Momento mínimo e efeitos locais de 2ª ordem");
             for (const auto& r : in_.secondOrder->rows)
-                so.rows.push_back({r.quantity, r.symbol, r.value, r.unit, r.item});
+                so.rows.push_back({memorialText(r.quantity), r.symbol, memorialText(r.value),
+                                   siUnit(r.unit), r.item});
             if (!so.rows.empty()) sec.blocks.push_back(so);
             if (!in_.secondOrder->notices.empty()) {
                 MemorialTable n;
@@ -255,7 +416,7 @@ class Builder {
                 n.widths = {9, 3};
                 n.align = {CellAlign::Left, CellAlign::Left};
                 for (const auto& [text, item] : in_.secondOrder->notices)
-                    n.rows.push_back({text, item});
+                    n.rows.push_back({memorialText(text), item});
                 sec.blocks.push_back(n);
             }
         }
@@ -268,7 +429,10 @@ class Builder {
         MemorialTable t = valueTable("Arranjo adotado");
         t.rows = {
             {"Barras longitudinais", "N1", g(s_.lay.TotalBars) + " Ø " + mm(d.BarDiameter), "", ""},
-            {"Área de aço efetiva", "As,ef", f(s_.res.AsEffective, 2), "cm²", ""},
+            {"Área de aço efetiva (áreas do catálogo do programa)", "As,ef",
+             f(s_.res.AsEffective, 2), "cm²", ""},
+            {"Área de aço efetiva (áreas nominais da NBR 7480)", "As,ef",
+             f(nominalSteelArea_cm2(), 2), "cm²", ""},
             {"Estribos", "N2", "Ø " + mm(d.StirrupDiameter) + " c/ " + g(d.StirrupSpacing) + " cm",
              "", "18.4.3"},
             {"Número de estribos", "n = 1 + l/s", g(d.StirrupCount), "", ""},
@@ -282,7 +446,8 @@ class Builder {
                 t.rows.push_back(
                     {"Grampos de " + scheduleLengthText(r.unitLength_cm, num_) + " cm", r.mark,
                      g(r.count / std::max(d.StirrupCount, 1.0)) + " por estribo", "", "18.2.4"});
-        t.rows.push_back({"Peso do aço (\"Aço (Kg)\")", "", f(d.SteelWeight, 2), "kg", ""});
+        t.rows.push_back({"Massa de aço (catálogo do programa, como na janela)", "",
+                          f(d.SteelWeight, 2), "kg", ""});
         return t;
     }
 
@@ -308,25 +473,31 @@ class Builder {
         rule("Diâmetro mínimo da barra longitudinal", "18.4.2.1", "φ ≥ 10 mm", mm(d.BarDiameter),
              !below(d.BarDiameter, 1.0));
         const int largest = largestBarIndex(d);
-        rule("Maior bitola definida pelo usuário", "", "φ ≤ " + mm(d.CatalogDiameter[largest]),
-             mm(d.BarDiameter), !above(d.BarDiameter, d.CatalogDiameter[largest]));
+        rule("Maior bitola admitida no projeto (\"Outros valores\")", "",
+             "φ ≤ " + mm(d.CatalogDiameter[largest]), mm(d.BarDiameter),
+             !above(d.BarDiameter, d.CatalogDiameter[largest]));
         rule("Diâmetro máximo da barra longitudinal (1/8 da menor dimensão)", "18.4.2.1",
              "φ ≤ " + g(d.SmallerDimension) + "/8 = " + mm(d.SmallerDimension / 8),
              mm(d.BarDiameter), !(d.BarDiameter > d.SmallerDimension / 8));
-        rule("Armadura mínima", "17.3.4.3.2",
-             "As,ef ≥ As,mín = máx(" + g(0.15) + "·Nd/fyd; " + g(0.4) + "%·Ac) = " + f(d.AsMin, 2) +
-                 " cm²",
+        rule("Armadura mínima", "17.3.5.3.1",
+             "As,ef ≥ As,mín = máx(" + g(0.15) + "·γn·Nd/fyd; " + g(0.4) +
+                 "%·Ac) = " + f(d.AsMin, 2) + " cm²",
              f(s_.res.AsEffective, 2) + " cm²", !below(s_.res.AsEffective, d.AsMin));
-        rule("Armadura máxima", "17.3.4.3.2",
+        rule("Armadura máxima", "17.3.5.3.2",
              "As,ef ≤ 4%·Ac = " + f(d.AsMax, 2) + " cm² (8%·Ac nas emendas)",
              f(s_.res.AsEffective, 2) + " cm²", !above(s_.res.AsEffective, d.AsMax));
 
         // Spacing along the faces.
         const bool aggregateRules = 4 * d.BarDiameter < 2 * (1.2 * in.MaxAggregate);
+        // The program asks more than the item: its own criterion, stated as
+        // such beside the item's limit.
+        const double itemLimit = std::max({2.0, d.BarDiameter, 1.2 * in.MaxAggregate});
         const std::string clearLimit =
+            "critério do programa, mais rigoroso que o item: " +
             (aggregateRules ? "a ≥ " + g(2.4) + "·dmáx (fora das emendas) = "
                             : std::string("a ≥ 4·φ = ")) +
-            cm(d.MinFreeSpacing);
+            cm(d.MinFreeSpacing) + " (item 18.4.2.2: a ≥ máx(20 mm; φ; " + g(1.2) +
+            "·dmáx) = " + cm(itemLimit) + ")";
         rule("Espaçamento livre entre as barras das faces paralelas à base", "18.4.2.2", clearLimit,
              cm(d.FreeSpacingBase), !below(d.FreeSpacingBase, d.MinFreeSpacing));
         rule("Espaçamento livre entre as barras das faces paralelas à altura", "18.4.2.2",
@@ -370,7 +541,7 @@ class Builder {
                  g(d.StirrupSpacing) + " cm", sameSteel && !(d.StirrupSpacing > limit));
         }
         const int largestStirrup = largestStirrupIndex(d);
-        rule("Maior estribo definido pelo usuário", "18.4.3",
+        rule("Maior estribo admitido no projeto (\"Outros valores\")", "18.4.3",
              "φt da norma ≤ " + mm(d.CatalogDiameter[largestStirrup]),
              mm(d.CatalogDiameter[d.StirrupIndex]),
              !(d.StirrupIndex > largestStirrup &&
@@ -408,7 +579,7 @@ class Builder {
 
     MemorialSection detailing() {
         MemorialSection sec{"4. Detalhamento", {}};
-        const BarSchedule b = barSchedule(s_);
+        const BarSchedule b = barSchedule(s_, in_.schedule);
         sec.blocks.push_back(arrangement(b));
 
         MemorialTable r;
@@ -419,7 +590,8 @@ class Builder {
                    CellAlign::Left};
         r.rows = rules();
         for (const auto& row : r.rows) r.emphasised.push_back(row.back() == kNaoAtende);
-        r.note = "Itens do Projeto de revisão da NB1 / 2001 (NBR 6118:2003).";
+        r.note = "Itens da NBR 6118:2003. As mensagens do cálculo citam o item do Projeto de "
+                 "revisão da NB1 / 2001, com o item correspondente da NBR 6118:2003 ao lado.";
         sec.blocks.push_back(r);
 
         if (in_.log.entries.empty()) {
@@ -434,8 +606,8 @@ class Builder {
                        CellAlign::Left};
             int n = 0;
             for (const RunDialogEntry& e : in_.log.entries)
-                m.rows.push_back(
-                    {std::to_string(++n), runDialogTitle(e.kind), e.text, e.item, e.answer});
+                m.rows.push_back({std::to_string(++n), runDialogTitle(e.kind), memorialText(e.text),
+                                  itemWith2003(e.item), e.answer});
             sec.blocks.push_back(m);
         }
         const int passes = s_.run.passes;
@@ -443,7 +615,8 @@ class Builder {
             "O cálculo fez " + std::to_string(passes) + (passes == 1 ? " passada" : " passadas") +
             " de análise e detalhamento" +
             (passes > 1 ? ": cada correção do cobrimento (ou de d') repete a passada." : ".") +
-            " Situação final: " + (s_.run.ErrorFlag == Flag::No ? "Ok." : "erro.")});
+            " Situação final: " + (s_.run.ErrorFlag == Flag::No ? "Ok" : "erro") +
+            (s_.verdict.ressalva.empty() ? "" : " — " + memorialText(s_.verdict.ressalva)) + "."});
         return sec;
     }
 
@@ -460,29 +633,74 @@ class Builder {
         MemorialTable t = valueTable("Capacidade do arranjo adotado");
         t.rows = {
             {"Força normal de cálculo", "γn·Nd", f(c.nd_kgf / 100, 2), "kN", ""},
-            {"Momento de cálculo", "γn·Md", f(c.md_kgfcm / 10000, 2), "kN·m", ""},
+            {"Momento de cálculo no plano de flexão", "Md", f(std::fabs(c.md_kgfcm) / 10000, 2),
+             "kN·m", ""},
             {"Momento resistente na força normal de cálculo", "MRd", f(c.mrd_kgfcm / 10000, 2),
              "kN·m", ""},
             {c.axialCase ? "Aproveitamento (caso axial)" : "Aproveitamento", "η", f(c.eta, 3), "",
              ""},
-            {"Aproveitamento à força normal", "ηN = Nd/NRd,máx", f(c.etaN, 3), "", ""},
+            // In tension the share of the compressive capacity means nothing:
+            // the tension ratio is printed instead.
+            c.nd_kgf < 0
+                ? std::vector<std::string>{"Aproveitamento à força normal (tração)",
+                                           "ηN = Nd/NRd,mín",
+                                           f(c.nrdMin_kgf < 0 ? c.nd_kgf / c.nrdMin_kgf : 0, 3), "",
+                                           ""}
+                : std::vector<std::string>{"Aproveitamento à força normal", "ηN = Nd/NRd,máx",
+                                           f(c.etaN, 3), "", ""},
             {"Força normal resistente de compressão", "NRd,máx", f(c.nrdMax_kgf / 100, 2), "kN",
              ""},
             {"Força normal resistente de tração", "NRd,mín", f(c.nrdMin_kgf / 100, 2), "kN", ""},
         };
         t.emphasised = {false, false, false, c.eta > 1};
         sec.blocks.push_back(t);
+        if (!s_.verdict.points.empty()) sec.blocks.push_back(designPoints());
         sec.blocks.push_back(MemorialFigure{MemorialFigureKind::InteractionDiagram,
                                             "Diagrama de interação N–M do arranjo adotado, com o "
                                             "ponto de cálculo"});
         return sec;
     }
 
+    // The verdict of the run: every design point, its utilization on the
+    // adopted bars, the governing one emphasised.
+    MemorialTable designPoints() const {
+        const VerdictState& v = s_.verdict;
+        MemorialTable t;
+        t.caption = "Pontos de cálculo e aproveitamento do arranjo adotado";
+        t.headers = {"Direção",    "Momento", "γn·Nd (kN)", "Md (kN·m)",
+                     "MRd (kN·m)", "η",       "Situação"};
+        t.widths = {1.6, 2.6, 1.6, 1.6, 1.6, 1.0, 1.6};
+        t.align = {CellAlign::Left,  CellAlign::Left,  CellAlign::Right, CellAlign::Right,
+                   CellAlign::Right, CellAlign::Right, CellAlign::Left};
+        for (std::size_t i = 0; i < v.points.size(); ++i) {
+            const DesignPoint& p = v.points[i];
+            const bool base = p.direction == DesignDirection::Base;
+            const char* source = p.source == DesignMomentSource::SecondOrder ? "2ª ordem (15.8)"
+                                 : p.source == DesignMomentSource::MinimumMoment
+                                     ? "mínimo (11.3.3.4.3)"
+                                     : "γn·Md";
+            const std::string eta = std::isfinite(p.eta) ? f(p.eta, 2) : std::string("∞");
+            const bool held =
+                !std::isfinite(p.eta) ? false : readNumber(formatFixed(p.eta, 2, kPoint)) <= 1.01;
+            t.rows.push_back({base ? "Base" : "Altura", source, f(p.nd_kgf / 100, 2),
+                              f(std::fabs(p.md_kgfcm) / 10000, 2),
+                              p.axialCase ? "—" : f(p.mrd_kgfcm / 10000, 2), p.checked ? eta : "—",
+                              !p.checked ? "—"
+                              : held     ? "resiste"
+                                         : "não resiste"});
+            t.emphasised.push_back(int(i) == v.governing);
+        }
+        t.note = "Cada direção é verificada em separado (flexão composta normal), com o momento "
+                 "mínimo do item 11.3.3.4.3. η até 1,01 resiste dentro da precisão do método das "
+                 "zonas de solicitação.";
+        return t;
+    }
+
     // --------------------------------------------------------- 6. Desenho
     MemorialSection drawing() const {
         MemorialSection sec{"6. Desenho", {}};
         sec.blocks.push_back(
-            MemorialFigure{MemorialFigureKind::DetailingSketch,
+            MemorialFigure{MemorialFigureKind::CadDrawing,
                            "Seção transversal detalhada, estribo e grampos; cotas em cm"});
         return sec;
     }
@@ -490,27 +708,81 @@ class Builder {
     // -------------------------------------------------- 7. Lista de ferros
     MemorialSection schedule() const {
         MemorialSection sec{"7. Lista de ferros", {}};
-        const BarSchedule b = barSchedule(s_);
+        const BarSchedule b = barSchedule(s_, in_.schedule);
+        const bool losses = b.options.withLosses;
         MemorialTable rows;
         rows.caption = "Posições";
-        rows.headers = scheduleHeaders();
-        rows.widths = {1.3, 1.5, 1.7, 2.7, 2.5, 1.7};
-        rows.align = {CellAlign::Left,  CellAlign::Right, CellAlign::Right,
-                      CellAlign::Right, CellAlign::Right, CellAlign::Right};
+        rows.headers = scheduleHeaders(b.options);
+        rows.widths = {1.1, 1.3, 1.2, 1.3, 1.9, 1.9, 1.6, 1.3};
+        rows.align = {CellAlign::Left,  CellAlign::Left, CellAlign::Right, CellAlign::Right,
+                      CellAlign::Right, CellAlign::Left, CellAlign::Right, CellAlign::Right};
+        if (losses) {
+            rows.widths.push_back(1.6);
+            rows.align.push_back(CellAlign::Right);
+        }
         rows.rows = scheduleRowTexts(b, num_);
+        // A warning row stands out.
+        for (const auto& r : rows.rows) rows.emphasised.push_back(r.size() == 1);
+        rows.note = scheduleLapLine(b, num_);
         sec.blocks.push_back(rows);
+
+        if (b.lapIncluded &&
+            (b.lap.kind == LapKind::Tension || b.lap.kind == LapKind::Compression)) {
+            const LapSplice& l = b.lap;
+            const bool tension = l.kind == LapKind::Tension;
+            MemorialTable t = valueTable(tension ? "Emenda de N1 por traspasse de tração"
+                                                 : "Emenda de N1 por traspasse de compressão");
+            t.rows = {
+                {"Coeficiente de conformação superficial", "η1", f(l.eta1, 2), "", "9.3.2.1"},
+                {"Resistência de cálculo do concreto à tração",
+                 "fctd = " + g(0.21) + "·fck^(2/3)/γc", f(l.fctd_MPa, 3), "MPa", "9.3.2.1"},
+                {"Resistência de aderência (boa aderência, φ < 32 mm)", "fbd = η1·η2·η3·fctd",
+                 f(l.fbd_MPa, 3), "MPa", "9.3.2.1"},
+                {"Resistência de cálculo do aço", "fyd", f(l.fyd_MPa, 1), "MPa", ""},
+                {"Comprimento de ancoragem básico", "lb = (φ/4)(fyd/fbd)", f(l.lb_cm, 1), "cm",
+                 "9.4.2.4"},
+                {"Comprimento de ancoragem necessário", "lb,nec = lb·As,calc/As,ef",
+                 f(l.lbNec_cm, 1), "cm", "9.4.2.5"},
+                {"Mínimo de lb,nec", "máx(" + g(0.3) + "·lb; 10φ; 10 cm)", f(l.lbNecMin_cm, 1),
+                 "cm", "9.4.2.5"},
+            };
+            if (tension) {
+                t.rows.push_back({"Barras emendadas na mesma seção: todas", "α0t", f(l.alpha0t, 1),
+                                  "", "Tabela 9.3"});
+                t.rows.push_back({"Mínimo do traspasse", "máx(" + g(0.3) + "·α0t·lb; 15φ; 20 cm)",
+                                  f(l.l0Min_cm, 1), "cm", "9.5.2.2.1"});
+                t.rows.push_back({"Comprimento do traspasse", "l0t = α0t·lb,nec",
+                                  f(l.l0Exact_cm, 1), "cm", "9.5.2.2.1"});
+            } else {
+                t.rows.push_back({"Mínimo do traspasse", "máx(" + g(0.6) + "·lb; 15φ; 20 cm)",
+                                  f(l.l0Min_cm, 1), "cm", "9.5.2.3"});
+                t.rows.push_back({"Comprimento do traspasse", "l0c = lb,nec", f(l.l0Exact_cm, 1),
+                                  "cm", "9.5.2.3"});
+            }
+            t.rows.push_back(
+                {"Emenda adotada em N1, em centímetros inteiros", "l0", g(l.length_cm), "cm", ""});
+            t.emphasised.assign(t.rows.size(), false);
+            t.emphasised.back() = true;
+            t.note = "As,calc = " + f(requiredSteelArea_cm2(s_), 2) +
+                     " cm², As,ef = " + f(s_.res.AsEffective, 2) +
+                     " cm². η2 = 1 (barra vertical, boa aderência).";
+            sec.blocks.push_back(t);
+        }
 
         MemorialTable sum;
         sum.caption = "Resumo por aço e bitola";
-        sum.headers = scheduleSummaryHeaders();
+        sum.headers = scheduleSummaryHeaders(b.options);
         sum.widths = {3.6, 1.5, 2.5, 2.6, 1.7};
         sum.align = {CellAlign::Left, CellAlign::Right, CellAlign::Right, CellAlign::Right,
                      CellAlign::Right};
+        if (losses) {
+            sum.widths.push_back(2.4);
+            sum.align.push_back(CellAlign::Right);
+        }
         sum.rows = scheduleSummaryTexts(b, num_);
-        sum.rows.push_back({"Total", "", "", "", f(b.total_kg, 2)});
         sum.emphasised.assign(sum.rows.size(), false);
         sum.emphasised.back() = true;
-        sum.note = kScheduleMassNote;
+        sum.note = scheduleMassNote(b, num_) + " " + scheduleRunWeightLine(b, num_);
         sec.blocks.push_back(sum);
 
         MemorialTable c = valueTable("Concreto e taxa de aço");
@@ -526,20 +798,25 @@ class Builder {
     MemorialSection scope() const {
         MemorialSection sec{"8. Escopo", {}};
         const std::string secondOrder =
-            in_.secondOrder ? "os efeitos de segunda ordem além do que a verificação consultiva "
-                              "de esbeltez informa"
-                            : "os efeitos de segunda ordem (a verificação consultiva de "
-                              "esbeltez não foi ativada)";
+            in_.secondOrder ? "os efeitos de segunda ordem além dos métodos aproximados do item "
+                              "15.8.3.3 (λ ≤ 90)"
+                            : "os efeitos de segunda ordem (a verificação de esbeltez não foi "
+                              "ativada)";
         sec.blocks.push_back(MemorialParagraph{
             "Este memorial cobre o dimensionamento da seção à flexão composta normal (força "
             "normal com momento fletor em torno do eixo paralelo à base) pelo método das zonas "
             "de solicitação e o detalhamento das armaduras pelas regras listadas. O programa não "
             "verifica: " +
             secondOrder +
-            "; a flexão e o momento mínimo em torno do outro eixo; o esforço cortante; a "
-            "situação de incêndio; a estabilidade global da estrutura, que se supõe "
-            "contraventada (nós fixos). Os comprimentos da lista de ferros não incluem emendas "
-            "por traspasse, ancoragens nem perdas. As regras são as do Projeto de revisão da NB1 "
+            "; a flexão composta oblíqua (cada direção é verificada em separado, com o seu "
+            "momento mínimo); o esforço cortante; a situação de incêndio; a estabilidade global da "
+            "estrutura, que se supõe "
+            "contraventada (nós fixos). " +
+            (in_.schedule.lap ? std::string("Os comprimentos da lista de ferros incluem a emenda "
+                                            "de N1, mas não ancoragens nem perdas. ")
+                              : std::string("Os comprimentos da lista de ferros não incluem "
+                                            "emendas por traspasse, ancoragens nem perdas. ")) +
+            "As regras são as do Projeto de revisão da NB1 "
             "(2001) / NBR 6118:2003, e não as das edições de 2014 ou de 2023 da NBR 6118."});
         return sec;
     }

@@ -4,6 +4,7 @@
 // Brazilian Portuguese with the decimal separator given. Built from the state
 // of the last run that produced an arrangement, never from the controls; a
 // painter in ui/ lays it out on A4 pages for the PDF and the printer.
+#include "report/BarSchedule.h"
 #include "report/RunLog.h"
 #include "state/DesignState.h"
 #include "state/FormState.h"
@@ -21,6 +22,7 @@ std::string programNameAndVersion();
 struct Identification {
     std::string obra, pilar, pavimento; // kept with the inputs
     std::string responsavel, crea;      // kept in the program's settings
+    std::string art;                    // kept with the inputs: one per contract
 };
 
 // The independent capacity check of the arrangement, when the run made it:
@@ -38,7 +40,7 @@ struct IndependentCheckValues {
 // The advisory second-order check, when the engineer turned it on: its ν
 // (with fcd, not 0,85 fcd) and the rows and notices it reports.
 struct SecondOrderValues {
-    double nu = 0; // Nd / (Ac fcd)
+    std::optional<double> nu; // Nd / (Ac fcd), when the check had a value
     struct Row {
         std::string quantity, symbol, value, unit, item;
     };
@@ -56,9 +58,13 @@ struct MemorialInput {
     std::string inputFileName; // empty: "sem arquivo"
     std::string dateTime;      // as printed, "12/03/2024 14:05"
     bool outdated = false;     // the inputs changed since the run
+    // The window's decimal separator; the memorial writes the comma
+    // whatever it is.
     NumberStyle num = kComma;
     std::optional<IndependentCheckValues> check;
     std::optional<SecondOrderValues> secondOrder;
+    // The options of "Lista de ferros" when the report is made.
+    ScheduleOptions schedule;
 };
 
 enum class CellAlign { Left, Right, Centre };
@@ -79,16 +85,32 @@ struct MemorialTable {
     std::string note;             // under the table
 };
 
-enum class MemorialFigureKind { DetailingSketch, InteractionDiagram };
+enum class MemorialFigureKind { CadDrawing, InteractionDiagram };
 
-// A vector figure painted by the program's painters; the detailing sketch
-// is drawn at the standard scale that fits, which the caption states.
+// A vector figure painted by the program's painters; the CAD drawing of the
+// section is drawn at the largest plot scale that fits, which the caption
+// states.
 struct MemorialFigure {
-    MemorialFigureKind kind = MemorialFigureKind::DetailingSketch;
+    MemorialFigureKind kind = MemorialFigureKind::CadDrawing;
     std::string caption;
 };
 
-using MemorialBlock = std::variant<MemorialParagraph, MemorialTable, MemorialFigure>;
+// The verdict of the first page, in large type, with every item the design
+// does not meet and every notice of the run.
+struct MemorialVerdict {
+    bool meets = false;               // "ATENDE" / "NÃO ATENDE"
+    std::vector<std::string> unmet;   // one line each
+    std::vector<std::string> notices; // one line each
+};
+
+// Where the engineer signs: place and date to fill in, the name, the CREA
+// and the ART number.
+struct MemorialSignature {
+    std::string nome, crea, art; // "não informado" when empty
+};
+
+using MemorialBlock = std::variant<MemorialParagraph, MemorialTable, MemorialFigure,
+                                   MemorialVerdict, MemorialSignature>;
 
 struct MemorialSection {
     std::string title; // "1. Dados"
@@ -120,5 +142,8 @@ MemorialDocument buildMemorial(const MemorialInput& in);
 
 // The standard drawing scales, 1:n, largest drawing first.
 inline constexpr int kDrawingScales[] = {5, 10, 20, 25, 50};
+
+// The NBR 7480 nominal area of a bar, cm², of its nominal diameter in cm.
+double nominalBarArea_cm2(double diameter_cm);
 // "escala 1:10", or the note of a figure that no standard scale fits.
 std::string drawingScaleStatement(int denominator);

@@ -26,7 +26,7 @@ std::optional<SecondOrderValues> secondOrderValuesOf(const DesignState& s, const
     if (!s.secondOrder.result.enabled) return std::nullopt;
     const SecondOrderDisplay d = secondOrderDisplay(s, f, num);
     SecondOrderValues v;
-    v.nu = s.secondOrder.result.nu.value_or(0);
+    v.nu = s.secondOrder.result.nu;
     for (const auto& line : d.lines)
         v.rows.push_back({line.quantity, "", line.value, "", line.item});
     for (const auto& n : s.secondOrder.result.notices) v.notices.emplace_back(n.text, n.item);

@@ -21,7 +21,9 @@ const char* runDialogTitle(RunDialogKind kind) {
     case RunDialogKind::StirrupChoice:
         return "Escolha dos estribos";
     case RunDialogKind::Notice:
-        return "Verificação independente";
+        return "Aviso";
+    case RunDialogKind::Note:
+        return "Ressalva";
     case RunDialogKind::RequiredMoment:
         return "Efeitos de 2ª ordem";
     }
@@ -43,6 +45,11 @@ CoverAnswer RecordingDialogs::askCover(const CoverQuestion& q) {
 void RecordingDialogs::showNotice(const std::string& text) {
     inner().showNotice(text);
     log.entries.push_back({RunDialogKind::Notice, text, "", "Continuar"});
+}
+
+void RecordingDialogs::recordNote(const std::string& text, const std::string& item) {
+    inner().recordNote(text, item);
+    log.entries.push_back({RunDialogKind::Note, text, item, ""});
 }
 
 bool RecordingDialogs::askUseRequiredMoment(const std::string& text) {

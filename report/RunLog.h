@@ -1,6 +1,7 @@
 #pragma once
 // What the engineer saw and answered during a calculation: every message,
-// cover question and stirrup question in order, with the answer given. A
+// notice, cover question and stirrup question in order, with the answer
+// given, and the ressalvas the run kept without a dialog. A
 // decorator of the dialogs records them while the real dialogs (or a
 // script) show and answer them, so the report can list them.
 #include "state/Dialogs.h"
@@ -8,7 +9,7 @@
 #include <string>
 #include <vector>
 
-enum class RunDialogKind { Message, Cover, StirrupChoice, Notice, RequiredMoment };
+enum class RunDialogKind { Message, Cover, StirrupChoice, Notice, RequiredMoment, Note };
 
 struct RunDialogEntry {
     RunDialogKind kind = RunDialogKind::Message;
@@ -35,5 +36,6 @@ class RecordingDialogs : public ForwardingDialogs {
     CoverAnswer askCover(const CoverQuestion& q) override;
     int askStirrup(const StirrupQuestion& q) override;
     void showNotice(const std::string& text) override;
+    void recordNote(const std::string& text, const std::string& item) override;
     bool askUseRequiredMoment(const std::string& text) override;
 };

@@ -3,6 +3,7 @@
 #include "analysis/BarLayers.h"
 #include "analysis/ConcreteOnlyMoment.h"
 #include "analysis/ConcreteResultant.h"
+#include "analysis/SearchBound.h"
 #include "analysis/SectionAnalysis.h"
 #include "analysis/SteelLaw.h"
 #include "analysis/SteelRatio.h"
@@ -14,9 +15,11 @@
 #include "detailing/AdditionalLoadFactor.h"
 #include "detailing/Catalogue.h"
 #include "detailing/DetailPasses.h"
+#include "detailing/Durability.h"
 #include "drawing/SectionSketch.h"
 #include "drawing/TieSketch.h"
 #include "run/CapacityCheck.h"
+#include "run/DesignPoints.h"
 #include "run/FiniteResults.h"
 #include "run/SecondOrder.h"
 #include "state/Flags.h"
@@ -37,6 +40,78 @@ void clearDrawing(RunContext& r) {
 void stopErro(RunContext& r) {
     setStatusErro(r.form);
 }
+
+void note(VerdictState& v, const char* source, const std::string& item, const std::string& text) {
+    v.notices.push_back({source, item, text});
+}
+
+// Once per run, when the minimum moment stands for the typed one.
+void tellMinimumMoment(RunContext& r) {
+    const DesignState& s = r.s;
+    const Inputs& in = s.in;
+    const double factor = in.MomentUnitFactor > 0 ? in.MomentUnitFactor : 1;
+    const std::string text = "O momento mínimo de 1ª ordem M1d,mín = " +
+                             formatFixed(s.verdict.m1dMin_kgfcm / factor, 2, r.num) + " " +
+                             in.MomentUnit +
+                             " governa o dimensionamento (item 11.3.3.4.3 da NBR 6118:2003).";
+    note(r.s.verdict, "momento_minimo", "Item 11.3.3.4.3 da NBR 6118:2003", text);
+    r.ui.showNotice(text);
+}
+
+// The ressalva of Table 7.1, kept without a dialog.
+void recordDurability(RunContext& r) {
+    DesignState& s = r.s;
+    const ExposureClass* e = s.in.choices.Exposure;
+    const std::string ressalva = durabilityRessalva(e, s.in.Fck, r.num);
+    if (ressalva.empty()) return;
+    s.verdict.ressalva = ressalva;
+    const std::string text = durabilityNotice(*e, s.in.Fck, ressalva, r.num);
+    const std::string item = "Tabela 7.1 e item 7.4.2 da NBR 6118:2003";
+    note(s.verdict, "durabilidade", item, text);
+    r.ui.recordNote(text, item);
+}
+
+// The last net of a calculation: the adopted arrangement against every
+// design point; one that is not held ends the run "erro", naming it.
+void guardAdoptedArrangement(RunContext& r) {
+    DesignState& s = r.s;
+    if (!checkAdoptedArrangement(s) || s.verdict.resists) return;
+    const DesignPoint& worst = s.verdict.points[std::size_t(s.verdict.governing)];
+    reportMessage(r, pointNotHeldText(s, worst, r.num), "Item 17.2.2 da NBR 6118:2003");
+}
+
+// The steel area of a pass: the zone method's, raised where it does not hold
+// every design point. A search candidate first runs on the zone method's
+// areas and has its bars checked once it passed every other rule.
+void settleSteelArea(RunContext& r, bool search) {
+    DesignState& s = r.s;
+    double as = s.res.AsTheoretical;
+    if (search && !s.srch.RequiredAreaEachPass) {
+        s.srch.PassAreas.push_back({s.in.DPrime, as});
+    } else {
+        loadBarCatalogue(r);
+        as = requiredSteelArea(s, as);
+    }
+    s.res.AsRequired = as;
+    s.res.AsCalc = as;
+    s.res.AsPerBar = as / s.lay.TotalBars;
+    s.res.AsPerBarCalc = s.res.AsCalc / s.lay.TotalBars;
+}
+
+// A search candidate that passed every rule: admissible when its bars hold
+// every design point. Run on the zone method's areas, a candidate whose bars
+// do not hold them exactly asks to be run again with the steel sized for
+// them, as a calculation would size it.
+RunEnd admitCandidate(DesignState& s) {
+    if (s.srch.RequiredAreaEachPass) {
+        if (adoptedHoldsEveryPoint(s)) return RunEnd::Completed;
+    } else {
+        if (passBarsHoldEveryPoint(s)) return RunEnd::Completed;
+        s.srch.RetryWithRequiredArea = true;
+    }
+    s.run.ErrorFlag = Flag::Yes;
+    return RunEnd::Stopped;
+}
 } // namespace
 
 RunEnd runCalculation(RunContext& r) {
@@ -48,6 +123,11 @@ RunEnd runCalculation(RunContext& r) {
     s.run.passes = 0;
     if (!search) ++s.run.normalRuns;
     f.columnPictureVisible = false;
+    // What the run settles once for all its passes.
+    s.secondOrder = SecondOrderState{};
+    clearVerdict(s.verdict);
+    s.srch.PassAreas.clear();
+    s.srch.RetryWithRequiredArea = false;
 
     if (!search) {
         readInputs(r);
@@ -73,7 +153,7 @@ RunEnd runCalculation(RunContext& r) {
             return RunEnd::Stopped;
         }
         clearDrawing(r);
-        clearResults(r);
+        clearPassResults(r);
         s.run.ErrorMessage.clear();
         if (s.run.RerunFlag != Flag::Yes) s.run.ErrorFlag = Flag::No;
         s.anOutcome.Failed = false;
@@ -81,13 +161,17 @@ RunEnd runCalculation(RunContext& r) {
         settleDPrime(r);
         if (!checkDPrime(r)) {
             if (!search) stopErro(r);
+            // A cover fix of an earlier pass moved d' out of the section:
+            // that pass designed the section, and the moment the standard
+            // requires is still worth offering.
+            if (s.run.passes > 1) adviseSecondOrder(r);
             return RunEnd::Stopped;
         }
 
         deriveConcrete(s);
-        deriveSteelValues(r);
+        deriveSteelValues(s);
         s.der.DPrimeRatio = s.in.DPrime / s.in.Height;
-        buildBarLayers(r);
+        buildBarLayers(s);
 
         additionalLoadFactor(r);
         if (s.run.ErrorFlag == Flag::Wall) {
@@ -95,25 +179,29 @@ RunEnd runCalculation(RunContext& r) {
             return RunEnd::Stopped;
         }
 
-        formReducedForces(s);
+        const bool firstPass = s.run.passes == 1;
+        if (firstPass) checkSecondOrder(r);
+        formDesignPoints(s);
+        if (firstPass && !search && s.verdict.minimumGoverns) tellMinimumMoment(r);
+        formReducedForces(s, s.der.DesignMd);
         if (!checkDerived(r)) {
             if (!search) stopErro(r);
             return RunEnd::Stopped;
         }
 
-        analyseSection(r);
+        analyseSection(s);
         if (s.anOutcome.Failed) {
-            // The search for the neutral axis did not converge; the message
-            // was shown in normal mode, a candidate is simply rejected.
+            // The search for the neutral axis did not converge (or a result
+            // left the range of the arithmetic): told in normal mode, a
+            // candidate is simply rejected.
+            if (!search) reportMessage(r, analysisFailureText(s.anOutcome.Why), "");
             s.run.ErrorFlag = Flag::Yes;
             if (!search) stopErro(r);
             return RunEnd::Stopped;
         }
 
-        s.res.AsCalc = s.res.Rho * s.der.Ac;
-        s.res.AsTheoretical = s.res.AsCalc;
-        s.res.AsPerBar = s.res.AsTheoretical / s.lay.TotalBars;
-        s.res.AsPerBarCalc = s.res.AsCalc / s.lay.TotalBars;
+        s.res.AsTheoretical = s.res.Rho * s.der.Ac;
+        settleSteelArea(r, search);
 
         if (!search) {
             const PassOutcome o = detailNormalPass(r);
@@ -128,6 +216,7 @@ RunEnd runCalculation(RunContext& r) {
                 stopErro(r);
                 return RunEnd::Stopped;
             }
+            guardAdoptedArrangement(r);
             drawSectionSketch(r);
             drawTieSketch(r);
             if (!sketchIsFinite(r)) {
@@ -140,9 +229,10 @@ RunEnd runCalculation(RunContext& r) {
                 setStatusOk(f);
             else
                 stopErro(r);
-            // The arrangement is settled: its independent check, which
-            // changes nothing of the run.
+            // The arrangement is settled: the bending plane's check for the
+            // diagram, and the ressalva of the status.
             runCapacityCheck(r);
+            recordDurability(r);
             // Last: the advisory may ask a question, after everything the run shows.
             adviseSecondOrder(r);
             return RunEnd::Completed;
@@ -158,7 +248,7 @@ RunEnd runCalculation(RunContext& r) {
         // A candidate whose weight or covers overflow is no arrangement: it
         // would be stored, sorted and offered with a weight of "inf".
         if (!resultsAreFinite(r)) return RunEnd::Stopped;
-        return RunEnd::Completed;
+        return admitCandidate(s);
     }
 }
 

@@ -13,11 +13,14 @@
 // of the class and the design stresses of the run. A state without a steel
 // class gives an invalid section.
 capacity::CapacitySection capacitySectionOf(const DesignState& s);
-// The same bars carrying the zone method's theoretical area.
+// The same bars carrying the area shown as the theoretical one ("Teórica"):
+// the zone method's, raised where it does not hold every design point.
 capacity::CapacitySection theoreticalSectionOf(const DesignState& s);
 
-// The design forces the section must resist: gamma_n Nd (compression
-// positive) and gamma_n Md, kgf and kgf·cm.
+// The design forces of the bending plane: gamma_n Nd (compression positive)
+// and the bending plane's design point (gamma_n Md, or the minimum or the
+// second-order moment where it is larger), kgf and kgf·cm; gamma_n Md before
+// the run formed its points.
 struct DesignForces {
     double nd_kgf = 0;
     double md_kgfcm = 0;
@@ -27,23 +30,13 @@ DesignForces designForcesOf(const DesignState& s);
 // The closed interaction curve of a section (empty for an invalid one).
 std::vector<capacity::CurvePoint> interactionCurvePoints(const capacity::CapacitySection& section);
 
-// True when eta, rounded to the two decimals shown, is above 1.00: the
-// decision is taken on the digits the engineer reads. An infinite eta
-// exceeds.
-bool exceedsCapacity(double eta);
 // eta as shown: two decimals, "∞" when it is not finite.
 std::string utilizationText(double eta, NumberStyle num);
 
 // A value in kgf or kgf·cm expressed in a unit of the force or moment lists.
 double inUnit(double value, const std::string& unit);
 
-// "Verificação independente: ..." for a check whose arrangement does not
-// resist: MRd against gamma_n Md at gamma_n Nd, or in the axial case gamma_n Nd
-// against the axial limit it passes, in the units of the check.
-std::string capacityNoticeText(const CheckState& check, DesignForces forces, NumberStyle num);
-
-// After a normal-mode run that chose a bar: fills s.check from the adopted
-// arrangement and, when the run ends "Ok" and the arrangement does not
-// resist, shows the notice through its own call of the dialogs. Nothing of
-// the run (status, steel, boxes) changes.
+// After a normal-mode run whose adopted arrangement was checked against its
+// design points: s.check from the bending plane's point. Nothing of the run
+// (status, steel, boxes) changes.
 void runCapacityCheck(RunContext& r);

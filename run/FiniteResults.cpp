@@ -1,6 +1,7 @@
 #include "run/FiniteResults.h"
 
 #include "state/Messages.h"
+#include "state/Quantities.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -26,12 +27,22 @@ bool resultsAreFinite(RunContext& r) {
                       "");
         return false;
     }
-    // Lengths, counts and the weight grow with the column length.
+    // Lengths, counts, the weight and the bar schedule's concrete volume and
+    // steel rate grow with the column length.
+    const auto& in = r.s.in;
+    const double volume_m3 = concreteVolume_m3(in.Base, in.Height, in.Length);
     if (!allFinite({d.SteelWeight, d.StirrupLength, double(d.StirrupCount), d.ColumnTieLength,
                     d.RowTieLength})) {
         reportMessage(r,
                       "O comprimento do pilar é grande demais: o peso do aço calculado não é um "
                       "número finito.",
+                      "");
+        return false;
+    }
+    if (!allFinite({volume_m3, steelRate_kgm3(d.SteelWeight, volume_m3)})) {
+        reportMessage(r,
+                      "O comprimento do pilar é grande demais: o volume de concreto calculado "
+                      "não é um número finito.",
                       "");
         return false;
     }

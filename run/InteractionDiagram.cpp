@@ -3,6 +3,7 @@
 #include "capacity/Capacity.h"
 #include "capacity/Materials.h"
 #include "run/CapacityCheck.h"
+#include "run/DesignPoints.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,13 +60,43 @@ DiagramAxis niceAxis(const std::string& title, double low, double high, NumberSt
     return a;
 }
 
-InteractionDiagram interactionDiagramOf(const DesignState& s, NumberStyle num) {
+namespace {
+const DesignPoint* pointIn(const DesignState& s, DesignDirection direction) {
+    for (const DesignPoint& p : s.verdict.points)
+        if (p.direction == direction) return &p;
+    return nullptr;
+}
+} // namespace
+
+std::string governingVerdictText(const DesignState& s, NumberStyle num) {
+    const VerdictState& v = s.verdict;
+    double eta = s.check.eta;
+    bool base = false;
+    if (v.governing >= 0) {
+        const DesignPoint& p = v.points[std::size_t(v.governing)];
+        eta = p.eta;
+        base = p.direction == DesignDirection::Base;
+    }
+    std::string text = "η = " + utilizationText(eta, num);
+    if (base) text += " (direção da Base)";
+    if (!heldWithinPrecision(eta)) return text + " — a seção não resiste";
+    // 1,01 is held within the precision of the zone method.
+    if (readNumber(formatFixed(eta, 2, kPoint)) > 1.0)
+        return text + " — a seção resiste, dentro da precisão do método";
+    return text + " — a seção resiste";
+}
+
+InteractionDiagram interactionDiagramOf(const DesignState& s, NumberStyle num,
+                                        DesignDirection direction) {
     InteractionDiagram d;
-    d.title = "Diagrama de interação N–M";
+    const bool base = direction == DesignDirection::Base;
+    d.title = base ? "Diagrama de interação N–M na direção da Base" : "Diagrama de interação N–M";
     const CheckState& c = s.check;
-    const capacity::CapacitySection adopted = capacitySectionOf(s);
+    const capacity::CapacitySection adopted = sectionInDirection(capacitySectionOf(s), direction);
+    const DesignPoint* point = pointIn(s, direction);
+    const bool checked = base ? point && point->checked : c.done;
     const std::vector<capacity::CurvePoint> adoptedCurve =
-        c.done ? interactionCurvePoints(adopted) : std::vector<capacity::CurvePoint>{};
+        checked ? interactionCurvePoints(adopted) : std::vector<capacity::CurvePoint>{};
     if (adoptedCurve.empty()) {
         d.message = "O último cálculo não adotou um arranjo de armaduras: não há diagrama de "
                     "interação a mostrar.";
@@ -91,26 +122,27 @@ InteractionDiagram interactionDiagramOf(const DesignState& s, NumberStyle num) {
                  formatGeneral(s.in.Height, num) + " cm, d' = " + formatGeneral(s.in.DPrime, num) +
                  " cm, " + (s.in.choices.Steel ? s.in.choices.Steel->label : "") +
                  ", γn = " + formatFixed(s.der.GammaN, 2, num);
+    if (base) d.subtitle += ", flexão em torno do eixo paralelo à Altura";
 
     const std::vector<capacity::CurvePoint> theoreticalCurve =
-        interactionCurvePoints(theoreticalSectionOf(s));
+        interactionCurvePoints(sectionInDirection(theoreticalSectionOf(s), direction));
     if (!theoreticalCurve.empty())
-        d.curves.push_back(
-            {DiagramCurveKind::Theoretical,
-             "Área teórica: As = " + formatFixed(s.res.AsTheoretical, 2, num) + " cm²",
-             toDiagram(theoreticalCurve)});
+        d.curves.push_back({DiagramCurveKind::Theoretical,
+                            "Área teórica: As = " + formatFixed(s.res.AsRequired, 2, num) + " cm²",
+                            toDiagram(theoreticalCurve)});
     d.curves.push_back({DiagramCurveKind::Adopted,
                         "Arranjo adotado: " + bars(s, num) +
                             ", As,ef = " + formatFixed(s.res.AsEffective, 2, num) + " cm²",
                         toDiagram(adoptedCurve)});
 
+    const capacity::AxialLimits limits = capacity::axialLimits(adopted);
     d.markers.push_back({DiagramMarkKind::PureCompression,
-                         {0, force(c.nrdMax_kgf)},
-                         "Compressão pura: NRd,máx = " + forceText(c.nrdMax_kgf),
+                         {0, force(limits.nrdMax_kgf)},
+                         "Compressão pura: NRd,máx = " + forceText(limits.nrdMax_kgf),
                          ""});
     d.markers.push_back({DiagramMarkKind::PureTension,
-                         {0, force(c.nrdMin_kgf)},
-                         "Tração pura: NRd,mín = " + forceText(c.nrdMin_kgf),
+                         {0, force(limits.nrdMin_kgf)},
+                         "Tração pura: NRd,mín = " + forceText(limits.nrdMin_kgf),
                          ""});
     // Balanced failure: the concrete crushes (3.5 per mille at the top) as the
     // deepest layer reaches the yield strain of its steel.
@@ -123,21 +155,34 @@ InteractionDiagram interactionDiagramOf(const DesignState& s, NumberStyle num) {
                              {moment(balanced.m_kgfcm), force(balanced.n_kgf)},
                              "Ponto balanceado",
                              ""});
-    const DesignForces f = designForcesOf(s);
-    if (!c.axialCase)
+    DesignForces f = designForcesOf(s);
+    bool axialCase = c.axialCase;
+    double mrd = c.mrd_kgfcm;
+    if (base) {
+        f = {point->nd_kgf, point->md_kgfcm};
+        axialCase = point->axialCase;
+        mrd = point->mrd_kgfcm;
+    }
+    if (!axialCase)
         d.markers.push_back({DiagramMarkKind::CapacityPoint,
-                             {moment(c.mrd_kgfcm), force(f.nd_kgf)},
+                             {moment(mrd), force(f.nd_kgf)},
                              "",
-                             "Capacidade em γn·Nd: MRd = " + momentText(c.mrd_kgfcm)});
-    d.markers.push_back(
-        {DiagramMarkKind::DesignPoint,
-         {moment(f.md_kgfcm), force(f.nd_kgf)},
-         "",
-         "Solicitação: γn·Nd = " + forceText(f.nd_kgf) + ", γn·Md = " + momentText(f.md_kgfcm)});
+                             "Capacidade em γn·Nd: MRd = " + momentText(mrd)});
+    const bool typed = !point || point->source == DesignMomentSource::Typed;
+    const char* source = !point ? ""
+                         : point->source == DesignMomentSource::MinimumMoment
+                             ? (base ? " (M1d,mín,b)" : " (M1d,mín)")
+                         : point->source == DesignMomentSource::SecondOrder ? " (2ª ordem)"
+                                                                            : "";
+    d.markers.push_back({DiagramMarkKind::DesignPoint,
+                         {moment(f.md_kgfcm), force(f.nd_kgf)},
+                         "",
+                         "Solicitação: γn·Nd = " + forceText(f.nd_kgf) +
+                             (typed ? ", γn·Md = " : ", Md = ") + momentText(f.md_kgfcm) + source});
 
-    d.resists = !exceedsCapacity(c.eta);
-    d.verdict = "η = " + utilizationText(c.eta, num) +
-                (d.resists ? " — a seção resiste" : " — a seção não resiste");
+    const VerdictState& v = s.verdict;
+    d.resists = v.governing >= 0 ? v.resists : heldWithinPrecision(c.eta);
+    d.verdict = governingVerdictText(s, num);
 
     // Both axes take in every curve and marker, with room for the labels;
     // the moment axis is symmetric, as the curves are.

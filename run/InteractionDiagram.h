@@ -7,6 +7,7 @@
 // on screen and into files; it is built on demand from the design state.
 #include "state/DesignState.h"
 #include "state/Numbers.h"
+#include "state/fields/VerdictState.h"
 
 #include <cstdint>
 #include <string>
@@ -67,9 +68,17 @@ struct InteractionDiagram {
     bool resists = true;
 };
 
-// The diagram of the check of the last run, or an unavailable one when that
-// run adopted no arrangement.
-InteractionDiagram interactionDiagramOf(const DesignState& s, NumberStyle num);
+// The diagram of the check of the last run in one direction (the bending
+// plane, or the same bars bending about the other axis with the base's
+// design point), or an unavailable one when that run adopted no
+// arrangement. The verdict is the governing point's, whichever direction it
+// bends.
+InteractionDiagram interactionDiagramOf(const DesignState& s, NumberStyle num,
+                                        DesignDirection direction = DesignDirection::Height);
+
+// "η = 0,84 — a seção resiste" for the governing point of the last run,
+// naming the direction of the Base when it governs.
+std::string governingVerdictText(const DesignState& s, NumberStyle num);
 
 // An axis over [low, high] (widened when empty) with 4 to 10 grid lines at a
 // step of 1, 2, 2.5 or 5 times a power of ten, the ends on grid lines.

@@ -2,6 +2,7 @@
 
 #include "capacity/Oblique.h"
 #include "run/CapacityCheck.h"
+#include "run/DesignPoints.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +56,7 @@ MomentDiagram momentDiagramOf(const MomentDiagramInput& in, NumberStyle num) {
     }
     if (out.governing >= 0) {
         const double eta = out.eta[std::size_t(out.governing)];
-        d.resists = !exceedsCapacity(eta);
+        d.resists = heldWithinPrecision(eta);
         d.verdict = "η = " + utilizationText(eta, num) + " (" +
                     in.points[std::size_t(out.governing)].label + ")" +
                     (d.resists ? " — a seção resiste" : " — a seção não resiste");

@@ -1,5 +1,8 @@
 #include "run/SecondOrder.h"
 
+#include "state/Flags.h"
+#include "state/Messages.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -25,12 +28,22 @@ SlendernessInput slendernessInputOf(const DesignState& s) {
     return x;
 }
 
-void adviseSecondOrder(RunContext& r) {
+namespace {
+// The notices that end the run: the approximate methods do not apply, or
+// the column is not allowed, in one direction or the other.
+bool endsTheRun(NoticeKind k) {
+    return k == NoticeKind::MethodsDoNotApply || k == NoticeKind::SlendernessNotAllowed ||
+           k == NoticeKind::OtherDirectionMethodsDoNotApply ||
+           k == NoticeKind::OtherDirectionNotAllowed;
+}
+} // namespace
+
+void checkSecondOrder(RunContext& r) {
     DesignState& s = r.s;
     const SecondOrderInputs& in = s.in.SecondOrder;
-    if (s.run.SearchMode || !in.Enabled) return;
     SecondOrderState& so = s.secondOrder;
     so = SecondOrderState{};
+    if (!in.Enabled) return;
     if (!in.Unreadable.empty()) {
         so.result.enabled = true;
         for (const std::string& text : in.Unreadable)
@@ -38,11 +51,26 @@ void adviseSecondOrder(RunContext& r) {
         return;
     }
     so.result = checkSlenderness(slendernessInputOf(s), r.num);
+    for (const SlendernessNotice& n : so.result.notices) {
+        if (!endsTheRun(n.kind)) continue;
+        if (s.run.SearchMode)
+            s.run.ErrorFlag = Flag::Yes;
+        else
+            reportMessage(r, n.text, n.item);
+    }
+}
 
+void adviseSecondOrder(RunContext& r) {
+    DesignState& s = r.s;
+    const SecondOrderInputs& in = s.in.SecondOrder;
+    if (s.run.SearchMode || !in.Enabled) return;
+    SecondOrderState& so = s.secondOrder;
+    if (!so.result.enabled) return;
     const double gn = s.der.GammaN;
     const double factor = in.MomentUnitFactor;
     if (!(gn > 0) || !(factor > 0)) return;
-    if (!requiredMomentExceedsTyped(so.result.md_required_kgfcm, gn * s.in.Md)) return;
+    const double designed_kgfcm = s.verdict.designMoment_kgfcm;
+    if (!requiredMomentExceedsTyped(so.result.md_required_kgfcm, designed_kgfcm)) return;
     // In the basis of the box: the run multiplies the box by γn.
     const double required = *so.result.md_required_kgfcm / gn / factor;
     so.offeredMoment = std::copysign(required, s.in.Md);
@@ -97,7 +125,7 @@ std::string secondOrderVerdict(const std::optional<double>& lambda,
                                bool methodApplies) {
     if (!lambda) return kNone;
     if (!lambda_1) return "não há (Nd ≤ 0)";
-    if (!needed) return "desprezáveis (λ ≤ λ1)";
+    if (!needed) return "desprezíveis (λ ≤ λ1)";
     // Past 90 the notices say which methods the column needs.
     return methodApplies ? "necessários (λ > λ1)" : "necessários (λ > 90)";
 }
@@ -159,9 +187,12 @@ SecondOrderDisplay secondOrderDisplay(const DesignState& s, const FormState& f, 
     line("Direção da Base: λ", fixed(o.lambda, 2, ""), "15.8.2");
     line("Direção da Base: λ1", fixed(o.lambda_1, 2, ""), "15.8.2");
     line("Direção da Base: 2ª ordem",
-         secondOrderVerdict(o.lambda, o.lambda_1, o.needs_second_order,
-                            !(o.lambda && roundK(*o.lambda, 2) > 90)),
+         secondOrderVerdict(o.lambda, o.lambda_1, o.needs_second_order, o.method_applies),
          "15.8.2");
+    line("Direção da Base: M1d,min", moment(o.m1d_min_kgfcm), "11.3.3.4.3");
+    const char* kappaItem =
+        in.Method == SecondOrderMethod::ApproximateStiffness ? "15.8.3.3.3" : "15.8.3.3.2";
+    line("Direção da Base: Md,tot", moment(o.md_tot_kgfcm), kappaItem);
     for (const SlendernessNotice& n : r.notices)
         d.notices.push_back(n.item.empty() ? n.text : n.text + " (" + n.item + ")");
     return d;

@@ -1,7 +1,7 @@
 #pragma once
 // The minimum-moment and local second-order advisory of the calculation run
-// ("Efeitos de 2ª ordem"): it tells the engineer which moment the standard
-// asks for and offers it; it never changes the design or the status.
+// ("Efeitos de 2ª ordem"): the moments the standard asks for, which the run
+// designs the steel for, and the offer of the bending plane's as the Md.
 #include "slenderness/Slenderness.h"
 #include "state/RunContext.h"
 
@@ -13,10 +13,19 @@
 // the direction of the base le when its box is empty.
 SlendernessInput slendernessInputOf(const DesignState& s);
 
-// After a normal run that got through the section analysis, with "Verificar
-// efeitos de 2ª ordem" ticked: the check into s.secondOrder and, when the
-// required moment passes γn·|Md| by more than 0,5 %, the question "Usar este
-// Md" with the moment in the unit of the Md box. Nothing in search mode.
+// Once per run, before its first pass designs the section, with "Verificar
+// efeitos de 2ª ordem" ticked: the check into s.secondOrder.result, whose
+// required moments become design points. Where the approximate methods do
+// not apply (λ > 90 in either direction) or the column is not allowed (λ >
+// 200), the notice is the run's message and the run ends "erro" (a candidate
+// of the search is rejected).
+void checkSecondOrder(RunContext& r);
+
+// After a normal run that got through the section analysis, with the check
+// on: when the required moment passes the moment the section was designed
+// for (γn·|Md|, or M1d,min where it governs) by more than 0,5 %, the question
+// "Usar este Md" with the moment in the unit of the Md box. The steel already
+// holds that moment, whatever the answer. Nothing in search mode.
 void adviseSecondOrder(RunContext& r);
 
 // "Usar este Md" after the run offered a moment: M1d,A first takes the Md box

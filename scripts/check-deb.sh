@@ -39,7 +39,7 @@ done
 desktop=$work/root/usr/share/applications/ortelan-zureva.desktop
 desktop-file-validate "$desktop" || fail "the desktop entry is not valid"
 grep -qx 'Categories=Science;Engineering;' "$desktop" || fail "the desktop entry's categories"
-grep -qx 'Exec=ortelan-zureva' "$desktop" || fail "the desktop entry's command"
+grep -qx 'Exec=ortelan-zureva %f' "$desktop" || fail "the desktop entry's command"
 [ -x "$work/root/usr/bin/ortelan-zureva" ] || fail "ortelan-zureva is not executable"
 
 # The packaged batch tool runs: the initial values give "Ok".

@@ -40,18 +40,28 @@ void evaluate(Worker& w, const DesignState& s0, const FormState& f0, NumberStyle
               const CandidateGrid& grid, long long index, long long total,
               const CandidateRun& run) {
     const Arrangement a = grid.at(index);
-    if (index == total - 1) {
-        // The state the last candidate leaves is the one the search goes on
-        // from: a whole copy, so that no field of it depends on which
-        // candidates this worker ran before.
-        w.s = s0;
-        w.f = f0;
-        setCandidate(w.s, a);
-    } else {
-        resetForCandidate(w.s, w.f, s0, f0, a);
-    }
+    const auto ready = [&] {
+        if (index == total - 1) {
+            // The state the last candidate leaves is the one the search goes
+            // on from: a whole copy, so that no field of it depends on which
+            // candidates this worker ran before.
+            w.s = s0;
+            w.f = f0;
+            setCandidate(w.s, a);
+        } else {
+            resetForCandidate(w.s, w.f, s0, f0, a);
+        }
+    };
+    ready();
     RunContext r{w.s, w.f, w.ui, w.text, num};
     run(r);
+    if (w.s.srch.RetryWithRequiredArea) {
+        // The bars of the zone method's areas do not hold every design
+        // point: the candidate again, its steel sized for them in every pass.
+        ready();
+        w.s.srch.RequiredAreaEachPass = true;
+        run(r);
+    }
     if (!w.s.srch.Solutions.empty()) w.found.push_back({index, w.s.srch.Solutions.back()});
     w.lastIndex = index;
 }
@@ -116,6 +126,9 @@ void setCandidate(DesignState& s, const Arrangement& a) {
     s.det.StirrupMass = s.det.CatalogMass[a.stirrupIndex];
     s.srch.Solutions.clear();
     s.srch.SolutionCount = 0;
+    s.srch.RequiredAreaEachPass = false;
+    s.srch.RetryWithRequiredArea = false;
+    s.srch.PassAreas.clear();
 }
 
 void resetForCandidate(DesignState& s, FormState& f, const DesignState& s0, const FormState& f0,
@@ -123,10 +136,11 @@ void resetForCandidate(DesignState& s, FormState& f, const DesignState& s0, cons
     // Every member is named: one added later does not compile here until it
     // is settled whether a run reads it.
     [[maybe_unused]] auto& [in, der, lay, an, anOutcome, res, run, det, drw, srch, secondOrder,
-                            check, inputFileName, dPrimeEstimate] = s;
-    [[maybe_unused]] auto& [totalBars, barCount, depth, depthRatio, strainArg, stressRes] = lay;
+                            check, verdict, inputFileName, dPrimeEstimate] = s;
+    [[maybe_unused]] auto& [totalBars, barCount, depth, depthRatio] = lay;
     [[maybe_unused]] auto& [stirrupIndex, solutions, sortedSolutions, solutionCount,
-                            currentSolution, browseRecalc] = srch;
+                            currentSolution, browseRecalc, requiredAreaEachPass,
+                            retryWithRequiredArea, passAreas] = srch;
     in = s0.in;
     der = s0.der;
     totalBars = s0.lay.TotalBars;
@@ -137,8 +151,10 @@ void resetForCandidate(DesignState& s, FormState& f, const DesignState& s0, cons
     det = s0.det;
     currentSolution = s0.srch.CurrentSolution;
     browseRecalc = s0.srch.BrowseRecalc;
-    // The second-order advisory and the capacity check run after a normal
-    // run only: a candidate neither reads nor writes them.
+    // The capacity check runs after a normal run only. The second-order
+    // result and the verdict a candidate run settles itself at its start,
+    // from its inputs; the flags and passes of the required area are
+    // settled by setCandidate.
     inputFileName = s0.InputFileName;
     dPrimeEstimate = s0.DPrimeEstimate;
     f.dPrime = f0.dPrime;

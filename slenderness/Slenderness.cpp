@@ -13,6 +13,19 @@ double minimumFirstOrderMoment_kgfcm(double nd_kgf, double h_cm) {
     return nd_kgf * (1.5 + 0.03 * h_cm);
 }
 
+MinimumMoments minimumMoments(double nd_kgf, double md_kgfcm, double h_cm, double b_cm,
+                              bool applied) {
+    MinimumMoments m;
+    m.design_kgfcm = md_kgfcm;
+    if (!applied || !(nd_kgf > 0)) return m;
+    m.m1d_min_kgfcm = minimumFirstOrderMoment_kgfcm(nd_kgf, h_cm);
+    m.m1d_min_base_kgfcm = minimumFirstOrderMoment_kgfcm(nd_kgf, b_cm);
+    m.base_kgfcm = m.m1d_min_base_kgfcm;
+    m.governs = roundK(std::fabs(md_kgfcm), 4) < roundK(m.m1d_min_kgfcm, 4);
+    if (m.governs) m.design_kgfcm = md_kgfcm < 0 ? -m.m1d_min_kgfcm : m.m1d_min_kgfcm;
+    return m;
+}
+
 double slendernessIndex(double le_cm, double h_cm) {
     return std::sqrt(12.0) * le_cm / h_cm;
 }
@@ -96,21 +109,40 @@ void require(SlendernessResult& r, std::initializer_list<Candidate> candidates) 
 void checkOtherDirection(const SlendernessInput& in, SlendernessResult& r, NumberStyle style) {
     OtherDirectionResult& o = r.other_direction;
     if (!positive(in.le_base_cm)) {
-        r.notices.push_back(txt::invalidBaseLength());
+        r.notices.push_back(txt::invalidBaseLength(std::isinf(in.le_base_cm) && in.le_base_cm > 0));
         return;
     }
     o.le_cm = in.le_base_cm;
-    const double lambda = slendernessIndex(in.le_base_cm, in.base_cm);
+    const double b = in.base_cm;
+    const double lambda = slendernessIndex(in.le_base_cm, b);
     o.lambda = lambda;
-    if (slendernessAbove(lambda, 200))
+    o.method_applies = !slendernessAbove(lambda, 90);
+    if (slendernessAbove(lambda, 200)) {
         r.notices.push_back(txt::otherDirectionNotAllowed(lambda, style));
+        return;
+    }
     if (!(in.nd_kgf > 0)) return;
-    // No moment about the other axis is designed: e1 = 0 and αb = 1 there.
-    const double lambda_1 = slendernessLimit(0, in.base_cm, 1);
+    // No moment is typed about the other axis: its first-order moment is the
+    // minimum, so e1 = 0 and αb = 1 there.
+    const double nd = in.nd_kgf;
+    const double m_min = minimumFirstOrderMoment_kgfcm(nd, b);
+    o.m1d_min_kgfcm = m_min;
+    const double lambda_1 = slendernessLimit(0, b, 1);
     o.lambda_1 = lambda_1;
     o.needs_second_order = slendernessAbove(lambda, lambda_1);
-    if (o.needs_second_order && !slendernessAbove(lambda, 200))
-        r.notices.push_back(txt::otherDirectionNeeded(lambda, lambda_1, style));
+    if (!o.needs_second_order) return;
+    if (!o.method_applies) {
+        r.notices.push_back(txt::otherDirectionMethodsDoNotApply(lambda, style));
+        return;
+    }
+    r.notices.push_back(txt::otherDirectionNeeded(lambda, lambda_1, style));
+    if (in.method == SecondOrderMethod::ApproximateCurvature) {
+        const double nu = nd / (in.ac_cm2 * in.fck_kgfcm2 / in.gamma_c);
+        o.md_tot_kgfcm = totalMomentByCurvature_kgfcm(1, m_min, nd, in.le_base_cm,
+                                                      approximateCurvature_per_cm(nu, b));
+    } else {
+        o.md_tot_kgfcm = totalMomentByStiffness_kgfcm(1, m_min, nd, in.le_base_cm, b);
+    }
 }
 
 void checkBendingPlane(const SlendernessInput& in, SlendernessResult& r, NumberStyle style) {
@@ -134,7 +166,7 @@ void checkBendingPlane(const SlendernessInput& in, SlendernessResult& r, NumberS
         r.le_cm = in.le_cm;
         r.lambda = slendernessIndex(in.le_cm, h);
     } else {
-        r.notices.push_back(txt::invalidLength());
+        r.notices.push_back(txt::invalidLength(std::isinf(in.le_cm) && in.le_cm > 0));
     }
 
     if (!(nd > 0)) {
@@ -212,7 +244,8 @@ bool allValuesFinite(const SlendernessResult& r) {
          {&r.le_cm, &r.lambda, &r.lambda_1, &r.alpha_b, &r.e1_cm, &r.m1d_a_kgfcm, &r.m1d_b_kgfcm,
           &r.m1d_min_kgfcm, &r.nu, &r.inverse_radius_per_cm, &r.e2_cm, &r.md_tot_curvature_kgfcm,
           &r.md_tot_kappa_kgfcm, &r.md_required_kgfcm, &r.other_direction.le_cm,
-          &r.other_direction.lambda, &r.other_direction.lambda_1})
+          &r.other_direction.lambda, &r.other_direction.lambda_1, &r.other_direction.m1d_min_kgfcm,
+          &r.other_direction.md_tot_kgfcm})
         if (*v && !std::isfinite(**v)) return false;
     return true;
 }
@@ -241,6 +274,5 @@ SlendernessResult checkSlenderness(const SlendernessInput& in, NumberStyle style
             r.notices.push_back(txt::outOfRange());
         }
     }
-    r.notices.push_back(txt::otherAxisNotChecked());
     return r;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Minimum first-order moment and local second-order effects of a braced
 // column (nós fixos, no cantilever) by NBR 6118:2003, items 11.3.3.4.3 and
-// 15.8, for the bending plane of the design (h = "Altura") and the slenderness
-// of the other direction (h = "Base"). An advisory check: it never changes
-// the design, it tells the engineer which moment the standard asks for.
+// 15.8, for the bending plane of the design (h = "Altura") and the direction
+// of the base (h = "Base"), which carries its minimum moment alone. The run
+// designs the section for the moments it requires and tells the engineer.
 //
 // Units: cm, kgf, kgf·cm, kgf/cm². Every force and moment is already
 // multiplied by the additional factor γn, as the run applies it. Moments are
@@ -46,6 +46,23 @@ SlendernessResult checkSlenderness(const SlendernessInput& in, NumberStyle style
 // standard with h in metres.
 double minimumFirstOrderMoment_kgfcm(double nd_kgf, double h_cm);
 
+// The first-order design moments of item 11.3.3.4.3, which the standard asks
+// of every column in each direction separately. For a compressed column
+// (γn·Nd > 0) with the rule applied, the bending plane is designed for
+// max(γn·|Md|, M1d,min) with the sign of Md (a nil Md takes +), the direction
+// of the base for M1d,min,b = γn·Nd (1,5 + 0,03 b); otherwise for γn·Md and
+// no moment. The moments are compared at four decimals of kgf·cm, so a
+// moment typed equal to the minimum is its own.
+struct MinimumMoments {
+    double m1d_min_kgfcm = 0;      // in the bending plane (h); 0 without compression
+    double m1d_min_base_kgfcm = 0; // in the direction of the base (b)
+    double design_kgfcm = 0;       // the bending plane's design moment, signed
+    double base_kgfcm = 0;         // the base direction's first-order design moment
+    bool governs = false;          // M1d,min stands for γn·Md in the bending plane
+};
+MinimumMoments minimumMoments(double nd_kgf, double md_kgfcm, double h_cm, double b_cm,
+                              bool applied);
+
 // λ = √12 · le / h of a rectangular section.
 double slendernessIndex(double le_cm, double h_cm);
 
@@ -72,7 +89,9 @@ double totalMomentByCurvature_kgfcm(double alpha_b, double m1d_a_kgfcm, double n
 double totalMomentByStiffness_kgfcm(double alpha_b, double m1d_a_kgfcm, double nd_kgf, double le_cm,
                                     double h_cm);
 
-// The question "Usar este Md" is asked when Md,req passes γn·|Md| by more than 0,5 %.
+// The question "Usar este Md" is asked when Md,req passes the moment the
+// section is designed for (γn·|Md|, or M1d,min where it governs) by more than
+// 0,5 %.
 bool requiredMomentExceedsTyped(std::optional<double> md_required_kgfcm, double md_kgfcm);
 
 // "O momento de cálculo exigido pela norma é Md = … (curvatura aproximada,

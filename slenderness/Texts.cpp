@@ -7,7 +7,6 @@ const char* const kItemMinimum = "Item 11.3.3.4.3 da NBR 6118:2003";
 const char* const kItemGeneral = "Item 15.8.1 da NBR 6118:2003";
 const char* const kItemLimit = "Item 15.8.2 da NBR 6118:2003";
 const char* const kItemApproximate = "Item 15.8.3.3 da NBR 6118:2003";
-const char* const kItemBoth = "Itens 11.3.3.4.3 e 15.8 da NBR 6118:2003";
 
 // λ, λ1 and αb read with two decimals, the precision the check compares at.
 std::string two(double value, NumberStyle style) {
@@ -48,17 +47,21 @@ SlendernessNotice outOfRange() {
             ""};
 }
 
-SlendernessNotice invalidLength() {
+// A length typed with more digits than a number holds reads as infinite: it
+// is too large, not "no number".
+SlendernessNotice invalidLength(bool tooLarge) {
     return {NoticeKind::InvalidLength,
-            "O comprimento de flambagem le deve ser um número maior que zero: a esbeltez e os "
-            "efeitos de 2ª ordem não foram verificados.",
+            std::string("O comprimento de flambagem le ") +
+                (tooLarge ? "é grande demais" : "deve ser um número maior que zero") +
+                ": a esbeltez e os efeitos de 2ª ordem não foram verificados.",
             ""};
 }
 
-SlendernessNotice invalidBaseLength() {
+SlendernessNotice invalidBaseLength(bool tooLarge) {
     return {NoticeKind::InvalidLength,
-            "O comprimento de flambagem na direção da Base deve ser um número maior que zero: a "
-            "esbeltez nessa direção não foi verificada.",
+            std::string("O comprimento de flambagem na direção da Base ") +
+                (tooLarge ? "é grande demais" : "deve ser um número maior que zero") +
+                ": a esbeltez nessa direção não foi verificada.",
             ""};
 }
 
@@ -98,16 +101,28 @@ SlendernessNotice secondOrderNeeded(double lambda, double lambda_1, NumberStyle 
             kItemLimit};
 }
 
-SlendernessNotice methodsDoNotApply(double lambda, NumberStyle style) {
-    // The standard-column method with M, N, 1/r diagrams reaches λ = 140; past
-    // it only the general method is allowed. Creep must be considered past 90.
+namespace {
+// Past 90 the approximate methods do not apply; the standard-column method
+// with M, N, 1/r diagrams reaches λ = 140, past it only the general method.
+// Creep must be considered past 90.
+std::string methodsText(const std::string& where, double lambda, NumberStyle style) {
     const bool diagrams = !(roundK(lambda, 2) > 140);
-    std::string text = "λ = " + two(lambda, style) +
+    std::string text = where + "λ = " + two(lambda, style) +
                        " > 90: os métodos aproximados da norma não se aplicam. O pilar precisa ";
     text += diagrams ? "do método do pilar-padrão acoplado a diagramas M, N, 1/r ou do método geral"
                      : "do método geral (λ > 140)";
     text += ", com a fluência considerada, que o programa não faz.";
-    return {NoticeKind::MethodsDoNotApply, text, kItemApproximate};
+    return text;
+}
+} // namespace
+
+SlendernessNotice methodsDoNotApply(double lambda, NumberStyle style) {
+    return {NoticeKind::MethodsDoNotApply, methodsText("", lambda, style), kItemApproximate};
+}
+
+SlendernessNotice otherDirectionMethodsDoNotApply(double lambda, NumberStyle style) {
+    return {NoticeKind::OtherDirectionMethodsDoNotApply,
+            methodsText("Na direção da Base, ", lambda, style), kItemApproximate};
 }
 
 SlendernessNotice slendernessNotAllowed(double lambda, NumberStyle style) {
@@ -116,11 +131,11 @@ SlendernessNotice slendernessNotAllowed(double lambda, NumberStyle style) {
 }
 
 SlendernessNotice otherDirectionNeeded(double lambda, double lambda_1, NumberStyle style) {
-    std::string text = "Na direção da Base, λ = " + two(lambda, style) +
-                       " > λ1 = " + two(lambda_1, style) +
-                       ": os efeitos locais de 2ª ordem seriam necessários também nessa direção";
-    text += roundK(lambda, 2) > 90 ? ", onde os métodos aproximados não se aplicam (λ > 90)." : ".";
-    return {NoticeKind::OtherDirectionNeeded, text, kItemLimit};
+    return {NoticeKind::OtherDirectionNeeded,
+            "Na direção da Base, λ = " + two(lambda, style) + " > λ1 = " + two(lambda_1, style) +
+                ": os efeitos locais de 2ª ordem são considerados a partir de M1d,min nessa "
+                "direção.",
+            kItemLimit};
 }
 
 SlendernessNotice otherDirectionNotAllowed(double lambda, NumberStyle style) {
@@ -128,13 +143,6 @@ SlendernessNotice otherDirectionNotAllowed(double lambda, NumberStyle style) {
             "Na direção da Base, λ = " + two(lambda, style) +
                 " > 200: pilar não permitido pela norma.",
             kItemGeneral};
-}
-
-SlendernessNotice otherAxisNotChecked() {
-    return {NoticeKind::OtherAxisNotChecked,
-            "O momento mínimo e os efeitos de 2ª ordem em torno do outro eixo (direção da Base) "
-            "não são verificados: o programa dimensiona um só plano de flexão.",
-            kItemBoth};
 }
 
 } // namespace slenderness_text

@@ -11,8 +11,9 @@ SlendernessNotice invalidMaterial();
 SlendernessNotice invalidForce();
 SlendernessNotice invalidMoments();
 SlendernessNotice outOfRange();
-SlendernessNotice invalidLength();
-SlendernessNotice invalidBaseLength();
+// tooLarge: the length is +infinity (more digits than a number holds).
+SlendernessNotice invalidLength(bool tooLarge);
+SlendernessNotice invalidBaseLength(bool tooLarge);
 SlendernessNotice noCompression();
 SlendernessNotice endMomentsSwapped();
 SlendernessNotice minimumMomentGoverns(NumberStyle style);
@@ -21,7 +22,7 @@ SlendernessNotice secondOrderNeeded(double lambda, double lambda_1, NumberStyle 
 SlendernessNotice methodsDoNotApply(double lambda, NumberStyle style);
 SlendernessNotice slendernessNotAllowed(double lambda, NumberStyle style);
 SlendernessNotice otherDirectionNeeded(double lambda, double lambda_1, NumberStyle style);
+SlendernessNotice otherDirectionMethodsDoNotApply(double lambda, NumberStyle style);
 SlendernessNotice otherDirectionNotAllowed(double lambda, NumberStyle style);
-SlendernessNotice otherAxisNotChecked();
 
 } // namespace slenderness_text

@@ -85,3 +85,53 @@ std::string utf8ToCp1252(const std::string& text) {
     }
     return out;
 }
+
+bool isValidUtf8(const std::string& bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const unsigned char b = bytes[i];
+        int len;
+        char32_t c, min;
+        if (b < 0x80) {
+            ++i;
+            continue;
+        } else if ((b & 0xE0) == 0xC0) {
+            len = 2, c = b & 0x1F, min = 0x80;
+        } else if ((b & 0xF0) == 0xE0) {
+            len = 3, c = b & 0x0F, min = 0x800;
+        } else if ((b & 0xF8) == 0xF0) {
+            len = 4, c = b & 0x07, min = 0x10000;
+        } else {
+            return false;
+        }
+        if (i + len > bytes.size()) return false;
+        for (int k = 1; k < len; ++k) {
+            const unsigned char t = bytes[i + k];
+            if ((t & 0xC0) != 0x80) return false;
+            c = (c << 6) | (t & 0x3F);
+        }
+        if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+        i += len;
+    }
+    return true;
+}
+
+std::string valuesFileText(const std::string& bytes) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const bool marked = bytes.rfind(bom, 0) == 0;
+    const std::string body = marked ? bytes.substr(bom.size()) : bytes;
+    bool high = false;
+    for (unsigned char b : body) high = high || b >= 0x80;
+    if ((marked || high) && isValidUtf8(body)) return cp1252ToUtf8(utf8ToCp1252(body));
+    return cp1252ToUtf8(body);
+}
+
+bool fitsCp1252(const std::string& text) {
+    if (!isValidUtf8(text)) return false;
+    const std::string bytes = utf8ToCp1252(text);
+    // A "?" that the text did not have stands for a character without a byte.
+    std::size_t questions = 0;
+    for (char c : text) questions += c == '?';
+    std::size_t written = 0;
+    for (char c : bytes) written += c == '?';
+    return written == questions;
+}

@@ -11,6 +11,7 @@
 #include "state/fields/DrawingState.h"
 #include "state/fields/SearchState.h"
 #include "state/fields/SecondOrderState.h"
+#include "state/fields/VerdictState.h"
 
 #include "state/Vocabulary.h"
 
@@ -44,6 +45,8 @@ struct Choices {
     bool SameSteel = false;       // "Mesmo tipo de aço": thinner stirrups spaced closer
     bool AutomaticDPrime = false; // d' follows the cover and the fixes change it
     bool AutomaticScale = false;  // the drawing scale fits the frame
+    // The minimum first-order moment of item 11.3.3.4.3 in both directions.
+    bool MinimumMoment = true;
 };
 
 struct Inputs {
@@ -65,6 +68,10 @@ struct Inputs {
     double MaxBarsOnHeight = 0;
     std::string UnitName;
     double UnitFactor = 0;
+    // The unit boxes of Nd and Md as the inputs were read, for the texts of
+    // the run: their names as shown and their factors into kgf and kgf·cm.
+    std::string ForceUnit, MomentUnit;
+    double ForceUnitFactor = 0, MomentUnitFactor = 0;
     Choices choices;
     SecondOrderInputs SecondOrder;
 };
@@ -82,6 +89,9 @@ struct Derived {
     double GammaN = 0;
     double Nu = 0;
     double Mu = 0;
+    // The bending plane's design moment the reduced moment is formed from:
+    // γn·Md, or the minimum moment where it governs (kgf·cm, signed).
+    double DesignMd = 0;
 };
 
 // Layers are numbered 1..BarsOnHeight; index 0 is unused so that the arrays
@@ -91,8 +101,6 @@ struct Layers {
     std::array<double, kMaxBarsPerFace + 1> LayerBarCount{};
     std::array<double, kMaxBarsPerFace + 1> LayerDepth{};
     std::array<double, kMaxBarsPerFace + 1> LayerDepthRatio{};
-    std::array<double, kMaxBarsPerFace + 2> StrainArg{};
-    std::array<double, kMaxBarsPerFace + 2> StressRes{};
 };
 
 struct Results {
@@ -100,7 +108,10 @@ struct Results {
     ZoneKind ZoneCode = ZoneKind::Unset;
     double Rho = 0;
     double AsCalc = 0;
-    double AsTheoretical = 0;
+    double AsTheoretical = 0; // the zone method's area
+    // The least area, on the bars of the arrangement, that holds every design
+    // point: the zone method's area when it does. Shown as "Teórica".
+    double AsRequired = 0;
     double AsPerBarCalc = 0;
     double AsPerBar = 0;
     double AsEffective = 0;
@@ -137,6 +148,7 @@ struct DesignState {
     SearchState srch;
     SecondOrderState secondOrder;
     CheckState check;
+    VerdictState verdict;
     std::string InputFileName;
     double DPrimeEstimate = 0;
 };

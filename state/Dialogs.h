@@ -61,10 +61,16 @@ class Dialogs {
         (void)text;
         return false;
     }
-    // "Verificação independente": the notice of the capacity check at the end
-    // of an "Ok" run whose arrangement does not resist. Its own call, apart
-    // from the messages of the rules; by default nobody is told.
+    // "Aviso": a notice of the run that is no broken rule (the minimum moment
+    // that governs the design). Its own call, apart from the messages of the
+    // rules; by default nobody is told.
     virtual void showNotice(const std::string& text) { (void)text; }
+    // A ressalva of the final status (durability): no dialog opens for it; it
+    // is kept with what the run told, for the report.
+    virtual void recordNote(const std::string& text, const std::string& item) {
+        (void)text;
+        (void)item;
+    }
     // The unsaved-changes question; fileName is the name of the inputs'
     // file, empty when they have none. Whoever cannot ask keeps the inputs.
     virtual SaveChangesAnswer askSaveChanges(const std::string& fileName) {
@@ -104,6 +110,9 @@ class ForwardingDialogs : public Dialogs {
         return inner_.askUseRequiredMoment(t);
     }
     void showNotice(const std::string& t) override { inner_.showNotice(t); }
+    void recordNote(const std::string& t, const std::string& i) override {
+        inner_.recordNote(t, i);
+    }
     SaveChangesAnswer askSaveChanges(const std::string& f) override {
         return inner_.askSaveChanges(f);
     }

@@ -74,17 +74,33 @@ struct SecondOrderForm {
     OptionButton curvature{true};  // "Curvatura aproximada"
     OptionButton stiffness{false}; // "Rigidez κ aproximada"
     CheckBox verify{0};            // "Verificar efeitos de 2ª ordem"
+    // "Aplicar o momento mínimo de 1ª ordem (item 11.3.3.4.3)": in every run,
+    // whether the second-order check is on or not.
+    CheckBox minimumMoment{1};
 
     // The two methods unselect each other.
     void setCurvature(bool value);
     void setStiffness(bool value);
 };
 
-// Identification of the column in the report: "Obra", "Pilar", "Pavimento".
+// Identification of the column in the report: "Obra", "Pilar", "Pavimento"
+// and the number of the ART (the technical responsibility record of the
+// contract) the memorial is signed under.
 struct IdentificationForm {
     std::string obra;
     std::string pilar;
     std::string pavimento;
+    std::string art;
+};
+
+// "Lista de ferros": options of the documents, which change no result of the
+// calculation. The first two are kept with the inputs; the losses column is
+// a way of looking at the schedule and is not.
+struct BarListForm {
+    // "Aço dos estribos", taken when "Mesmo tipo de aço" is off: "CA-60" or "CA-50".
+    std::string stirrupSteel = "CA-60";
+    CheckBox lap{1};        // "Incluir emenda por traspasse"
+    CheckBox withLosses{0}; // "Coluna com perdas (+10 %)"
 };
 
 // One load combination of "Combinações de cálculo", as its cells hold it:
@@ -176,6 +192,7 @@ struct FormState {
     AlternativesTable alternatives;
     SecondOrderForm secondOrder;
     IdentificationForm identification;
+    BarListForm barList;
     CombinationsForm combinations;
     // Optional lines of a loaded file after the 39 whose key the program does
     // not know, as read: saved again after the known ones.

@@ -2,6 +2,7 @@
 
 #include "state/Combinations.h"
 #include "state/Cp1252.h"
+#include "state/IdentificationText.h"
 #include "state/InputFileLines.h"
 #include "state/ResultsDisplay.h"
 #include "state/SafeFile.h"
@@ -109,15 +110,17 @@ std::string inQuotes(const std::string& name) {
 }
 
 // Optional lines after the 39, "chave=valor": the controls of "Efeitos de 2ª
-// ordem", the identification of the column and the load combinations (see
-// state/Combinations.h). A program that reads the 39
+// ordem", the identification of the column, the options of "Lista de
+// ferros" ("aco_estribos" CA-60 or CA-50, "emenda" 1 or 0) and the load
+// combinations (see state/Combinations.h). A program that reads the 39
 // lines alone never sees them, and a line is written only when its control
 // is away from its initial state, so a file of the initial states is the 39
 // lines alone. Flags are written "1" (ticked); "0", "True" and "False" are
-// read too. The method is "curvatura" (the initial one) or "kappa". A known
-// key with a value that is none of these keeps the initial state; a line of
-// an unknown key is kept as read and written after the known ones. A line
-// past the 39th that is no "chave=valor" is dropped, as it always was.
+// read too; the minimum moment, ticked at first, is written "momento_minimo=0"
+// when cleared, so an older file applies it. The method is "curvatura" (the initial one) or
+// "kappa". A known key with a value that is none of these keeps the initial state; a line of an
+// unknown key is kept as read and written after the known ones. A line past the 39th that is no
+// "chave=valor" is dropped, as it always was.
 std::string trimmed(const std::string& s) {
     const auto first = s.find_first_not_of(" \t");
     if (first == std::string::npos) return {};
@@ -148,13 +151,25 @@ bool readOptionalLine(const std::string& key, const std::string& value, FormStat
                         : key == "obra"      ? &f.identification.obra
                         : key == "pilar"     ? &f.identification.pilar
                         : key == "pavimento" ? &f.identification.pavimento
+                        : key == "art"       ? &f.identification.art
                                              : nullptr;
     if (text) {
-        *text = value;
+        // The program writes no longer identification; a foreign file's is
+        // cut to what a page header holds.
+        const bool identification = key == "obra" || key == "pilar" || key == "pavimento";
+        *text = identification ? firstCharacters(value, kMaxIdentificationChars) : value;
     } else if (key == "carga_transversal") {
         readOptionalFlag(value, g.transverseLoad);
     } else if (key == "verificar_2a_ordem") {
         readOptionalFlag(value, g.verify);
+    } else if (key == "aco_estribos") {
+        const std::string v = lower(value);
+        if (v == "ca-50") f.barList.stirrupSteel = "CA-50";
+        if (v == "ca-60") f.barList.stirrupSteel = "CA-60";
+    } else if (key == "emenda") {
+        readOptionalFlag(value, f.barList.lap);
+    } else if (key == "momento_minimo") {
+        readOptionalFlag(value, g.minimumMoment);
     } else if (key == "metodo") {
         const std::string v = lower(value);
         if (v == "kappa") g.setStiffness(true);
@@ -168,6 +183,10 @@ bool readOptionalLine(const std::string& key, const std::string& value, FormStat
 void readOptionalLines(const std::vector<std::string>& lines, FormState& f) {
     f.secondOrder = SecondOrderForm{};
     f.identification = IdentificationForm{};
+    // The losses column is no option of the file: it stays as the window has it.
+    const CheckBox withLosses = f.barList.withLosses;
+    f.barList = BarListForm{};
+    f.barList.withLosses = withLosses;
     f.combinations = CombinationsForm{};
     f.extraLines.clear();
     for (std::size_t i = kInputFileLines; i < lines.size(); ++i) {
@@ -198,9 +217,14 @@ std::string optionalLines(const FormState& f) {
     if (g.transverseLoad.value == 1) line("carga_transversal", "1");
     if (g.verify.value == 1) line("verificar_2a_ordem", "1");
     if (g.stiffness.value) line("metodo", "kappa");
+    if (g.minimumMoment.value != 1) line("momento_minimo", "0");
     text("obra", f.identification.obra);
     text("pilar", f.identification.pilar);
     text("pavimento", f.identification.pavimento);
+    text("art", f.identification.art);
+    if (f.barList.stirrupSteel != BarListForm{}.stirrupSteel)
+        line("aco_estribos", f.barList.stirrupSteel);
+    if (f.barList.lap.value != 1) line("emenda", "0");
     out += combinationLines(f.combinations);
     for (const std::string& extra : f.extraLines) out += oneLine(extra) + "\r\n";
     return out;
@@ -224,8 +248,9 @@ FileResult saveInputFile(RunContext& r) {
                              w.error == EPERM || w.error == EROFS;
     if (w.failure == WriteFailure::CannotCreate && folderFault)
         res.message = start + ". Verifique se a pasta existe e se há permissão de escrita.";
-    else if (w.failure == WriteFailure::RenameFailed || w.failure == WriteFailure::NotRegularTarget)
-        res.message = start + ". O arquivo anterior foi mantido.";
+    else if (w.failure == WriteFailure::NotRegularTarget)
+        // A folder or a pipe is not replaced: there is no previous file.
+        res.message = start + ": " + w.detail + ".";
     else
         res.message = start + ": " + w.detail + "." +
                       (w.targetExisted ? " O arquivo anterior foi mantido." : "");
@@ -256,7 +281,7 @@ FileResult readInputValues(const std::string& fileName, InputValues& out) {
 FileResult parseInputBytes(const std::string& bytes, const std::string& fileName,
                            InputValues& out) {
     FileResult res;
-    const std::string text = cp1252ToUtf8(bytes);
+    const std::string text = valuesFileText(bytes);
 
     std::vector<std::string> v;
     std::size_t start = 0;

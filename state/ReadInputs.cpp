@@ -71,6 +71,7 @@ Choices readChoices(const FormState& f) {
     c.SameSteel = f.sameSteel.value == 1;
     c.AutomaticDPrime = f.automaticDPrime.value == 1;
     c.AutomaticScale = f.automaticScale.value == 1;
+    c.MinimumMoment = f.secondOrder.minimumMoment.value == 1;
     return c;
 }
 
@@ -117,9 +118,13 @@ void readInputs(RunContext& r) {
     in.UnitName = f.forceUnit;
     applyUnitFactor(r.s);
     in.Nd = num(f.nd) * in.UnitFactor;
+    in.ForceUnit = f.forceUnit;
+    in.ForceUnitFactor = in.UnitFactor;
     in.UnitName = f.momentUnit;
     applyUnitFactor(r.s);
     in.Md = num(f.md) * in.UnitFactor;
+    in.MomentUnit = f.momentUnit;
+    in.MomentUnitFactor = in.UnitFactor;
     // The end moments of the second-order check are typed in the unit of Md.
     in.SecondOrder = readSecondOrderInputs(f, in.UnitFactor);
     in.UnitName = f.fckUnit;

@@ -2,7 +2,7 @@
 
 #include "state/Flags.h"
 
-void clearResults(RunContext& r) {
+void clearPassResults(RunContext& r) {
     auto& f = r.form;
     for (TextBox* b : {&f.resultSteelMinimum, &f.resultSteelTheoretical, &f.resultSteelEffective,
                        &f.resultSteelMinimumPerBar, &f.resultSteelTheoreticalPerBar,
@@ -20,10 +20,26 @@ void clearResults(RunContext& r) {
         f.currentSolution.visible = false;
     }
     r.s.det.SteelWeight = 0;
-    r.s.secondOrder = SecondOrderState{};
     // The capacity check belongs to the arrangement these results showed.
     r.s.check = CheckState{};
     r.s.run.ArrangementShown = false;
+}
+
+void clearResults(RunContext& r) {
+    clearPassResults(r);
+    r.s.secondOrder = SecondOrderState{};
+    clearVerdict(r.s.verdict);
+}
+
+void clearVerdict(VerdictState& v) {
+    // Emptied in place: a search worker keeps the room of its lists.
+    auto points = std::move(v.points);
+    auto notices = std::move(v.notices);
+    points.clear();
+    notices.clear();
+    v = VerdictState{};
+    v.points = std::move(points);
+    v.notices = std::move(notices);
 }
 
 void showResults(RunContext& r) {
@@ -32,7 +48,7 @@ void showResults(RunContext& r) {
     const auto& res = r.s.res;
     auto two = [&](double v) { return formatFixed(v, 2, r.num); };
     f.resultSteelMinimum.text = two(d.AsMin);
-    f.resultSteelTheoretical.text = two(res.AsTheoretical);
+    f.resultSteelTheoretical.text = two(res.AsRequired);
     f.resultSteelEffective.text = two(res.AsEffective);
     f.resultSteelMinimumPerBar.text = two(d.AsMinPerBar);
     f.resultSteelTheoreticalPerBar.text = two(res.AsPerBar);

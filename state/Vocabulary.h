@@ -25,17 +25,19 @@ struct SteelClass {
     std::int16_t fyk_kgfcm2;
     SteelLaw law;
     // Largest stirrup spacing in bar diameters, against the buckling of
-    // slender bars of mild steel (24) and of CA-50 (12); 0: no such limit.
+    // slender bars: 24 for mild steel, 12 for CA-50 and CA-60 (18.4.3 names
+    // CA-25 and CA-50; the stricter limit protects the stronger bar too); 0:
+    // no such limit.
     double stirrupSpacingInBars;
 };
 
 inline constexpr std::array<SteelClass, 6> kSteelClasses{{
     {"Aço CA-25A", 2500, SteelLaw::A, 24},
     {"Aço CA-50A", 5000, SteelLaw::A, 12},
-    {"Aço CA-60A", 6000, SteelLaw::A, 0},
+    {"Aço CA-60A", 6000, SteelLaw::A, 12},
     {"Aço CA-25B", 2500, SteelLaw::B, 24},
     {"Aço CA-50B", 5000, SteelLaw::B, 12},
-    {"Aço CA-60B", 6000, SteelLaw::B, 0},
+    {"Aço CA-60B", 6000, SteelLaw::B, 12},
 }};
 
 // nullptr for a text outside the list.

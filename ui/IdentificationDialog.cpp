@@ -1,5 +1,6 @@
 #include "ui/IdentificationDialog.h"
 
+#include "state/IdentificationText.h"
 #include "ui/Twips.h"
 
 #include <QDialogButtonBox>
@@ -55,6 +56,7 @@ IdentificationDialog::IdentificationDialog(FormState& form, QWidget* parent)
     obra_ = box(fields, QStringLiteral("&Obra"), QStringLiteral("TextObra"), this);
     pilar_ = box(fields, QStringLiteral("&Pilar"), QStringLiteral("TextPilar"), this);
     pavimento_ = box(fields, QStringLiteral("Pa&vimento"), QStringLiteral("TextPavimento"), this);
+    art_ = box(fields, QStringLiteral("&ART nº"), QStringLiteral("TextArt"), this);
     responsavel_ = box(fields, QStringLiteral("&Responsável técnico"),
                        QStringLiteral("TextResponsavel"), this);
     crea_ = box(fields, QStringLiteral("&CREA"), QStringLiteral("TextCrea"), this);
@@ -67,6 +69,7 @@ IdentificationDialog::IdentificationDialog(FormState& form, QWidget* parent)
     ok->setDefault(true);
     layout->addWidget(buttons);
     connect(ok, &QPushButton::clicked, this, [this] {
+        if (!acceptable()) return;
         accepted();
         accept();
     });
@@ -78,14 +81,39 @@ void IdentificationDialog::refresh() {
     obra_->setText(qs(form_.identification.obra));
     pilar_->setText(qs(form_.identification.pilar));
     pavimento_->setText(qs(form_.identification.pavimento));
+    art_->setText(qs(form_.identification.art));
     const Identification id = signatoryFromSettings();
     responsavel_->setText(qs(id.responsavel));
     crea_->setText(qs(id.crea));
+}
+
+// Obra, Pilar and Pavimento go into the values file (Windows-1252); every
+// text goes into the report's header and footer.
+bool IdentificationDialog::acceptable() {
+    const struct {
+        QLineEdit* box;
+        const char* label;
+        bool keptInFile;
+    } fields[] = {{obra_, "Obra", true},
+                  {pilar_, "Pilar", true},
+                  {pavimento_, "Pavimento", true},
+                  {responsavel_, "Responsável técnico", false},
+                  {crea_, "CREA", false}};
+    for (const auto& f : fields) {
+        const std::string fault = identificationTextFault(f.label, us(f.box->text()), f.keptInFile);
+        if (fault.empty()) continue;
+        if (refuse) refuse(fault);
+        f.box->setFocus();
+        f.box->selectAll();
+        return false;
+    }
+    return true;
 }
 
 void IdentificationDialog::accepted() {
     form_.identification.obra = us(obra_->text());
     form_.identification.pilar = us(pilar_->text());
     form_.identification.pavimento = us(pavimento_->text());
+    form_.identification.art = us(art_->text());
     saveSignatory(us(responsavel_->text()), us(crea_->text()));
 }

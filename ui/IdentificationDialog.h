@@ -7,6 +7,9 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <string>
+
 class QLineEdit;
 
 // The engineer in charge, from and to the settings.
@@ -19,13 +22,18 @@ class IdentificationDialog : public QDialog {
     IdentificationDialog(FormState& form, QWidget* parent);
     // Fills the boxes from the controls and the settings.
     void refresh();
+    // Shows why a text was refused ("Mensagem de erro"); the dialog stays open.
+    std::function<void(const std::string&)> refuse;
 
   private:
+    // False, after saying why, when a text cannot be taken.
+    bool acceptable();
     void accepted();
     FormState& form_;
     QLineEdit* obra_;
     QLineEdit* pilar_;
     QLineEdit* pavimento_;
+    QLineEdit* art_;
     QLineEdit* responsavel_;
     QLineEdit* crea_;
 };

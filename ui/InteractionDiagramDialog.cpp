@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 InteractionDiagramView::InteractionDiagramView(QWidget* parent) : QWidget(parent) {
@@ -55,9 +58,23 @@ InteractionDiagramDialog::InteractionDiagramDialog(const DesignState& s, NumberS
     nameControl(outOfDate_, QStringLiteral("Label1"), outOfDate_->text());
     outOfDate_->hide();
 
-    view_ = new InteractionDiagramView(this);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("DirectionTabs"));
+    view_ = new InteractionDiagramView(tabs_);
     nameControl(view_, QStringLiteral("Picture1"), QStringLiteral("Diagrama de interação"));
     view_->setDiagram(&diagram_);
+    baseView_ = new InteractionDiagramView(tabs_);
+    nameControl(baseView_, QStringLiteral("Picture2"),
+                QStringLiteral("Diagrama de interação na direção da Base"));
+    baseView_->setDiagram(&baseDiagram_);
+    tabs_->addTab(view_, QStringLiteral("Direção da &Altura (plano de flexão)"));
+    tabs_->addTab(baseView_, QStringLiteral("Direção da &Base"));
+    // The tab bar's own scroll buttons are named as every control is.
+    for (QToolButton* b : tabs_->tabBar()->findChildren<QToolButton*>())
+        nameControl(b, b->objectName(),
+                    b->objectName().contains(QStringLiteral("Left"))
+                        ? QStringLiteral("Aba anterior")
+                        : QStringLiteral("Próxima aba"));
 
     close_ = new QPushButton(QStringLiteral("Fechar"), this);
     nameControl(close_, QStringLiteral("Command1"), QStringLiteral("Fechar"));
@@ -69,18 +86,24 @@ InteractionDiagramDialog::InteractionDiagramDialog(const DesignState& s, NumberS
     buttons->addWidget(close_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(outOfDate_);
-    layout->addWidget(view_, 1);
+    layout->addWidget(tabs_, 1);
     layout->addLayout(buttons);
     showRun();
 }
 
 void InteractionDiagramDialog::showRun() {
     diagram_ = interactionDiagramOf(s_, num_);
+    baseDiagram_ = interactionDiagramOf(s_, num_, DesignDirection::Base);
     // A screen reader reads the verdict with the picture's name.
-    view_->setAccessibleName(diagram_.available ? QStringLiteral("Diagrama de interação: %1")
-                                                      .arg(QString::fromStdString(diagram_.verdict))
-                                                : QString::fromStdString(diagram_.message));
+    const auto name = [](const InteractionDiagram& d, const QString& what) {
+        return d.available ? QStringLiteral("%1: %2").arg(what, QString::fromStdString(d.verdict))
+                           : QString::fromStdString(d.message);
+    };
+    view_->setAccessibleName(name(diagram_, QStringLiteral("Diagrama de interação")));
+    baseView_->setAccessibleName(
+        name(baseDiagram_, QStringLiteral("Diagrama de interação na direção da Base")));
     view_->update();
+    baseView_->update();
 }
 
 void InteractionDiagramDialog::setOutOfDate(bool outOfDate) {

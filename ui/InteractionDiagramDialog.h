@@ -6,6 +6,7 @@
 
 class QLabel;
 class QPushButton;
+class QTabWidget;
 
 // The picture of the dialog: paints its diagram model to its whole size.
 class InteractionDiagramView : public QWidget {
@@ -23,8 +24,9 @@ class InteractionDiagramView : public QWidget {
     const InteractionDiagram* diagram_ = nullptr;
 };
 
-// "Diagrama de interação": modeless and resizable, the N-M diagram of the
-// arrangement of the last run, drawn by the one painter of the diagram files.
+// "Diagrama de interação": modeless and resizable, the N-M diagrams of the
+// arrangement of the last run in the bending plane and in the direction of
+// the Base, one tab each, drawn by the one painter of the diagram files.
 // The window asks it to show a run when one ends and tells it when the
 // inputs changed since, which it says above the picture.
 class InteractionDiagramDialog : public QDialog {
@@ -37,14 +39,20 @@ class InteractionDiagramDialog : public QDialog {
     void setOutOfDate(bool outOfDate);
 
     const InteractionDiagram& diagram() const { return diagram_; }
+    const InteractionDiagram& baseDiagram() const { return baseDiagram_; }
     QLabel* outOfDateLabel() const { return outOfDate_; }
     InteractionDiagramView* view() const { return view_; }
+    InteractionDiagramView* baseView() const { return baseView_; }
+    QTabWidget* tabs() const { return tabs_; }
 
   private:
     const DesignState& s_;
     NumberStyle num_;
     InteractionDiagram diagram_;
+    InteractionDiagram baseDiagram_;
     QLabel* outOfDate_;
+    QTabWidget* tabs_;
     InteractionDiagramView* view_;
+    InteractionDiagramView* baseView_;
     QPushButton* close_;
 };

@@ -21,6 +21,8 @@
 #include "ui/ColumnPicture.h"
 #include "ui/CombinationsDialog.h"
 #include "ui/DPrimeEstimateDialog.h"
+#include "ui/DrawingScaleDialog.h"
+#include "ui/HelpWindow.h"
 #include "ui/IdentificationDialog.h"
 #include "ui/InteractionDiagramDialog.h"
 #include "ui/KeyFilter.h"
@@ -31,6 +33,7 @@
 #include "ui/SketchView.h"
 #include "ui/Twips.h"
 #include "ui/WindowIcon.h"
+#include "ui/paint/PaintCadDrawing.h"
 #include "ui/paint/PaintMemorial.h"
 #include "ui/paint/QtTextMeasure.h"
 #include "ui/paint/SketchFiles.h"
@@ -158,6 +161,9 @@ MainWindow::MainWindow(NumberStyle num, QWidget* parent)
     dialogs_.beforeModal = [this] { refresh(); };
     chooseFile = [this](bool save) { return platformFileDialog(save); };
     recent_ = std::make_unique<RecentFiles>();
+    chooseDrawingScale = [this](bool png, int& scale, int& dpi) {
+        return askDrawingScale(this, png, scale, dpi);
+    };
     chooseOutputFile = [this](const QString& title, const QStringList& filters, QString& selected) {
         return platformOutputDialog(title, filters, selected);
     };
@@ -342,8 +348,11 @@ void MainWindow::buildMenus() {
          &MainWindow::saveAsDefault);
     arquivo->addSeparator();
     recentSeparator_ = arquivo->addSeparator();
-    item(arquivo, "mnuItemAbout", QStringLiteral("S&obre"), &MainWindow::showAbout)
-        ->setShortcut(QKeySequence::HelpContents);
+    // F1 is the help; "S&obre" stays what it was, without a key.
+    QAction* help = item(arquivo, "mnuItemAjuda", QStringLiteral("Aj&uda"), &MainWindow::showHelp);
+    help->setShortcut(QKeySequence::HelpContents);
+    help->setShortcutContext(Qt::ApplicationShortcut);
+    item(arquivo, "mnuItemAbout", QStringLiteral("S&obre"), &MainWindow::showAbout);
     QAction* exit = arquivo->addAction(QStringLiteral("Sai&r"));
     exit->setObjectName(QStringLiteral("mnuItemExit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
@@ -804,8 +813,8 @@ void MainWindow::markResultsStale() {
 void MainWindow::noteChanges(unsigned long runsBefore) {
     if (state_.run.normalRuns != runsBefore) {
         resultsStale_ = false;
-        runInputs_ = inputsFingerprint();
-    } else if (!resultsStale_ && inputsFingerprint() != runInputs_) {
+        runInputs_ = calculationFingerprint();
+    } else if (!resultsStale_ && calculationFingerprint() != runInputs_) {
         markResultsStale();
     }
     // A load empties the results: nothing is left to be stale.
@@ -906,6 +915,17 @@ std::string MainWindow::inputsFingerprint() const {
     return inputFileLines(f);
 }
 
+// The identification and the options of "Lista de ferros" are kept with the
+// inputs but are read when a document is made: they change no result.
+std::string MainWindow::calculationFingerprint() const {
+    FormState f = form_;
+    if (f.automaticScale.value == 1) f.scale.text.clear();
+    if (f.automaticDPrime.value == 1) f.dPrime.text.clear();
+    f.identification = IdentificationForm{};
+    f.barList = BarListForm{};
+    return inputFileLines(f);
+}
+
 bool MainWindow::inputsModified() const {
     return inputsFingerprint() != savedInputs_;
 }
@@ -950,10 +970,7 @@ bool MainWindow::settleUnsavedInputs() {
 bool MainWindow::writeInputs(const std::string& name) {
     state_.InputFileName = name;
     const FileResult res = saveInputFile(run_);
-    if (res.ok)
-        inputFile_ = name;
-    else
-        dialogs_.showMessage(res.message, "");
+    if (!res.ok) dialogs_.showMessage(res.message, "");
     return res.ok;
 }
 
@@ -966,6 +983,7 @@ void MainWindow::rememberFile(const QString& name) {
 bool MainWindow::saveInputs() {
     if (currentFile_.isEmpty()) return saveInputsAs();
     if (!writeInputs(us(currentFile_))) return false;
+    inputFile_ = us(currentFile_);
     inputsSaved();
     return true;
 }
@@ -979,6 +997,7 @@ bool MainWindow::saveInputsAs() {
     if (QFileInfo(name).suffix().isEmpty())
         name += name.endsWith(QLatin1Char('.')) ? QStringLiteral("txt") : QStringLiteral(".txt");
     if (!writeInputs(us(name))) return false;
+    inputFile_ = us(name);
     rememberFile(name);
     inputsSaved();
     return true;
@@ -1067,13 +1086,34 @@ void MainWindow::saveAs() {
 // The default values are the inputs' home only while they have no file of
 // their own: saved to "Padrão.txt", inputs opened from "pilar.txt" are still
 // unsaved in "pilar.txt".
+// Nor does the report of the next run name "Padrão.txt" for them.
 void MainWindow::saveAsDefault() {
-    if (writeInputs(kDefaultInputFile) && currentFile_.isEmpty()) inputsSaved();
+    if (!writeInputs(kDefaultInputFile) || !currentFile_.isEmpty()) return;
+    inputFile_ = kDefaultInputFile;
+    inputsSaved();
 }
 
 void MainWindow::showAbout() {
     refresh();
     aboutDialog()->exec();
+}
+
+HelpWindow* MainWindow::helpWindow() {
+    if (!helpWindow_) helpWindow_ = new HelpWindow(this);
+    return helpWindow_;
+}
+
+void MainWindow::showHelp() {
+    helpWindow()->present();
+}
+
+// A values file named on the command line (the desktop entry's %f) opens as
+// "&Abrir arquivo..." opens it: read, loaded and calculated; one that cannot
+// be read is reported and the default values stay.
+void MainWindow::openFromCommandLine(const QString& name) {
+    handle([&] {
+        if (openInputFile(name)) run();
+    });
 }
 
 void MainWindow::showOtherValues() {
@@ -1188,12 +1228,14 @@ MemorialDocument MainWindow::memorialOfLastRun() const {
     in.id.obra = form_.identification.obra;
     in.id.pilar = form_.identification.pilar;
     in.id.pavimento = form_.identification.pavimento;
+    in.id.art = form_.identification.art;
     in.inputFileName = l.inputFile;
     in.dateTime = us(now().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
     in.outdated = resultsOutdated();
     in.num = num_;
     in.check = independentCheckValuesOf(l.state);
     in.secondOrder = secondOrderValuesOf(l.state, l.form, num_);
+    in.schedule = scheduleOptionsOf(form_.barList);
     return buildMemorial(in);
 }
 
@@ -1249,21 +1291,27 @@ void MainWindow::exportDrawing() {
     if (name.isEmpty()) return;
     const QString format = formatOf(name, {"pdf", "svg", "png", "dxf"}, filter);
     const std::string path = us(name);
-    const std::string warning = resultsOutdated() ? kOutdatedMark : std::string();
+    // The drawing for a plot scale, the last one asked kept for the next.
+    if (!chooseDrawingScale(format == "png", drawingScale_, drawingDpi_)) return;
+    CadSheetOptions sheet;
+    sheet.scale = drawingScale_;
+    sheet.pilar = form_.identification.pilar;
+    CadDrawing d = columnCadDrawing(lastRun_->state, kComma, sheet);
+    if (resultsOutdated()) addCadNote(d, kOutdatedMark);
     std::string error;
     bool ok = false;
     if (format == "dxf") {
-        CadDrawing d = columnCadDrawing(lastRun_->state, num_);
-        if (!warning.empty()) addCadNote(d, warning);
         const WriteResult w = writeFileSafely(path, dxfOf(d));
         ok = w.ok;
         error = w.message;
     } else {
-        const SketchFormat f = format == "svg"   ? SketchFormat::Svg
-                               : format == "png" ? SketchFormat::Png
-                                                 : SketchFormat::Pdf;
+        const DrawingFormat f = format == "svg"   ? DrawingFormat::Svg
+                                : format == "png" ? DrawingFormat::Png
+                                                  : DrawingFormat::Pdf;
+        DrawingPictureOptions picture;
+        picture.dpi = drawingDpi_;
         QByteArray bytes;
-        ok = renderSketch(lastRun_->state.drw.sketch, f, path, bytes, error, warning) &&
+        ok = renderCadDrawing(d, f, picture, path, bytes, error) &&
              writePaintedFile(bytes, path, error);
     }
     if (!ok) dialogs_.showMessage(error, "");
@@ -1272,7 +1320,7 @@ void MainWindow::exportDrawing() {
 void MainWindow::showBarSchedule() {
     if (!lastRun_) return;
     refresh();
-    barScheduleDialog()->show(barSchedule(lastRun_->state), num_, resultsOutdated());
+    barScheduleDialog()->show(lastRun_->state, num_, resultsOutdated());
     barScheduleDialog()->exec();
 }
 
@@ -1283,11 +1331,16 @@ void MainWindow::showIdentification() {
 }
 
 BarScheduleDialog* MainWindow::barScheduleDialog() {
-    if (!barScheduleDialog_) barScheduleDialog_ = new BarScheduleDialog(this);
+    if (!barScheduleDialog_) barScheduleDialog_ = new BarScheduleDialog(form_.barList, this);
     return barScheduleDialog_;
 }
 
 IdentificationDialog* MainWindow::identificationDialog() {
-    if (!identificationDialog_) identificationDialog_ = new IdentificationDialog(form_, this);
+    if (!identificationDialog_) {
+        identificationDialog_ = new IdentificationDialog(form_, this);
+        identificationDialog_->refuse = [this](const std::string& why) {
+            dialogs_.showMessage(why, "");
+        };
+    }
     return identificationDialog_;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "report/CadDrawing.h"
 #include "report/Memorial.h"
 #include "report/RunLog.h"
 #include "state/DesignState.h"
@@ -31,6 +32,7 @@ class SketchView;
 class LargeSketchWindow;
 class DPrimeEstimateDialog;
 class AboutDialog;
+class HelpWindow;
 class OtherValuesDialog;
 class SecondOrderDialog;
 class CombinationsDialog;
@@ -70,6 +72,10 @@ class MainWindow : public QMainWindow {
     QtDialogs& dialogs() { return dialogs_; }
     DPrimeEstimateDialog* dPrimeEstimateDialog();
     AboutDialog* aboutDialog();
+    // "Aj&uda" (F1), created on first use.
+    HelpWindow* helpWindow();
+    // Opens a values file given on the command line, as "&Abrir arquivo..." does.
+    void openFromCommandLine(const QString& name);
     OtherValuesDialog* otherValuesDialog();
     SecondOrderDialog* secondOrderDialog();
     CombinationsDialog* combinationsDialog();
@@ -89,6 +95,9 @@ class MainWindow : public QMainWindow {
     std::function<QString(const QString& title, const QStringList& filters,
                           QString& selectedFilter)>
         chooseOutputFile;
+    // "Escala do desenho" of "Exportar desenho": the plot scale and, for a
+    // PNG, the resolution; false when cancelled. Replaceable like chooseFile.
+    std::function<bool(bool png, int& scale, int& dpi)> chooseDrawingScale;
     // The date and time the report is dated with.
     std::function<QDateTime()> now;
     // The printer of "&Imprimir...": the system's print dialog unless a
@@ -170,6 +179,8 @@ class MainWindow : public QMainWindow {
     // The inputs as a file holds them, less the locked boxes a run writes
     // itself: what tells changed inputs from unchanged ones.
     std::string inputsFingerprint() const;
+    // The same, less what changes no result: what tells stale results.
+    std::string calculationFingerprint() const;
     void showStaleness();
     void settleAccessKeys();
     void run();
@@ -203,6 +214,7 @@ class MainWindow : public QMainWindow {
     void saveAs();
     void saveAsDefault();
     void showAbout();
+    void showHelp();
     void showOtherValues();
     void showSecondOrder();
     void showCombinations();
@@ -253,6 +265,7 @@ class MainWindow : public QMainWindow {
     ColumnPicture* image1_ = nullptr;
     DPrimeEstimateDialog* dPrimeEstimateDialog_ = nullptr;
     AboutDialog* aboutDialog_ = nullptr;
+    HelpWindow* helpWindow_ = nullptr;
     OtherValuesDialog* otherValuesDialog_ = nullptr;
     SecondOrderDialog* secondOrderDialog_ = nullptr;
     CombinationsDialog* combinationsDialog_ = nullptr;
@@ -261,6 +274,9 @@ class MainWindow : public QMainWindow {
     LargeSketchWindow* largeSketch_ = nullptr;
     BarScheduleDialog* barScheduleDialog_ = nullptr;
     IdentificationDialog* identificationDialog_ = nullptr;
+    // The plot scale and PNG resolution last asked by "Exportar desenho".
+    int drawingScale_ = kDefaultCadScale;
+    int drawingDpi_ = 300;
     std::unique_ptr<ReportPrinter> printer_;
     std::vector<QAction*> resultActions_;
     std::optional<LastRun> lastRun_;

@@ -28,7 +28,7 @@ MessageDialog* QtDialogs::messageDialog() {
 MessageDialog* QtDialogs::noticeDialog() {
     if (!noticeDialog_) {
         noticeDialog_ = new MessageDialog(owner_);
-        noticeDialog_->setWindowTitle(QStringLiteral("Verificação independente"));
+        noticeDialog_->setWindowTitle(QStringLiteral("Aviso"));
     }
     return noticeDialog_;
 }

@@ -28,7 +28,7 @@ class QtDialogs : public Dialogs {
     bool chooseSolution(AlternativesTable& table) override;
     bool searchProgress(int done, int total) override;
     bool askUseRequiredMoment(const std::string& text) override;
-    // The "Mensagem de erro" dialog under the title "Verificação independente":
+    // The "Mensagem de erro" dialog under the title "Aviso":
     // the notice is no message of a rule.
     void showNotice(const std::string& text) override;
     SaveChangesAnswer askSaveChanges(const std::string& fileName) override;

@@ -47,12 +47,12 @@ SecondOrderDialog::SecondOrderDialog(const DesignState& s, FormState& form, Numb
     setWindowTitle(QStringLiteral("Efeitos de 2ª ordem"));
     setFont(programFont());
     setModal(false);
-    twips::setClientSize(this, 11400, 9600);
+    twips::setClientSize(this, 11400, 10440);
     SecondOrderForm& g = form_.secondOrder;
 
     label(QStringLiteral("Admite-se estrutura de nós fixos (contraventada). Pilares em balanço "
-                         "(αb do item 15.8.2 c da NBR 6118:2003) não são abrangidos. Só o plano "
-                         "de flexão da Altura é dimensionado."),
+                         "(αb do item 15.8.2 c da NBR 6118:2003) não são abrangidos. A direção da "
+                         "Base é verificada com M1d,min e, além de λ1, com o Md,tot do método."),
           this, 120, 90, 11160, 420)
         ->setObjectName(QStringLiteral("Statement"));
 
@@ -108,21 +108,36 @@ SecondOrderDialog::SecondOrderDialog(const DesignState& s, FormState& form, Numb
     stiffness_->setAutoExclusive(false);
 
     label(QStringLiteral("O Md exigido é o maior entre γn·Md, |M1d,A|, M1d,min e o Md,tot do "
-                         "método. Depois de um cálculo em que ele passa o Md informado em mais "
-                         "de 0,5 %, o programa pergunta se deve usá-lo."),
-          this, 120, 5220, 5100, 900)
+                         "método; as armaduras são dimensionadas para ele. Depois de um cálculo "
+                         "em que ele passa o Md de cálculo em mais de 0,5 %, o programa pergunta "
+                         "se deve usá-lo na caixa Md."),
+          this, 120, 5220, 5100, 1140)
+        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // The minimum moment applies to every run, the check on or off.
+    frame(QStringLiteral("MinimumMomentFrame"), QStringLiteral("Momento mínimo"), this, 120, 6480,
+          5100, 1560);
+    minimumMoment_ = new QCheckBox(
+        QStringLiteral("Aplicar o &momento mínimo de 1ª ordem (item 11.3.3.4.3)"), this);
+    twips::place(minimumMoment_, 240, 6780, 4860, 285);
+    nameControl(minimumMoment_, QStringLiteral("MinimumMomentCheck"),
+                QStringLiteral("Aplicar o momento mínimo de 1ª ordem"));
+    label(QStringLiteral("Em todo cálculo, com a verificação ligada ou não: M1d,min = Nd (1,5 + "
+                         "0,03 h) cm no plano de flexão e, com a Base no lugar de h, na direção "
+                         "da Base, cada direção separadamente."),
+          this, 240, 7140, 4860, 1080)
         ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* calc = new QPushButton(QStringLiteral("&Calcula"), this);
-    twips::place(calc, 120, 8880, 1695, 495);
+    twips::place(calc, 120, 9720, 1695, 495);
     nameControl(calc, QStringLiteral("Command1"), QStringLiteral("Calcula"));
     auto* close = new QPushButton(QStringLiteral("&Fechar"), this);
-    twips::place(close, 3525, 8880, 1695, 495);
+    twips::place(close, 3525, 9720, 1695, 495);
     nameControl(close, QStringLiteral("Command2"), QStringLiteral("Fechar"));
 
     frame(QStringLiteral("ResultsFrame"),
           QStringLiteral("Resultados do último cálculo (itens da NBR 6118:2003)"), this, 5400, 600,
-          5880, 8880);
+          5880, 9720);
     heading_ = label(QString(), this, 5520, 870, 5640, 420);
     heading_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     heading_->setTextFormat(Qt::PlainText);
@@ -135,7 +150,7 @@ SecondOrderDialog::SecondOrderDialog(const DesignState& s, FormState& form, Numb
     results_->setUniformRowHeights(true);
     results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     results_->setWordWrap(false);
-    twips::place(results_, 5520, 1350, 5640, 4500);
+    twips::place(results_, 5520, 1350, 5640, 5100);
     // The item column takes the rest: no scrolling.
     results_->header()->setMinimumSectionSize(twips::px(900));
     results_->header()->setStretchLastSection(false);
@@ -144,10 +159,10 @@ SecondOrderDialog::SecondOrderDialog(const DesignState& s, FormState& form, Numb
     results_->setColumnWidth(1, twips::px(1800));
     nameControl(results_, QStringLiteral("ResultsTable"),
                 QStringLiteral("Resultados dos efeitos de 2ª ordem"));
-    label(QStringLiteral("Avisos"), this, 5520, 5910, 1500, 240);
+    label(QStringLiteral("Avisos"), this, 5520, 6510, 1500, 240);
     notices_ = new QPlainTextEdit(this);
     notices_->setReadOnly(true);
-    twips::place(notices_, 5520, 6180, 5640, 3180);
+    twips::place(notices_, 5520, 6780, 5640, 3420);
     nameControl(notices_, QStringLiteral("NoticesText"),
                 QStringLiteral("Avisos dos efeitos de 2ª ordem"));
 
@@ -158,6 +173,10 @@ SecondOrderDialog::SecondOrderDialog(const DesignState& s, FormState& form, Numb
     connect(m1dB_, &QLineEdit::textEdited, this, [&g](const QString& t) { g.m1dB.text = us(t); });
     connect(verify_, &QCheckBox::clicked, this, [this, &g](bool on) {
         g.verify.value = on ? 1 : 0;
+        refresh();
+    });
+    connect(minimumMoment_, &QCheckBox::clicked, this, [this, &g](bool on) {
+        g.minimumMoment.value = on ? 1 : 0;
         refresh();
     });
     connect(transverse_, &QCheckBox::clicked, this, [this, &g](bool on) {
@@ -188,6 +207,7 @@ void SecondOrderDialog::refresh() {
     mirror(m1dB_, g.m1dB.text);
     mirror(verify_, g.verify.value == 1);
     mirror(transverse_, g.transverseLoad.value == 1);
+    mirror(minimumMoment_, g.minimumMoment.value == 1);
     mirror(curvature_, g.curvature.value);
     mirror(stiffness_, g.stiffness.value);
     const QString unit = qs(form_.momentUnit);

@@ -14,11 +14,10 @@ class QPlainTextEdit;
 class QRadioButton;
 class QTreeWidget;
 
-// "Efeitos de 2ª ordem": the inputs of the minimum-moment and second-order
-// check and the results of the last run. Modeless, so it can stay open while
-// the engineer calculates; the window refreshes it after every handler. Its
-// controls are the store the run reads (FormState::secondOrder); the dialog
-// only mirrors them.
+// "Efeitos de 2ª ordem": the inputs of the second-order check, the minimum
+// moment that every run applies, and the results of the last run. Modeless, so it can stay open
+// while the engineer calculates; the window refreshes it after every handler. Its controls are the
+// store the run reads (FormState::secondOrder); the dialog only mirrors them.
 class SecondOrderDialog : public QDialog {
     Q_OBJECT
   public:
@@ -41,6 +40,7 @@ class SecondOrderDialog : public QDialog {
     QLabel* m1dBLabel_;
     QLineEdit* m1dB_;
     QCheckBox* transverse_;
+    QCheckBox* minimumMoment_;
     QRadioButton* curvature_;
     QRadioButton* stiffness_;
     QLabel* heading_;

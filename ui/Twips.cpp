@@ -58,7 +58,13 @@ std::string us(const QString& text) {
 void nameControl(QWidget* w, const QString& controlName, const QString& accessibleName) {
     w->setObjectName(controlName);
     w->setAccessibleDescription(controlName);
-    w->setAccessibleName(accessibleName);
+    // What a screen reader says has no access-key marks: "&Obra" is "Obra",
+    // "&&" one "&".
+    QString name = accessibleName;
+    name.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    name.remove(QLatin1Char('&'));
+    name.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    w->setAccessibleName(name);
 }
 
 QString wrapCaption(const QString& caption, const QFont& font, int widthPx) {

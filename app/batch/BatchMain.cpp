@@ -9,20 +9,26 @@
 #include "report/RunLog.h"
 #include "run/CalculationRun.h"
 #include "state/Combinations.h"
+#include "state/IdentificationText.h"
 #include "state/InputFile.h"
 #include "state/Numbers.h"
+#include "ui/paint/PdfDate.h"
 #include "ui/paint/QtTextMeasure.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QHashFunctions>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
 
+#include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <utility>
 
 #include <unistd.h>
 
@@ -32,27 +38,53 @@ int fail(const QString& message) {
     return 2;
 }
 
-void printPlain(const QJsonObject& o, const QString& prefix = {}) {
+void printPlain(const QJsonObject& o, QByteArray& out, const QString& prefix = {}) {
     for (auto it = o.begin(); it != o.end(); ++it) {
-        const QString key = prefix + it.key();
+        const QByteArray key = (prefix + it.key()).toUtf8();
         const QJsonValue v = it.value();
+        QByteArray value;
         if (v.isObject()) {
-            printPlain(v.toObject(), key + ".");
+            printPlain(v.toObject(), out, prefix + it.key() + ".");
+            continue;
         } else if (v.isArray()) {
-            const QByteArray a = QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact);
-            std::printf("%s: %s\n", key.toUtf8().constData(), a.constData());
+            value = QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact);
         } else if (v.isString()) {
-            std::printf("%s: %s\n", key.toUtf8().constData(), v.toString().toUtf8().constData());
+            value = v.toString().toUtf8();
         } else if (v.isBool()) {
-            std::printf("%s: %s\n", key.toUtf8().constData(), v.toBool() ? "true" : "false");
-        } else if (v.isNull()) {
-            std::printf("%s: null\n", key.toUtf8().constData());
+            value = v.toBool() ? "true" : "false";
+        } else if (v.isNull() || !std::isfinite(v.toDouble())) {
+            // A number that is not finite as the JSON writes it.
+            value = "null";
         } else {
-            const QByteArray n =
-                QByteArray::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
-            std::printf("%s: %s\n", key.toUtf8().constData(), n.constData());
+            value = QByteArray::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
         }
+        out += key + ": " + value + "\n";
     }
+}
+
+// The report, written whole to standard output: a full disk, a size limit or
+// a closed pipe there is an error of the run (2), not an "Ok".
+int finished(const QByteArray& out, int status) {
+    std::fflush(stdout);
+    qsizetype done = 0;
+    while (done < out.size()) {
+        const ssize_t n = ::write(STDOUT_FILENO, out.constData() + done, size_t(out.size() - done));
+        if (n > 0) {
+            done += n;
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        const int e = n < 0 ? errno : EIO;
+        const char* why = e == ENOSPC || e == EDQUOT ? "não há espaço livre no disco"
+                          : e == EFBIG ? "o arquivo passa do tamanho máximo permitido"
+                          : e == EPIPE ? "a saída foi fechada"
+                          : e == EIO   ? "erro de leitura ou gravação no disco"
+                                       : nullptr;
+        const QString reason =
+            why ? QString::fromUtf8(why) : QStringLiteral("erro do sistema número %1").arg(e);
+        return fail("não foi possível escrever o resultado na saída padrão: " + reason + ".");
+    }
+    return status;
 }
 } // namespace
 
@@ -63,6 +95,9 @@ int runBatch(int argc, char** argv) {
     // Writing the sketch needs the fonts of a graphical application; the
     // batch tool needs no display for that.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's hashes in the order of their keys alone, not of a per-process
+    // seed: the fonts of a PDF come out in the same order in every run.
+    QHashSeed::setDeterministicGlobalSeed();
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName("zureva-batch");
     QCommandLineParser p;
@@ -86,6 +121,19 @@ int runBatch(int argc, char** argv) {
     const QCommandLineOption pdf("pdf", "Grava o desenho em PDF.", "file");
     const QCommandLineOption dxf(
         "dxf", "Grava o desenho do arranjo em DXF (R12, em cm, tamanho natural).", "file");
+    const QCommandLineOption drawing(
+        "drawing", "Grava o desenho do arranjo (o do DXF) em SVG, PNG ou PDF, pela extensão.",
+        "file");
+    const QCommandLineOption dxfScale(
+        "dxf-scale", "Escala de plotagem do desenho, 1:N com N = 10, 20, 25 ou 50 (padrão: 25).",
+        "N", "25");
+    const QCommandLineOption drawingDpi(
+        "drawing-dpi",
+        "Resolução do PNG do --drawing, em pontos por polegada do papel na escala "
+        "(padrão: 300).",
+        "dpi", "300");
+    const QCommandLineOption drawingWidth(
+        "drawing-width", "Largura do PNG do --drawing em pixels, em vez da resolução.", "px");
     const QCommandLineOption report("report", "Grava o memorial de cálculo do arranjo em PDF (A4).",
                                     "file");
     const QCommandLineOption date(
@@ -96,6 +144,7 @@ int runBatch(int argc, char** argv) {
     const QCommandLineOption responsavel("responsavel", "Responsável técnico, no memorial.",
                                          "text");
     const QCommandLineOption crea("crea", "CREA do responsável técnico, no memorial.", "text");
+    const QCommandLineOption art("art", "Número da ART do pilar, no memorial.", "text");
     const QCommandLineOption save("save",
                                   "Grava os valores lidos num arquivo de valores (como "
                                   "\"Salvar como...\"), antes do cálculo.",
@@ -128,13 +177,28 @@ int runBatch(int argc, char** argv) {
     const QCommandLineOption mdBase(
         "md-base", "Md na direção da Base da primeira combinação, na unidade do Md do arquivo.",
         "valor");
+    const QCommandLineOption minimumMoment(
+        "minimum-moment",
+        "Aplica (1) ou não (0) o momento mínimo de 1ª ordem do item 11.3.3.4.3; padrão: o do "
+        "arquivo.",
+        "0|1");
+    // "Lista de ferros": these override the optional lines of the file.
+    const QCommandLineOption stirrupSteel(
+        "stirrup-steel",
+        "Aço dos estribos na lista de ferros quando \"Mesmo tipo de aço\" não está marcado: "
+        "CA-60 ou CA-50.",
+        "aço");
+    const QCommandLineOption lap("lap", "Emenda por traspasse de N1 na lista de ferros: 1 ou 0.",
+                                 "0|1");
     const QCommandLineOption progress(
         "progress", "Mostra o andamento da busca (a cada 10 000 arranjos) na saída de erros; "
                     "padrão quando ela é um terminal.");
-    p.addOptions({decimal,   cover,       stirrup, json,       fixedMetrics, search,     svg,
-                  png,       pdf,         dxf,     report,     date,         obra,       pilar,
-                  pavimento, responsavel, crea,    save,       progress,     diagram,    le,
-                  leBase,    m1dA,        m1dB,    transverse, kappa,        secondOrder});
+    p.addOptions({decimal,      cover,   stirrup,      json,        fixedMetrics, search,
+                  svg,          png,     pdf,          dxf,         report,       date,
+                  obra,         pilar,   pavimento,    responsavel, crea,         save,
+                  progress,     diagram, le,           leBase,      m1dA,         m1dB,
+                  transverse,   kappa,   secondOrder,  drawing,     dxfScale,     drawingDpi,
+                  drawingWidth, art,     stirrupSteel, lap,         minimumMoment});
     p.addOptions({combination, mdBase});
     p.addPositionalArgument("arquivo", "Arquivo de valores (39 linhas e as opcionais).",
                             "[arquivo]");
@@ -144,15 +208,37 @@ int runBatch(int argc, char** argv) {
             return fail("opção desconhecida: " + p.unknownOptionNames().join(", "));
         return fail("falta o valor de uma opção (" + p.errorText() + ").");
     }
-    if (p.isSet("help")) {
-        std::printf("%s", p.helpText().toUtf8().constData());
-        return 0;
-    }
+    if (p.isSet("help")) return finished(p.helpText().toUtf8(), 0);
     if (p.positionalArguments().size() > 1) return fail("apenas um arquivo pode ser dado.");
 
     DiagramFormat diagramFormat;
     if (p.isSet(diagram) && !diagramFormatOf(p.value(diagram).toStdString(), diagramFormat))
         return fail("--diagram grava apenas arquivos .svg, .png ou .pdf.");
+
+    CadSheetOptions sheet;
+    {
+        bool ok = false;
+        sheet.scale = p.value(dxfScale).toInt(&ok);
+        if (!ok || !isCadScale(sheet.scale))
+            return fail("--dxf-scale aceita apenas 10, 20, 25 ou 50.");
+    }
+    DrawingPictureOptions picture;
+    {
+        bool ok = false;
+        picture.dpi = p.value(drawingDpi).toInt(&ok);
+        if (!ok || picture.dpi < 30 || picture.dpi > 1200)
+            return fail("--drawing-dpi aceita apenas de 30 a 1200.");
+        if (p.isSet(drawingWidth)) {
+            picture.width_px = p.value(drawingWidth).toInt(&ok);
+            if (!ok || picture.width_px < 16 || picture.width_px > 20000)
+                return fail("--drawing-width aceita apenas de 16 a 20000 pixels.");
+        }
+    }
+    if (p.isSet(drawing)) {
+        DrawingFormat format;
+        if (!drawingFormatOf(p.value(drawing).toStdString(), format))
+            return fail("--drawing grava apenas arquivos .svg, .png ou .pdf.");
+    }
 
     NumberStyle style;
     const QString sep = p.value(decimal);
@@ -180,6 +266,19 @@ int runBatch(int argc, char** argv) {
     if (p.isSet(date)) {
         when = QDateTime::fromString(p.value(date), Qt::ISODate);
         if (!when.isValid()) return fail("--date aceita apenas AAAA-MM-DDTHH:MM.");
+    }
+    // Every PDF of the run is dated as the report is.
+    fixPdfCreationDate(when);
+
+    // The identification goes into the report's header and footer.
+    for (const auto& [option, label] :
+         {std::pair{&obra, "Obra"}, std::pair{&pilar, "Pilar"}, std::pair{&pavimento, "Pavimento"},
+          std::pair{&responsavel, "Responsável técnico"}, std::pair{&crea, "CREA"}}) {
+        if (!p.isSet(*option)) continue;
+        const std::string fault =
+            identificationTextFault(label, p.value(*option).toStdString(), false);
+        if (!fault.empty())
+            return fail("--" + option->names().first() + ": " + QString::fromStdString(fault));
     }
 
     DesignState state;
@@ -227,6 +326,22 @@ int runBatch(int argc, char** argv) {
     if (p.isSet(transverse)) form.secondOrder.transverseLoad.value = 1;
     if (p.isSet(kappa)) form.secondOrder.setStiffness(true);
     if (p.isSet(secondOrder)) form.secondOrder.verify.value = 1;
+    if (p.isSet(stirrupSteel)) {
+        const QString v = p.value(stirrupSteel).trimmed().toUpper();
+        if (v != "CA-60" && v != "CA-50")
+            return fail("--stirrup-steel aceita apenas CA-60 ou CA-50.");
+        form.barList.stirrupSteel = v.toStdString();
+    }
+    if (p.isSet(lap)) {
+        const QString v = p.value(lap).trimmed();
+        if (v != "0" && v != "1") return fail("--lap aceita apenas 0 ou 1.");
+        form.barList.lap.value = v == "1" ? 1 : 0;
+    }
+    if (p.isSet(minimumMoment)) {
+        const QString v = p.value(minimumMoment);
+        if (v != "0" && v != "1") return fail("--minimum-moment aceita apenas 0 ou 1.");
+        form.secondOrder.minimumMoment.value = v == "1" ? 1 : 0;
+    }
     // The combinations: the Base moment of row 1 and rows after the file's.
     if (p.isSet(mdBase)) {
         const std::string value = p.value(mdBase).trimmed().toStdString();
@@ -272,7 +387,15 @@ int runBatch(int argc, char** argv) {
         return fail("o cálculo terminou antes de um arranjo de armaduras: não há desenho para "
                     "gravar em " +
                     p.value(dxf) + ".");
-    if (p.isSet(dxf) && !writeDxf(r, p.value(dxf).toStdString(), error))
+    // The column's name in the drawing's title: the option over the file's.
+    sheet.pilar = p.isSet(pilar) ? p.value(pilar).toStdString() : form.identification.pilar;
+    if (p.isSet(dxf) && !writeDxf(r, sheet, p.value(dxf).toStdString(), error))
+        return fail(QString::fromStdString(error));
+    if (p.isSet(drawing) && !hasArrangement(state))
+        return fail("o cálculo terminou antes de um arranjo de armaduras: não há desenho para "
+                    "gravar em " +
+                    p.value(drawing) + ".");
+    if (p.isSet(drawing) && !writeDrawing(r, sheet, picture, p.value(drawing).toStdString(), error))
         return fail(QString::fromStdString(error));
     if (p.isSet(report) && !hasArrangement(state))
         return fail("o cálculo terminou antes de um arranjo de armaduras: não há memorial para "
@@ -285,14 +408,15 @@ int runBatch(int argc, char** argv) {
             return p.isSet(o) ? p.value(o).toStdString() : kept;
         };
         const IdentificationForm& kept = form.identification;
-        in.id = {idText(obra, kept.obra), idText(pilar, kept.pilar),
+        in.id = {idText(obra, kept.obra),           idText(pilar, kept.pilar),
                  idText(pavimento, kept.pavimento), p.value(responsavel).toStdString(),
-                 p.value(crea).toStdString()};
+                 p.value(crea).toStdString(),       idText(art, kept.art)};
         in.inputFileName = inputsFrom;
         in.dateTime = when.toString("dd/MM/yyyy HH:mm").toStdString();
         in.num = style;
         in.check = independentCheckValuesOf(state);
         in.secondOrder = secondOrderValuesOf(state, form, style);
+        in.schedule = scheduleOptionsOf(form.barList);
         if (!writeMemorialPdf(buildMemorial(in), r, p.value(report).toStdString(), error))
             return fail(QString::fromStdString(error));
     }
@@ -305,9 +429,10 @@ int runBatch(int argc, char** argv) {
     reportCheck(o, r);
     reportSecondOrder(o, r);
     reportSchedule(o, r);
+    QByteArray out;
     if (p.isSet(json))
-        std::printf("%s\n", QJsonDocument(o).toJson(QJsonDocument::Indented).constData());
+        out = QJsonDocument(o).toJson(QJsonDocument::Indented) + "\n";
     else
-        printPlain(o);
-    return form.status.text == "Ok" ? 0 : 1;
+        printPlain(o, out);
+    return finished(out, form.status.text == "Ok" ? 0 : 1);
 }

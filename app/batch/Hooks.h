@@ -1,6 +1,8 @@
 #pragma once
+#include "report/CadDrawing.h"
 #include "report/Memorial.h"
 #include "state/RunContext.h"
+#include "ui/paint/PaintCadDrawing.h"
 
 #include <string>
 
@@ -20,8 +22,15 @@ bool diagramFormatOf(const std::string& path, DiagramFormat& format);
 // False with a message for another extension, a run that adopted no
 // arrangement or a file that cannot be written.
 bool writeInteractionDiagram(const RunContext& r, const std::string& path, std::string& error);
-// The drawing for CAD (DXF R12, cm at full size) of the arrangement of the run.
-bool writeDxf(const RunContext& r, const std::string& path, std::string& error);
+// The drawing for CAD (DXF R12, cm at full size, for a plot scale) of the
+// arrangement of the run.
+bool writeDxf(const RunContext& r, const CadSheetOptions& sheet, const std::string& path,
+              std::string& error);
+// The same drawing as a picture, SVG, PNG or PDF by the extension; false
+// with a message for another extension or a file that cannot be written.
+bool writeDrawing(const RunContext& r, const CadSheetOptions& sheet,
+                  const DrawingPictureOptions& picture, const std::string& path,
+                  std::string& error);
 
 // The calculation report of the run as a PDF.
 bool writeMemorialPdf(const MemorialDocument& doc, const RunContext& r, const std::string& path,

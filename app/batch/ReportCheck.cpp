@@ -1,5 +1,6 @@
 #include "app/batch/Report.h"
 #include "run/CapacityCheck.h"
+#include "run/DesignPoints.h"
 
 #include <QJsonArray>
 
@@ -35,7 +36,29 @@ void reportCheck(QJsonObject& o, const RunContext& r) {
     k["nrd_min_kgf"] = number(c.nrdMin_kgf);
     k["curve"] = curveOf(capacitySectionOf(r.s));
     k["theoretical_curve"] = curveOf(theoreticalSectionOf(r.s));
-    k["notice"] = c.notice.empty() ? QJsonValue(QJsonValue::Null)
-                                   : QJsonValue(QString::fromStdString(c.notice));
+    // The verdict: the point of largest utilization, and the direction of
+    // the base with its slenderness when the second-order check gave it.
+    const VerdictState& v = r.s.verdict;
+    if (v.governing >= 0) {
+        const DesignPoint& g = v.points[std::size_t(v.governing)];
+        k["governing"] = QJsonObject{{"direction", directionKey(g.direction)},
+                                     {"md_kgfcm", number(g.md_kgfcm)},
+                                     {"utilization", number(g.eta)}};
+    } else {
+        k["governing"] = QJsonValue(QJsonValue::Null);
+    }
+    QJsonValue other = QJsonValue::Null;
+    for (const DesignPoint& p : v.points) {
+        if (p.direction != DesignDirection::Base || !p.checked) continue;
+        const OtherDirectionResult& so = r.s.secondOrder.result.other_direction;
+        other = QJsonObject{
+            {"md_kgfcm", number(p.md_kgfcm)},
+            {"mrd_kgfcm", number(p.mrd_kgfcm)},
+            {"utilization", number(p.eta)},
+            {"lambda", so.lambda ? QJsonValue(*so.lambda) : QJsonValue(QJsonValue::Null)},
+            {"second_order", p.source == DesignMomentSource::SecondOrder}};
+        break;
+    }
+    k["other_direction"] = other;
     o["check"] = k;
 }

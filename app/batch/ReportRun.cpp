@@ -52,6 +52,17 @@ void reportRun(QJsonObject& o, const RunContext& r, const ScriptedDialogs& d) {
     o["rho"] = s.res.Rho;
     o["d_prime_cm"] = s.in.DPrime;
     o["as_theoretical_cm2"] = s.res.AsTheoretical;
+    o["as_required_cm2"] = s.res.AsRequired;
+    const VerdictState& v = s.verdict;
+    o["minimum_moment"] = QJsonObject{{"applied", s.in.choices.MinimumMoment},
+                                      {"m1d_min_kgfcm", v.m1dMin_kgfcm},
+                                      {"m1d_min_base_kgfcm", v.m1dMinBase_kgfcm},
+                                      {"governs", v.minimumGoverns}};
+    QJsonArray notices;
+    for (const VerdictNotice& n : v.notices)
+        notices.append(
+            QJsonObject{{"source", q(n.source)}, {"item", q(n.item)}, {"text", q(n.text)}});
+    o["notices"] = notices;
     o["as_per_bar_cm2"] = s.res.AsPerBar;
     o["total_bars"] = s.lay.TotalBars;
     o["bars_on_base"] = s.in.BarsOnBase;

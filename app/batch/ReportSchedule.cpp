@@ -4,8 +4,9 @@
 
 #include <QJsonArray>
 
-// The bar schedule of the arrangement, unrounded; empty with null totals
-// when the run ended before an arrangement.
+// The bar schedule of the arrangement with the options of "Lista de
+// ferros", unrounded; empty with null totals and lap when the run ended
+// before an arrangement.
 void reportSchedule(QJsonObject& o, const RunContext& r) {
     QJsonArray rows;
     if (!hasArrangement(r.s)) {
@@ -13,9 +14,10 @@ void reportSchedule(QJsonObject& o, const RunContext& r) {
         o["schedule_total_kg"] = QJsonValue::Null;
         o["concrete_volume_m3"] = QJsonValue::Null;
         o["steel_rate_kgm3"] = QJsonValue::Null;
+        o["schedule_lap"] = QJsonValue::Null;
         return;
     }
-    const BarSchedule b = barSchedule(r.s);
+    const BarSchedule b = barSchedule(r.s, scheduleOptionsOf(r.form.barList));
     for (const ScheduleRow& row : b.rows) {
         QJsonObject e;
         e["mark"] = QString::fromStdString(row.mark);
@@ -23,6 +25,8 @@ void reportSchedule(QJsonObject& o, const RunContext& r) {
         e["count"] = row.count;
         e["unit_length_cm"] = row.unitLength_cm;
         e["total_length_m"] = row.totalLength_m;
+        e["steel"] = QString::fromStdString(row.steel);
+        e["mass_per_metre_kgm"] = row.massPerMetre_kgm;
         e["mass_kg"] = row.mass_kg;
         rows.append(e);
     }
@@ -30,4 +34,17 @@ void reportSchedule(QJsonObject& o, const RunContext& r) {
     o["schedule_total_kg"] = b.total_kg;
     o["concrete_volume_m3"] = b.concreteVolume_m3;
     o["steel_rate_kgm3"] = b.steelRate_kgm3;
+    if (!b.lapIncluded) {
+        o["schedule_lap"] = QJsonValue::Null;
+        return;
+    }
+    const char* kinds[] = {"tension", "compression", "mechanical", "not_computed"};
+    QJsonObject lap;
+    lap["kind"] = kinds[static_cast<int>(b.lap.kind)];
+    lap["item"] = b.lap.item;
+    lap["lb_cm"] = b.lap.lb_cm;
+    lap["lb_nec_cm"] = b.lap.lbNec_cm;
+    lap["l0_cm"] = b.lap.l0Exact_cm;
+    lap["length_cm"] = b.lap.length_cm;
+    o["schedule_lap"] = lap;
 }

@@ -36,6 +36,9 @@ void reportSecondOrder(QJsonObject& o, const RunContext& r) {
     other["lambda"] = number(res.other_direction.lambda);
     other["lambda_1"] = number(res.other_direction.lambda_1);
     other["needs_second_order"] = res.other_direction.needs_second_order;
+    other["method_applies"] = res.other_direction.method_applies;
+    other["m1d_min_kgfcm"] = number(res.other_direction.m1d_min_kgfcm);
+    other["md_tot_kgfcm"] = number(res.other_direction.md_tot_kgfcm);
     e["other_direction"] = other;
     QJsonArray notices;
     for (const SlendernessNotice& n : res.notices) {

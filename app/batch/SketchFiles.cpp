@@ -6,6 +6,7 @@
 #include "report/CadDrawing.h"
 #include "report/DxfWriter.h"
 #include "state/SafeFile.h"
+#include "ui/paint/PaintCadDrawing.h"
 #include "ui/paint/PaintMemorial.h"
 #include "ui/paint/SketchFiles.h"
 
@@ -21,10 +22,27 @@ bool writeSketchPdf(const RunContext& r, const std::string& path, std::string& e
     return writeSketchFile(r.s.drw.sketch, SketchFormat::Pdf, path, error);
 }
 
-bool writeDxf(const RunContext& r, const std::string& path, std::string& error) {
-    const WriteResult w = writeFileSafely(path, dxfOf(columnCadDrawing(r.s, r.num)));
+// The drawings go to a Brazilian site and office: the decimal comma whatever
+// --decimal gives the printed results, as in the memorial.
+bool writeDxf(const RunContext& r, const CadSheetOptions& sheet, const std::string& path,
+              std::string& error) {
+    const WriteResult w = writeFileSafely(path, dxfOf(columnCadDrawing(r.s, kComma, sheet)));
     if (!w.ok) error = w.message;
     return w.ok;
+}
+
+bool writeDrawing(const RunContext& r, const CadSheetOptions& sheet,
+                  const DrawingPictureOptions& picture, const std::string& path,
+                  std::string& error) {
+    DrawingFormat format;
+    if (!drawingFormatOf(path, format)) {
+        error = "--drawing grava apenas arquivos .svg, .png ou .pdf.";
+        return false;
+    }
+    QByteArray bytes;
+    return renderCadDrawing(columnCadDrawing(r.s, kComma, sheet), format, picture, path, bytes,
+                            error) &&
+           writePaintedFile(bytes, path, error);
 }
 
 bool writeMemorialPdf(const MemorialDocument& doc, const RunContext& r, const std::string& path,

@@ -2,8 +2,8 @@
 #include <cstdint>
 
 // Fields of the section analysis that cross procedures: the trial strain state,
-// the resultants, the zone constants and boundary moments, and the scratch
-// values of the searches that callers rely on. Strains in per mille
+// the resultants, the zone constants and boundary moments (the searches keep
+// their steps and residuals to themselves). Strains in per mille
 // (compression positive), depths relative to the section height, resultants
 // reduced by the concrete design stress (Eta, EtaMoment) or per unit of steel
 // area (K1, K2 in kgf/cm²).
@@ -20,7 +20,6 @@ struct AnalysisState {
     double K2 = 0;
     double BetaS = 0;
     double Kappa = 0;
-    double MomentTerm = 0;
 
     // Steel law of the class of the pass: law B (cold-worked, curved part
     // above 0.7 fyd) for the "B" classes, law A otherwise. Set by deriveSteelValues.
@@ -44,21 +43,17 @@ struct AnalysisState {
     double MuCMinus = 0;
     double MuCPlus = 0;
     double MuZero = 0;
-
-    // Search fields, left at the values of the last trial.
-    double Step = 0;
-    double Residual = 0;
-    double PrevResidual = 0;
-    double ResidualProduct = 0;
-    double EpsBottom = 0;
-    double EpsBottomStart = 0;
-    double SearchStart = 0;
-    double SearchEnd = 0;
 };
 
-// Set by an iterative search of the analysis that reached its bound of trials
-// or step divisions: the run ends with "erro" (normal mode, after the message)
-// or rejects the candidate (search mode). Cleared at the top of every pass.
+// Why the analysis of a pass gave no steel ratio: an iterative search reached
+// its bound of trials or step divisions, or a result left the range of the
+// arithmetic.
+enum class AnalysisFailure : std::uint8_t { None, SearchDidNotConverge, OutOfRange };
+
+// Set by the first failure of the analysis in a pass: the run ends with
+// "erro" (normal mode, after the message of Why) or rejects the candidate
+// (search mode). Cleared at the top of every pass.
 struct AnalysisOutcome {
     bool Failed = false;
+    AnalysisFailure Why = AnalysisFailure::None;
 };

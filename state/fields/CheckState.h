@@ -1,10 +1,9 @@
 #pragma once
-// Summary of the independent capacity check of the adopted arrangement: the
-// ultimate N-M resistance of the bars finally chosen, compared with the
-// design forces (already multiplied by gamma_n). Filled after a normal-mode
-// run that chose a bar, cleared with the results. A second opinion on the
-// zone method, never a rule of the standard: it changes no status, no steel
-// and no box. The curves are not kept here; they are computed on demand
+// Summary of the capacity check of the adopted arrangement in the bending
+// plane: the ultimate N-M resistance of the bars finally chosen, compared
+// with the bending plane's design point (forces with gamma_n). Filled after a
+// normal-mode run that chose a bar, cleared with the results; the verdict
+// holds every point. The curves are not kept here; they are computed on demand
 // from the design state (the search copies this state per candidate).
 #include <string>
 
@@ -23,7 +22,4 @@ struct CheckState {
     // diagram show the forces in these units.
     std::string forceUnit;
     std::string momentUnit;
-    // The Portuguese notice shown at the end of an "Ok" run whose
-    // arrangement does not resist; empty otherwise.
-    std::string notice;
 };

@@ -12,6 +12,12 @@ struct Solution {
     double BarDiameter = 0;         // cm
 };
 
+// The d' and the zone method's area of one pass of a search candidate.
+struct PassArea {
+    double dPrime_cm = 0;
+    double asZone_cm2 = 0;
+};
+
 struct SearchState {
     double SearchStirrupIndex = 0;
     std::vector<Solution> Solutions;
@@ -19,4 +25,12 @@ struct SearchState {
     int SolutionCount = 0;
     int16_t CurrentSolution = 0;
     Flag BrowseRecalc = Flag::Unset;
+    // A candidate first runs its passes on the zone method's area and checks
+    // the bars of every pass against the design points only once it passed
+    // every other rule (PassAreas); when one does not hold them exactly it is
+    // run again (RetryWithRequiredArea) sizing the steel for them in every
+    // pass (RequiredAreaEachPass), as a calculation does.
+    bool RequiredAreaEachPass = false;
+    bool RetryWithRequiredArea = false;
+    std::vector<PassArea> PassAreas;
 };

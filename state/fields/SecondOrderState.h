@@ -2,8 +2,8 @@
 // Fields of the minimum-moment and local second-order advisory (NBR
 // 6118:2003, items 11.3.3.4.3 and 15.8): the typed inputs of "Efeitos de 2ª
 // ordem", the result of the slenderness check and what the last normal run
-// offered the engineer. Units: cm, kgf, kgf·cm. The check is advisory: none
-// of these fields is read by the design of the section.
+// offered the engineer. Units: cm, kgf, kgf·cm. The moments the check
+// requires are design points of the run: the steel is sized to hold them.
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,18 +23,18 @@ enum class RequiredMomentSource {
 };
 
 enum class NoticeKind {
-    InvalidInput,             // a value the check cannot use: every value is null
-    InvalidLength,            // le of one direction not above zero: that direction is null
-    NoCompression,            // Nd ≤ 0: no second order, no minimum moment
-    EndMomentsSwapped,        // |M1d,B| > |M1d,A|: the larger became M1d,A
-    MinimumMomentGoverns,     // |M1d,A| < M1d,min: the minimum stands for it, αb = 1
-    SecondOrderNotNeeded,     // λ ≤ λ1
-    SecondOrderNeeded,        // λ1 < λ ≤ 90
-    MethodsDoNotApply,        // 90 < λ ≤ 200: neither approximate method may be used
-    SlendernessNotAllowed,    // λ > 200
-    OtherDirectionNeeded,     // the base direction would need second-order effects
-    OtherDirectionNotAllowed, // λ > 200 in the base direction
-    OtherAxisNotChecked,      // always: one bending plane only is designed
+    InvalidInput,                    // a value the check cannot use: every value is null
+    InvalidLength,                   // le of one direction not above zero: that direction is null
+    NoCompression,                   // Nd ≤ 0: no second order, no minimum moment
+    EndMomentsSwapped,               // |M1d,B| > |M1d,A|: the larger became M1d,A
+    MinimumMomentGoverns,            // |M1d,A| < M1d,min: the minimum stands for it, αb = 1
+    SecondOrderNotNeeded,            // λ ≤ λ1
+    SecondOrderNeeded,               // λ1 < λ ≤ 90
+    MethodsDoNotApply,               // 90 < λ ≤ 200: neither approximate method may be used
+    SlendernessNotAllowed,           // λ > 200
+    OtherDirectionNeeded,            // λ1 < λ ≤ 90 in the base direction: Md,tot there
+    OtherDirectionMethodsDoNotApply, // 90 < λ ≤ 200 in the base direction
+    OtherDirectionNotAllowed,        // λ > 200 in the base direction
 };
 
 struct SlendernessNotice {
@@ -43,11 +43,17 @@ struct SlendernessNotice {
     std::string item; // "Item 15.8.2 da NBR 6118:2003", or empty
 };
 
+// The direction of the base: no moment is typed there, so its first-order
+// moment is the minimum M1d,min,b (e1 = 0, αb = 1) and, past λ1, the
+// second-order moment of the chosen method grows from it.
 struct OtherDirectionResult {
     std::optional<double> le_cm;
     std::optional<double> lambda;
     std::optional<double> lambda_1;
+    std::optional<double> m1d_min_kgfcm; // γn·Nd (1,5 + 0,03 b)
+    std::optional<double> md_tot_kgfcm;  // of the chosen method, when λ1 < λ ≤ 90
     bool needs_second_order = false;
+    bool method_applies = false; // λ known and ≤ 90
 };
 
 // Every value that may not apply is empty; no value is ever NaN or infinite.
@@ -98,8 +104,9 @@ struct SecondOrderInputs {
     std::vector<std::string> Unreadable;
 };
 
-// What the last normal run found. Cleared at the start of every run and
-// whenever the results are cleared; a candidate of the search never fills it.
+// What the last run found. Cleared at the start of every run and whenever the
+// results are shown cleared; every run (a search candidate too) fills the
+// result once, from its inputs, before its first pass designs the section.
 struct SecondOrderState {
     SlendernessResult result; // enabled false: not checked
     // Md,req / γn in the unit of the Md box, signed as Md, when the run

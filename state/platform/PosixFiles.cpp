@@ -8,6 +8,8 @@
 #include <string>
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +21,9 @@ constexpr std::size_t kRandomChars = 12; // 36^12 names: a clash is retried, nev
 constexpr int kNameAttempts = 64;
 constexpr std::size_t kNameMax = 255; // NAME_MAX of the usual file systems
 constexpr mode_t kPermissionBits = 0777;
+// The permission bits with set-user-ID, set-group-ID and sticky: what a
+// replaced file keeps where its owner may set them.
+constexpr mode_t kModeBits = 07777;
 constexpr std::size_t kReadChunk = 1 << 16;
 
 // A descriptor closed on every way out.
@@ -186,7 +191,10 @@ int nameUnnamed(const Place& at, int fd, std::string& tmpName) {
 }
 
 // The target's owner and group where this user may give them (root, or a
-// member of the group), then its permission bits. 0 or errno.
+// member of the group), then its mode bits: the permission bits always, the
+// set-user-ID, set-group-ID and sticky bits as far as the kernel lets this
+// user keep them (a change of owner clears the first two, so the mode comes
+// last; set-group-ID stays only for a group the user is in). 0 or errno.
 int giveTargetAttributes(int fd, const Place& at, mode_t mode) {
     if (!at.exists) return 0;
     if (at.st.st_uid != ::geteuid() || at.st.st_gid != ::getegid()) {
@@ -195,10 +203,31 @@ int giveTargetAttributes(int fd, const Place& at, mode_t mode) {
             // Kept as created: this user's own file, with the target's bits.
         }
     }
+    const mode_t wanted = at.st.st_mode & kModeBits;
     struct stat now;
     if (::fstat(fd, &now) != 0) return errno;
+    if ((now.st_mode & kModeBits) == wanted) return 0;
+    if (::fchmod(fd, wanted) == 0) return 0;
+    // The special bits are the owner's to keep where the system allows;
+    // the permission bits must be given.
     if ((now.st_mode & kPermissionBits) == mode) return 0;
     return ::fchmod(fd, mode) == 0 ? 0 : errno;
+}
+
+// Whether the file open as `fd` is immutable or append-only: then no rename
+// may replace it, nor (for a folder) create or remove a name in it.
+bool isProtected(int fd) {
+    int flags = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0) return false;
+    return (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
+}
+
+TargetType typeOf(mode_t m) {
+    if (S_ISDIR(m)) return TargetType::Folder;
+    if (S_ISFIFO(m)) return TargetType::Pipe;
+    if (S_ISCHR(m) || S_ISBLK(m)) return TargetType::Device;
+    if (S_ISSOCK(m)) return TargetType::Socket;
+    return TargetType::Regular;
 }
 
 int writeAll(int fd, std::string_view bytes) {
@@ -237,6 +266,8 @@ WriteResult attempt(const Place& at, std::string_view bytes, bool unnamed, bool&
             unsupported = true;
             return res;
         }
+        if (e == EPERM && at.syncFolder && isProtected(at.folder.get()))
+            return failed(res, WriteFailure::ProtectedFolder, e);
         return failed(res, WriteFailure::CannotCreate, e);
     }
     const auto discard = [&](WriteFailure f, int e) {
@@ -289,7 +320,18 @@ WriteResult replaceFile(const std::string& path, std::string_view bytes, Tempora
     if (::fstatat(at.folder.get(), at.name.c_str(), &at.st, AT_SYMLINK_NOFOLLOW) == 0) {
         at.exists = true;
         res.targetExisted = true;
-        if (!S_ISREG(at.st.st_mode)) return failed(res, WriteFailure::NotRegularTarget, 0);
+        if (!S_ISREG(at.st.st_mode)) {
+            res.targetType = typeOf(at.st.st_mode);
+            return failed(res, WriteFailure::NotRegularTarget, 0);
+        }
+        // Opened without following a link or waiting on anything, only to
+        // read its attributes.
+        {
+            Fd target(::openat(at.folder.get(), at.name.c_str(),
+                               O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+            if (target.get() >= 0 && isProtected(target.get()))
+                return failed(res, WriteFailure::ProtectedTarget, EPERM);
+        }
         // Checked on the bits, not by access(): root may write anything.
         if ((at.st.st_mode & 0222) == 0) return failed(res, WriteFailure::ReadOnlyTarget, 0);
         // Write bits for others only: not this user's to replace.

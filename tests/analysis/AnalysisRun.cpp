@@ -1,5 +1,7 @@
 #include "AnalysisRun.h"
 
+#include "analysis/SearchBound.h"
+#include "state/Messages.h"
 #include "state/Vocabulary.h"
 
 SectionInputs referenceSection() {
@@ -34,15 +36,18 @@ void AnalysisRun::prepare(const SectionInputs& in) {
     s.anOutcome.Failed = false;
 
     deriveConcrete(s);
-    deriveSteelValues(r);
+    deriveSteelValues(s);
     s.der.DPrimeRatio = i.DPrime / i.Height;
-    buildBarLayers(r);
+    buildBarLayers(s);
     s.der.GammaN = 1;
     formReducedForces(s);
 }
 
 void AnalysisRun::analyse() {
-    analyseSection(r);
+    analyseSection(s);
+    // As the run tells it.
+    if (s.anOutcome.Failed && !s.run.SearchMode)
+        reportMessage(r, analysisFailureText(s.anOutcome.Why), "");
 }
 
 SectionInputs withNuMu(SectionInputs in, double nu, double mu) {

@@ -15,6 +15,7 @@
 #include "analysis/ZoneSearches.h"
 #include "analysis/Zones.h"
 #include "state/Dialogs.h"
+#include "state/RunContext.h"
 #include "state/TextMeasure.h"
 #include "support/Column.h"
 

@@ -26,7 +26,7 @@ TEST(ExtremeInputs, ConcreteAloneSweepReachesUniformStrain) {
     a.prepare(withNuMu(in, 1 - std::ldexp(1.0, -20), 0.001));
     a.s.der.Nu = 1 - std::ldexp(1.0, -20);
     std::feclearexcept(FE_ALL_EXCEPT);
-    concreteOnlyMoment(a.r);
+    concreteOnlyMoment(a.s);
     EXPECT_FALSE(dividedByZero());
     EXPECT_TRUE(std::isfinite(a.s.an.MuZero));
     EXPECT_TRUE(std::isfinite(a.s.an.BetaX));

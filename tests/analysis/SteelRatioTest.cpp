@@ -94,12 +94,21 @@ TEST(SteelRatio, UniformTensionYieldsEveryBar) {
     EXPECT_NEAR(a.s.res.Rho, 0.2 * a.s.der.SigmaCd / a.s.der.Fyd, 1e-14);
 }
 
-TEST(SteelRatio, ZoneAWithATinyMomentIsUniformCompression) {
-    AnalysisRun a;
-    a.run(withNuMu(kRef, 1.1, 0.004));
-    EXPECT_EQ(a.s.res.Zone, "A");
-    EXPECT_EQ(a.s.an.BetaX, 10000);
-    EXPECT_NEAR(a.s.res.Rho, 0.1 * a.s.der.SigmaCd / 4200, 1e-14);
+// Designed as uniform compression, a tiny moment of zone A was left outside
+// its steel; it is searched for like any other: the state found is no
+// uniform compression, its moment equilibrium holds within the precision and
+// it needs more steel than uniform compression would give.
+TEST(SteelRatio, ZoneAWithATinyMomentIsSearchedFor) {
+    for (const double mu : {0.004, 0.0005}) {
+        SCOPED_TRACE(mu);
+        AnalysisRun a;
+        a.run(withNuMu(kRef, 1.1, mu));
+        EXPECT_EQ(a.s.res.Zone, "A");
+        EXPECT_NE(a.s.an.BetaX, 10000);
+        const double residual = (0.5 - a.s.an.BetaS) * a.s.der.Nu - a.s.der.Mu - a.s.an.Kappa;
+        EXPECT_LE(std::fabs(residual), a.s.in.Precision);
+        EXPECT_GT(a.s.res.Rho, 0.1 * a.s.der.SigmaCd / 4200);
+    }
 }
 
 TEST(SteelRatio, ZoneONeedsNoSteel) {

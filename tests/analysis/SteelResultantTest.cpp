@@ -27,9 +27,7 @@ TEST_P(LayerStrains, FollowTheDomainOfTheNeutralAxis) {
     AnalysisRun a;
     auto& s = section(a).s;
     s.an.BetaX = c.betaX;
-    layerStrainsAndStresses(s);
-    EXPECT_NEAR(s.lay.StrainArg[c.layer], c.strain, 1e-9) << c.betaX;
-    EXPECT_DOUBLE_EQ(s.lay.StressRes[c.layer], steelStress(s, c.strain));
+    EXPECT_NEAR(layerStrain(s, c.layer), c.strain, 1e-9) << c.betaX;
 }
 
 INSTANTIATE_TEST_SUITE_P(Domains, LayerStrains,
@@ -52,10 +50,9 @@ TEST(SteelResultant, SumsTheLayerStresses) {
     s.an.BetaX = 0.3;
     strainStateFromDepth(s);
     steelResultant(s);
-    layerStrainsAndStresses(s); // the layers of the same state, which the sums do not keep
     double k1 = 0, k2 = 0;
     for (int i = 1; i <= 4; ++i) {
-        const double sigma = steelStress(s, s.lay.StrainArg[i]);
+        const double sigma = steelStress(s, layerStrain(s, i));
         k1 += sigma * 2 / 8;
         k2 += sigma * 2 / 8 * s.lay.LayerDepthRatio[i];
     }

@@ -120,8 +120,7 @@ TEST_P(BottomStrain, GivesTheStrainState) {
     const auto& c = GetParam();
     AnalysisRun a;
     auto& s = sectionDelta006(a).s;
-    s.an.EpsBottom = c.epsBottom;
-    strainStateFromBottomStrain(s);
+    strainStateFromBottomStrain(s, c.epsBottom);
     EXPECT_NEAR(s.an.BetaX, c.betaX, 1e-12);
     EXPECT_NEAR(s.an.EpsC1, c.eps1, 1e-12);
     EXPECT_NEAR(s.an.EpsC1 - s.an.Theta, c.epsBottom, 1e-12);
@@ -136,8 +135,7 @@ INSTANTIATE_TEST_SUITE_P(PivotBAndC, BottomStrain,
 TEST(BottomStrain, ExactlyTwoPerMilleIsUniformCompression) {
     AnalysisRun a;
     auto& s = sectionDelta006(a).s;
-    s.an.EpsBottom = 2;
-    strainStateFromBottomStrain(s);
+    strainStateFromBottomStrain(s, 2);
     EXPECT_TRUE(std::isfinite(s.an.BetaX));
     EXPECT_DOUBLE_EQ(s.an.Eta, 1);
     EXPECT_DOUBLE_EQ(s.an.EtaMoment, 0.5);

@@ -57,7 +57,7 @@ TEST(ZoneSearchEdgeCases, ZoneESearchStartsBelowItsSolution) {
     AnalysisRun a;
     a.run(in);
     EXPECT_EQ(a.s.res.Zone, "E");
-    EXPECT_EQ(a.s.an.SearchStart, 0);
+    EXPECT_EQ(zoneESearchStart(a.s.der.DPrimeRatio, a.s.der.EpsYd), 0);
     EXPECT_FALSE(a.s.anOutcome.Failed);
     EXPECT_NEAR(a.areaCm2(), 4.20, 0.005);
 }
@@ -67,7 +67,8 @@ TEST(ZoneSearchEdgeCases, ZoneESearchKeepsItsStartWhileTheInnermostLayerYields) 
     a.run(withNuMu(referenceSection(), -0.15, 0.03));
     const double delta = a.s.der.DPrimeRatio, epsYd = a.s.der.EpsYd;
     ASSERT_LT(delta, epsYd / (10 + epsYd));
-    EXPECT_DOUBLE_EQ(a.s.an.SearchStart, (10 * delta - epsYd * (1 - delta)) / (10 - epsYd));
+    EXPECT_DOUBLE_EQ(zoneESearchStart(delta, epsYd),
+                     (10 * delta - epsYd * (1 - delta)) / (10 - epsYd));
 }
 
 // K1 vanishes over a whole interval of BetaX when every bar yields; the old
@@ -107,7 +108,8 @@ TEST(ZoneSearchEdgeCases, ZoneCRangeReachesMidHeight) {
     ASSERT_LE(a.s.der.Nu, a.s.an.EtaHalf);
     EXPECT_EQ(a.s.res.Zone, "C");
     EXPECT_FALSE(a.s.anOutcome.Failed);
-    EXPECT_DOUBLE_EQ(a.s.an.SearchEnd, 0.5);
+    EXPECT_DOUBLE_EQ(
+        zoneCSearchRange(a.s.der.Nu, a.s.an.EtaHalf, in.Precision, a.s.der.DPrimeRatio).end, 0.5);
     // The residual is met within 0.0001 at BetaX 0.49994; the root is at
     // 0.499974 (162.19 cm² at a precision of 0.00001).
     EXPECT_NEAR(a.s.an.BetaX, 0.49997, 5e-5);

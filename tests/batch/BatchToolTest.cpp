@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -182,4 +183,39 @@ TEST(BatchTool, UnknownOptionIsToldInPortuguese) {
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(QString::fromUtf8(r.err).contains(QString::fromUtf8("opção desconhecida: bogus")))
         << r.err.toStdString();
+}
+
+// A number the run could not make finite prints in the plain output as the
+// JSON prints it, "null", never "inf".
+TEST(BatchTool, PlainOutputWritesNoInfinity) {
+    QTemporaryDir dir;
+    std::string file = kInitialFile;
+    const std::string nd = "\r\n400\r\n";
+    file.replace(file.find(nd), nd.size(), "\r\n1" + std::string(310, '0') + "\r\n");
+    writeFile(dir.path() + "/pilar.txt", file);
+    const BatchResult plain = runBatch({dir.path() + "/pilar.txt"}, dir.path());
+    EXPECT_EQ(plain.exitCode, 1);
+    const QString text = QString::fromUtf8(plain.out);
+    EXPECT_TRUE(text.contains("\nnd_kgf: null\n")) << text.toStdString();
+    EXPECT_FALSE(text.contains(QRegularExpression("\\b(inf|nan)\\b"))) << text.toStdString();
+    const QJsonObject o = json(runBatch({"--json", dir.path() + "/pilar.txt"}, dir.path()));
+    EXPECT_TRUE(o["nd_kgf"].isNull());
+}
+
+// A report that does not reach its reader is no success: a full device under
+// standard output exits with 2 and says why.
+TEST(BatchTool, FailedWriteOfTheOutputExitsWithTwo) {
+    QTemporaryDir dir;
+    for (const QStringList& args : {QStringList{}, QStringList{"--json"}}) {
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.setStandardOutputFile("/dev/full");
+        p.start(QString(ZUREVA_BINARY_DIR) + "/zureva-batch", args);
+        ASSERT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitCode(), 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(
+            QString::fromUtf8(p.readAllStandardError())
+                .contains(QString::fromUtf8("não foi possível escrever o resultado na saída "
+                                            "padrão: não há espaço livre no disco.")));
+    }
 }

@@ -1,6 +1,7 @@
 // The batch tool's capacity check: the JSON "check" of the adopted
-// arrangement (null without one) and the interaction diagram of --diagram,
-// in SVG, PNG or PDF by the extension.
+// arrangement (null without one) with the governing point and the direction
+// of the base, the verdict's keys of the run, and the interaction diagram of
+// --diagram, in SVG, PNG or PDF by the extension.
 #include "BatchRunner.h"
 
 #include <QByteArray>
@@ -52,10 +53,21 @@ TEST(CapacityCheckReport, InitialColumnAndItsCurves) {
     EXPECT_FALSE(c["axial_ratio_case"].toBool(true));
     EXPECT_NEAR(c["nrd_max_kgf"].toDouble(), 155333.333, 0.001);
     EXPECT_NEAR(c["nrd_min_kgf"].toDouble(), -43478.261, 0.001);
-    EXPECT_TRUE(c["notice"].isNull());
     EXPECT_EQ(c.keys(),
-              (QStringList{"axial_ratio_case", "curve", "mrd_kgfcm", "notice", "nrd_max_kgf",
-                           "nrd_min_kgf", "theoretical_curve", "utilization"}));
+              (QStringList{"axial_ratio_case", "curve", "governing", "mrd_kgfcm", "nrd_max_kgf",
+                           "nrd_min_kgf", "other_direction", "theoretical_curve", "utilization"}));
+    const QJsonObject g = c["governing"].toObject();
+    EXPECT_EQ(g["direction"].toString(), "altura");
+    EXPECT_EQ(g["utilization"].toDouble(), c["utilization"].toDouble());
+    EXPECT_EQ(g["md_kgfcm"].toDouble(), 1000000);
+    // The direction of the base at its minimum moment 400 kN · 2,1 cm.
+    const QJsonObject b = c["other_direction"].toObject();
+    EXPECT_EQ(b.keys(),
+              (QStringList{"lambda", "md_kgfcm", "mrd_kgfcm", "second_order", "utilization"}));
+    EXPECT_DOUBLE_EQ(b["md_kgfcm"].toDouble(), 84000);
+    EXPECT_NEAR(b["utilization"].toDouble(), 0.17, 0.005);
+    EXPECT_TRUE(b["lambda"].isNull()); // no second-order check
+    EXPECT_FALSE(b["second_order"].toBool(true));
 
     // Closed curves of [N, M] pairs, N from NRd,min to NRd,max, M of both
     // signs; the theoretical area's lies inside the adopted bars'.
@@ -86,8 +98,10 @@ TEST(CapacityCheckReport, InitialColumnAndItsCurves) {
     }
 }
 
-// The notice is the check's, not a message of the run; the status stays.
-TEST(CapacityCheckReport, OkRunThatDoesNotResistCarriesTheNotice) {
+// The minimum moment governs: the run says so once among the notices, with
+// the ressalva of Table 7.1 (C20 in class II) after it; the messages stay
+// empty and the zone method's area is raised where it did not hold a point.
+TEST(CapacityCheckReport, MinimumMomentAndRessalvaAreTheRunsNotices) {
     QTemporaryDir dir;
     const BatchResult r =
         runBatch({"--json", "--decimal", ",", valuesFile(dir.path(), "1393", "275")}, dir.path());
@@ -95,12 +109,26 @@ TEST(CapacityCheckReport, OkRunThatDoesNotResistCarriesTheNotice) {
     const QJsonObject o = QJsonDocument::fromJson(r.out).object();
     EXPECT_EQ(o["status"].toString(), "Ok");
     EXPECT_TRUE(o["messages"].toArray().isEmpty());
-    const QJsonObject c = o["check"].toObject();
-    EXPECT_NEAR(c["utilization"].toDouble(), 1.0263, 0.0001);
-    EXPECT_EQ(c["notice"].toString(),
-              QString::fromUtf8("Verificação independente: a seção adotada resiste a MRd = 267,95 "
-                                "KN.cm para γn·Nd = 1393,00 KN, menor que γn·Md = 275,00 KN.cm "
-                                "(η = 1,03)."));
+    const QJsonObject m = o["minimum_moment"].toObject();
+    EXPECT_TRUE(m["applied"].toBool());
+    EXPECT_TRUE(m["governs"].toBool());
+    EXPECT_DOUBLE_EQ(m["m1d_min_kgfcm"].toDouble(), 139300 * 3.0);
+    EXPECT_DOUBLE_EQ(m["m1d_min_base_kgfcm"].toDouble(), 139300 * (1.5 + 0.03 * 20));
+    const QJsonArray notices = o["notices"].toArray();
+    ASSERT_EQ(notices.size(), 2);
+    const QJsonObject first = notices[0].toObject();
+    EXPECT_EQ(first.keys(), (QStringList{"item", "source", "text"}));
+    EXPECT_EQ(first["source"].toString(), "momento_minimo");
+    EXPECT_EQ(first["text"].toString(),
+              QString::fromUtf8("O momento mínimo de 1ª ordem M1d,mín = 4179,00 KN.cm governa o "
+                                "dimensionamento (item 11.3.3.4.3 da NBR 6118:2003)."));
+    const QJsonObject second = notices[1].toObject();
+    EXPECT_EQ(second["source"].toString(), "durabilidade");
+    EXPECT_TRUE(second["text"].toString().contains(QString::fromUtf8(
+        "ressalva: Tabela 7.1 (classe II: concreto ≥ C25, a/c ≤ 0,60), salvo ensaios "
+        "comprobatórios (item 7.4.2)")));
+    EXPECT_GE(o["as_required_cm2"].toDouble(), o["as_theoretical_cm2"].toDouble());
+    EXPECT_LE(o["check"].toObject()["governing"].toObject()["utilization"].toDouble(), 1.005);
 }
 
 TEST(CapacityCheckReport, NoArrangementNoCheckNoDiagram) {
@@ -166,10 +194,11 @@ TEST(CapacityCheckReport, SearchReportsTheCheckOfTheAppliedArrangement) {
     const BatchResult r =
         runBatch({"--search", "--json", valuesFile(dir.path(), "1326", "275")}, dir.path());
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    // The lightest arrangement holds every point (its bars once carried
+    // only 255 kN·cm, η 1,08).
     const QJsonObject c = checkOf(r);
-    EXPECT_NEAR(c["utilization"].toDouble(), 1.077, 0.001);
-    EXPECT_TRUE(c["notice"].toString().contains(QString::fromUtf8("(η = 1.08).")))
-        << c["notice"].toString().toStdString();
+    EXPECT_LE(c["governing"].toObject()["utilization"].toDouble(), 1.005);
+    EXPECT_LE(c["utilization"].toDouble(), 1.005);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -164,7 +165,7 @@ TEST_P(ReportOfARun, TextHoldsTheValuesOfTheJson) {
     // The schedule, row by row, and its total.
     for (const auto& v : o["schedule"].toArray()) {
         const QJsonObject row = v.toObject();
-        const QString cells = row["mark"].toString() + " " +
+        const QString cells = row["mark"].toString() + " " + row["steel"].toString() + " " +
                               QString::number(row["diameter_mm"].toDouble()).replace('.', ',') +
                               " " + QString::number(row["count"].toDouble()) + " ";
         EXPECT_TRUE(text.contains(cells)) << cells.toStdString();
@@ -196,24 +197,62 @@ TEST(ReportFiles, LongNamesAndTextsKeepTheLayout) {
     const QString longName = QString(180, 'n') + ".txt";
     writeValues(dir.filePath(longName));
     const QString pdf = dir.filePath("m.pdf");
-    const QString longText =
-        QString("Obra de nome muito comprido ").repeated(12) + QString(150, 'x');
+    // The longest identification taken: 200 characters.
+    const QString longText = QString("Obra de nome muito comprido ").repeated(6) + QString(32, 'x');
+    ASSERT_EQ(longText.size(), 200);
     const Result r = batch({"--report", pdf, "--obra", longText, "--responsavel", longText,
-                            "--pilar", QString(300, 'P'), longName},
+                            "--pilar", QString(200, 'P'), longName},
                            dir.path());
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_LE(pdfPages(pdf), 7);
+    EXPECT_LE(pdfPages(pdf), 9);
     const QString text = pdfText(pdf).remove(' ');
     // Whole in the identification table, wrapped anywhere.
     EXPECT_TRUE(text.contains(QString(longText).remove(' ')));
     EXPECT_TRUE(text.contains(QString(180, 'n') + ".txt"));
+
+    // One more is refused before anything is written.
+    const Result longer = batch(
+        {"--report", dir.filePath("n.pdf"), "--pilar", QString(201, 'P'), longName}, dir.path());
+    EXPECT_EQ(longer.exitCode, 2);
+    EXPECT_TRUE(QString::fromUtf8(longer.err)
+                    .contains(QString::fromUtf8("O texto de \"Pilar\" tem 201 caracteres: o "
+                                                "máximo é 200.")))
+        << longer.err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("n.pdf")));
+}
+
+// Two runs of the same inputs and --date write the same PDFs, byte for byte:
+// the report, the sketch and the diagram; the date is the one given.
+TEST(ReportFiles, SameInputsAndDateGiveTheSamePdfs) {
+    QTemporaryDir dir;
+    writeValues(dir.filePath("pilar.txt"));
+    QByteArray first[3];
+    for (int run = 0; run < 2; ++run) {
+        const QString tag = QString::number(run);
+        const QStringList files{dir.filePath("m" + tag + ".pdf"), dir.filePath("s" + tag + ".pdf"),
+                                dir.filePath("d" + tag + ".pdf")};
+        const Result r = batch({"--report", files[0], "--pdf", files[1], "--diagram", files[2],
+                                "--date", "2024-03-12T14:05", "pilar.txt"},
+                               dir.path());
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        for (int k = 0; k < 3; ++k) {
+            QFile f(files[k]);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray bytes = f.readAll();
+            EXPECT_TRUE(bytes.contains("/CreationDate (D:20240312140500")) << k;
+            if (run == 0)
+                first[k] = bytes;
+            else
+                EXPECT_TRUE(bytes == first[k]) << files[k].toStdString();
+        }
+    }
 }
 
 TEST(ReportFiles, NoArrangementExitsWithTwoAndWritesNothing) {
     QTemporaryDir dir;
     writeValues(dir.filePath("sem.txt"), {{13, "0"}}); // fck 0: no run
-    for (const char* option : {"--report", "--dxf"}) {
-        const QString file = dir.filePath(QString("f-%1").arg(option + 2));
+    for (const char* option : {"--report", "--dxf", "--drawing"}) {
+        const QString file = dir.filePath(QString("f-%1.pdf").arg(option + 2));
         const Result r = batch({option, file, "sem.txt"}, dir.path());
         EXPECT_EQ(r.exitCode, 2) << option;
         EXPECT_TRUE(r.err.contains("antes de um arranjo")) << r.err.toStdString();
@@ -251,9 +290,140 @@ TEST(ReportFiles, DxfOfTheRunAndABadDate) {
     const QByteArray bytes = readAll(dxf);
     EXPECT_TRUE(bytes.startsWith("0\r\nSECTION\r\n2\r\nHEADER\r\n"));
     EXPECT_TRUE(bytes.contains("AC1009"));
-    EXPECT_TRUE(bytes.contains("N1 - 8 %%C12,5 C=300"));
+    EXPECT_TRUE(bytes.contains("N1 - 8 %%C12,5 C=377"));
     EXPECT_TRUE(bytes.endsWith("0\r\nEOF\r\n"));
     const Result bad = batch({"--report", dir.filePath("m.pdf"), "--date", "ontem"}, dir.path());
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_FALSE(QFile::exists(dir.filePath("m.pdf")));
+}
+
+// --drawing: the CAD drawing as a picture at the plot scale of --dxf-scale.
+// The PNG at 300 dpi of paper by default (or the width asked), the PDF on
+// an A4 page with the scale stated, the SVG with a diameter sign every font
+// has; the window's sketch of --svg stays as it was.
+TEST(ReportFiles, DrawingAtAPlotScale) {
+    QTemporaryDir dir;
+    const auto run = [&](const QStringList& args) {
+        const Result r = batch(QStringList{"--decimal", ",", "--pilar", "P1"} + args, dir.path());
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    };
+    run({"--drawing", dir.filePath("d25.png"), "--dxf", dir.filePath("d25.dxf")});
+    run({"--drawing", dir.filePath("d50.png"), "--dxf-scale", "50"});
+    run({"--drawing", dir.filePath("w.PNG"), "--drawing-width", "1200"});
+    run({"--drawing", dir.filePath("d.svg"), "--svg", dir.filePath("sketch.svg")});
+    run({"--drawing", dir.filePath("d.pdf"), "--dxf-scale", "10"});
+
+    // The PNG is the DXF's extents at 1:25 with a 5 mm margin, at 300 dpi:
+    // 1 cm of the model is 0,4 mm of paper. At 1:50 the texts keep their
+    // size on paper and the section shrinks: a narrower picture.
+    QImage d25(dir.filePath("d25.png")), d50(dir.filePath("d50.png")), w(dir.filePath("w.PNG"));
+    ASSERT_FALSE(d25.isNull());
+    EXPECT_NEAR(d25.dotsPerMeterX(), 300 / 0.0254, 1);
+    const QList<QByteArray> dxf = readAll(dir.filePath("d25.dxf")).split('\n');
+    double extent[2] = {0, 0};
+    for (int i = 0; i + 2 < dxf.size(); ++i)
+        for (int k : {0, 1})
+            if (dxf[i].trimmed() == (k ? "$EXTMAX" : "$EXTMIN")) extent[k] = dxf[i + 2].toDouble();
+    const double paper_mm = (extent[1] - extent[0]) / 2.5 + 10;
+    EXPECT_NEAR(d25.width(), paper_mm / 25.4 * 300, 2);
+    EXPECT_LT(d50.width(), d25.width());
+    EXPECT_EQ(w.width(), 1200);
+    // The DXF in Windows-1252, as its header says.
+    EXPECT_TRUE(readAll(dir.filePath("d25.dxf"))
+                    .contains("PILAR P1 \x97 SE\xC7\xC3O TRANSVERSAL \x97 ESC. 1:25"));
+
+    const QString svg = QString::fromUtf8(readAll(dir.filePath("d.svg")));
+    EXPECT_TRUE(svg.contains(QString::fromUtf8("N1 - 8 ø12,5 C=377")));
+    EXPECT_FALSE(svg.contains(QChar(0x2300)));
+    EXPECT_TRUE(svg.contains("font-family=\"'DejaVu Sans', 'Liberation Sans', Arial"));
+    EXPECT_TRUE(svg.contains(QString::fromUtf8("ESC. 1:25")));
+    EXPECT_TRUE(svg.contains(QRegularExpression("width=\"[0-9.]+mm\"")));
+    // The sketch as the window draws it, its captions with the window's sign.
+    EXPECT_FALSE(readAll(dir.filePath("sketch.svg")).contains("ESC. 1:25"));
+
+    if (havePoppler()) {
+        QProcess p;
+        p.start(ZUREVA_PDFINFO, {dir.filePath("d.pdf")});
+        p.waitForFinished(60000);
+        const QString info = QString::fromUtf8(p.readAllStandardOutput());
+        // A4 when the sheet fits on it, else the sheet's own size with a margin.
+        const bool a4 = info.contains("(A4)");
+        const QRegularExpressionMatch size =
+            QRegularExpression("Page size: +([0-9.]+) x ([0-9.]+) pts").match(info);
+        ASSERT_TRUE(size.hasMatch()) << info.toStdString();
+        EXPECT_TRUE(a4 || std::max(size.captured(1).toDouble(), size.captured(2).toDouble()) > 842)
+            << info.toStdString();
+        const QString text = pdfText(dir.filePath("d.pdf"));
+        EXPECT_TRUE(text.contains(QString::fromUtf8("PILAR P1 — SEÇÃO TRANSVERSAL — ESC. 1:10")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains("Escala 1:10")) << text.toStdString();
+        EXPECT_TRUE(text.contains("LISTA DE FERROS"));
+    }
+
+    // Wrong scale, extension or resolution: exit 2 and no file.
+    for (const QStringList& args :
+         {QStringList{"--drawing", dir.filePath("x.jpg")},
+          QStringList{"--drawing", dir.filePath("x.png"), "--dxf-scale", "30"},
+          QStringList{"--dxf", dir.filePath("x.dxf"), "--dxf-scale", "1:25"},
+          QStringList{"--drawing", dir.filePath("x.png"), "--drawing-dpi", "0"}}) {
+        const Result r = batch(args, dir.path());
+        EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_FALSE(r.err.isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.jpg")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.png")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.dxf")));
+}
+
+// The memorial read back as a checker reads it: the comma in every number
+// whatever --decimal says, SI units, the items of NBR 6118:2003 beside the
+// draft's, the verdict in large type on the first page with what is not met,
+// and the signature block with the ART at the end.
+TEST(ReportFiles, MemorialForAChecker) {
+    ZUREVA_NEEDS_TOOL(havePoppler(), "poppler-utils");
+    QTemporaryDir dir;
+    writeValues(dir.filePath("ok.txt"));
+    writeValues(dir.filePath("broken.txt"), kMessagesAndTies);
+    const QStringList id{"--decimal", ".",           "--date",        "2024-03-12T14:05",
+                         "--pilar",   "P1",          "--responsavel", "Maria Souza",
+                         "--crea",    "123456/D-SP", "--art",         "SP-2024-0012345"};
+    const auto firstPage = [](const QString& pdf) {
+        QProcess p;
+        p.start(ZUREVA_PDFTOTEXT, {"-raw", "-enc", "UTF-8", "-f", "1", "-l", "1", pdf, "-"});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput())
+            .replace(QRegularExpression("\\s+"), " ");
+    };
+
+    const Result ok =
+        batch(id + QStringList{"--report", dir.filePath("ok.pdf"), "ok.txt"}, dir.path());
+    ASSERT_EQ(ok.exitCode, 0) << ok.err.toStdString();
+    EXPECT_TRUE(ok.out.contains("Text10: 6.57")); // the window's boxes keep --decimal
+    const QString text = pdfText(dir.filePath("ok.pdf"));
+    for (const char* s :
+         {"6,57 cm²",
+          "10,00 cm² (áreas do catálogo do programa); 9,82 cm² (áreas nominais da NBR 7480)",
+          "400,00 kN", "400 kN", "10000 kN·cm", "17.3.5.3.1", "17.3.5.3.2", "17.2.2", "8.2.10.1",
+          "8.3.6", "Tabela 12.1", "Tabelas 7.1 e 7.2", "critério do programa", "Local e data",
+          "Nome: Maria Souza", "CREA: 123456/D-SP", "ART nº: SP-2024-0012345",
+          "9. Responsabilidade técnica"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
+    for (const char* s : {"6.57", "400.00", "KN", "Precisão das buscas", "17.3.4.3.2"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(s))) << s;
+    const QString page1 = firstPage(dir.filePath("ok.pdf"));
+    EXPECT_TRUE(page1.contains("Resumo")) << page1.toStdString();
+    EXPECT_TRUE(page1.contains(" ATENDE ")) << page1.toStdString();
+    EXPECT_FALSE(page1.contains(QString::fromUtf8("NÃO ATENDE")));
+    EXPECT_TRUE(page1.contains("SP-2024-0012345"));
+
+    const Result broken =
+        batch(id + QStringList{"--report", dir.filePath("broken.pdf"), "broken.txt"}, dir.path());
+    ASSERT_TRUE(broken.exitCode == 0 || broken.exitCode == 1) << broken.err.toStdString();
+    const QString page = firstPage(dir.filePath("broken.pdf"));
+    EXPECT_TRUE(page.contains(QString::fromUtf8("NÃO ATENDE"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QString::fromUtf8("Itens não atendidos")));
+    EXPECT_TRUE(
+        pdfText(dir.filePath("broken.pdf"))
+            .contains(QString::fromUtf8(
+                "Item 18.4.2.2 do Projeto de revisão da NB1 / 2001 (NBR 6118:2003, 18.4.2.2)")));
 }

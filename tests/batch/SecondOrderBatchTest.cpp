@@ -86,7 +86,9 @@ TEST_F(SecondOrderBatch, OptionsOverrideTheKeysOfTheFile) {
     EXPECT_NE(kappa["md_required_kgfcm"], kappa["md_tot_curvature_kgfcm"]);
 }
 
-TEST_F(SecondOrderBatch, CheckTurnedOnByTheOptionLeavesTheRunAsItWas) {
+// Turned on, the check's required moment becomes the bending plane's design
+// point: the typed moment and the question stay, the steel holds Md,req.
+TEST_F(SecondOrderBatch, CheckTurnedOnByTheOptionDesignsForTheRequiredMoment) {
     const QJsonObject off = run({}, kSlender);
     const QJsonObject on = run({"--second-order", "--decimal", "."}, kSlender);
     EXPECT_TRUE(off["second_order"].isNull());
@@ -102,7 +104,11 @@ TEST_F(SecondOrderBatch, CheckTurnedOnByTheOptionLeavesTheRunAsItWas) {
     EXPECT_TRUE(so["other_direction"].toObject()["lambda"].isDouble());
     EXPECT_FALSE(so["notices"].toArray().isEmpty());
 
-    // Asked, answered "Manter": the moment, the status and the boxes as before.
+    EXPECT_TRUE(so["other_direction"].toObject()["md_tot_kgfcm"].isNull()); // λ 33,49 ≤ 35
+    EXPECT_NEAR(so["other_direction"].toObject()["m1d_min_kgfcm"].toDouble(), 90720, 1e-9);
+
+    // Asked, answered "Manter": the typed moment stays, the steel is sized
+    // for the required one.
     const QJsonArray q = questions(on);
     ASSERT_EQ(q.size(), 1);
     EXPECT_EQ(q[0].toObject()["text"].toString(),
@@ -110,11 +116,9 @@ TEST_F(SecondOrderBatch, CheckTurnedOnByTheOptionLeavesTheRunAsItWas) {
                                 "(curvatura aproximada, item 15.8.3.3.2), maior que o Md "
                                 "informado = 0.00 KN.cm."));
     EXPECT_EQ(q[0].toObject()["answer"].toString(), "Manter");
-    QJsonArray messages = on["messages"].toArray();
-    messages.removeLast();
-    EXPECT_EQ(messages, off["messages"].toArray());
-    for (const char* key : {"status", "boxes", "md_kgfcm", "as_effective_cm2", "zone"})
-        EXPECT_EQ(on[key], off[key]) << key;
+    EXPECT_EQ(on["md_kgfcm"], off["md_kgfcm"]);
+    EXPECT_EQ(on["boxes"].toObject()["Text17"], off["boxes"].toObject()["Text17"]);
+    EXPECT_GT(on["as_required_cm2"].toDouble(), off["as_required_cm2"].toDouble());
 }
 
 TEST_F(SecondOrderBatch, NoNumberIsAUsageErrorAndTheSaveKeepsTheOptions) {
@@ -135,4 +139,38 @@ TEST_F(SecondOrderBatch, NoNumberIsAUsageErrorAndTheSaveKeepsTheOptions) {
     EXPECT_EQ(saved.str(), kSlender +
                                "le=290\r\nverificar_2a_ordem=1\r\nmetodo=kappa\r\nobra=Edif\xED"
                                "cio\r\n");
+}
+
+// --minimum-moment over the file's line, and the line that --save writes.
+TEST_F(SecondOrderBatch, MinimumMomentOptionOverridesTheFile) {
+    struct Case {
+        QStringList args;
+        std::string lines;
+        bool applied;
+    };
+    const Case cases[] = {
+        {{}, "", true},
+        {{}, "momento_minimo=0\r\n", false},
+        {{"--minimum-moment", "1"}, "momento_minimo=0\r\n", true},
+        {{"--minimum-moment", "0"}, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString() + " " + c.lines);
+        const QJsonObject o = run(c.args, kSlender + c.lines);
+        const QJsonObject m = o["minimum_moment"].toObject();
+        EXPECT_EQ(m["applied"].toBool(), c.applied);
+        // 280 kN times γn 1,35 at (1,5 + 0,03 · 12) cm: the Md typed is 0.
+        EXPECT_EQ(m["governs"].toBool(), c.applied);
+        EXPECT_NEAR(m["m1d_min_kgfcm"].toDouble(), c.applied ? 70308 : 0, 1e-9);
+    }
+    const BatchResult bad = runBatch({"--minimum-moment", "2", file(kSlender)}, dir.path());
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_TRUE(bad.err.contains("--minimum-moment aceita apenas 0 ou 1")) << bad.err.toStdString();
+    const BatchResult saved =
+        runBatch({"--minimum-moment", "0", "--save", "saida", file(kSlender)}, dir.path());
+    ASSERT_TRUE(saved.exitCode == 0 || saved.exitCode == 1) << saved.err.toStdString();
+    std::ifstream in(dir.filePath("saida").toStdString(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), kSlender + "momento_minimo=0\r\n");
 }

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <optional>
+#include <random>
 
 using namespace capacity_test;
 
@@ -96,3 +99,53 @@ TEST(Utilization, MomentCapacityVanishesAtTheAxialLimits) {
 }
 
 } // namespace
+
+// The early decision agrees with the utilization it stands for on random
+// sections, forces and limits, those close to the limit included, and
+// leaves undecided only what lies within a hair of it.
+TEST(UtilizationDecided, AgreesWithTheUtilization) {
+    std::mt19937 g(6118);
+    const auto real = [&g](double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(g);
+    };
+    int decided = 0, undecided = 0;
+    for (int i = 0; i < 4000; ++i) {
+        CapacitySection s = column(i % 2 ? SteelLaw::B : SteelLaw::A, i % 3 ? 5000 : 6000);
+        s.b_cm = real(12, 80);
+        s.h_cm = real(12, 120);
+        s.dPrime_cm = real(2, std::min(8.0, s.h_cm / 2.5));
+        s.layers = 2 + i % 6;
+        s.barsOnBase = 2 + i % 4;
+        s.barArea_cm2 = real(0, 8);
+        const AxialLimits lim = axialLimits(s);
+        const double nd = real(lim.nrdMin_kgf, lim.nrdMax_kgf);
+        const double mrd = mrdAtAxialForce(s, nd);
+        // Half the points within 2 % of the boundary, some within 1e-6.
+        const double ratio = i % 4 == 0 ? 1 + real(-1e-6, 1e-6)
+                             : i % 2    ? real(0.98, 1.02)
+                                        : real(0, 2);
+        const double md = (i % 5 ? 1 : -1) * ratio * mrd;
+        for (const double limit : {1.0, 1.015}) {
+            SCOPED_TRACE(i);
+            const std::optional<bool> d = utilizationDecided(s, nd, md, limit);
+            if (!d) {
+                ++undecided;
+                continue;
+            }
+            ++decided;
+            EXPECT_EQ(*d, utilization(s, nd, md).eta <= limit) << ratio << " " << limit;
+        }
+    }
+    EXPECT_GT(decided, 5000);
+    EXPECT_GT(undecided, 0);
+}
+
+TEST(UtilizationDecided, AxialCaseAndBadInputAreLeftToTheUtilization) {
+    const CapacitySection s = column();
+    const AxialLimits lim = axialLimits(s);
+    EXPECT_FALSE(utilizationDecided(s, lim.nrdMax_kgf * 1.01, 0, 1));
+    EXPECT_FALSE(utilizationDecided(s, lim.nrdMin_kgf * 1.01, 0, 1));
+    EXPECT_FALSE(utilizationDecided(s, NAN, 1000, 1));
+    EXPECT_FALSE(utilizationDecided(CapacitySection{}, 1000, 1000, 1));
+    EXPECT_EQ(utilizationDecided(s, 50000, 0, 1), std::optional<bool>(true));
+}

@@ -1,9 +1,11 @@
 // The zone method and the capacity check agree where both are right: with
 // the theoretical area of a whole calculation run spread over its bars, the
-// design point (gamma_n Nd, gamma_n Md) lies on the interaction curve, within
-// 1 % of MRd, at the precision 0.00001. Left out are the runs the zone method
-// answers without an ultimate strain state: no steel, an axial force alone,
-// and the small moments of zone A designed as uniform compression.
+// bending plane's design point (gamma_n Nd and gamma_n Md, or the minimum
+// moment where it governs) lies on the interaction curve, within 1 % of MRd,
+// at the precision 0.00001. Left out are the runs the zone method answers
+// without an ultimate strain state: no steel and an axial force alone. The
+// small moments of zone A, without the minimum moment, are searched for like
+// the others.
 #include "CapacityFixture.h"
 #include "run/CalculationRun.h"
 #include "support/Column.h"
@@ -28,6 +30,7 @@ struct AgreementCase {
     const char* fck_MPa;
     const char* steel;
     const char* zone;
+    int minimumMoment = 1; // "Aplicar o momento mínimo"
 };
 
 const AgreementCase kRuns[] = {
@@ -50,6 +53,8 @@ const AgreementCase kRuns[] = {
     {"many_layers", "30", "100", "3", "10", "2000", "80000", "25", "Aço CA-50B", "C"},
     {"slender_base_gamma_n", "15", "40", "2", "3", "300", "4000", "20", "Aço CA-50A", "C"},
     {"square_ca25b", "35", "35", "4", "4", "900", "14000", "20", "Aço CA-25B", "C"},
+    {"zone_a_tiny_moment", "20", "50", "2", "4", "1400", "275", "20", "Aço CA-50A", "A", 0},
+    {"zone_a_tiny_moment_law_b", "20", "50", "2", "4", "1393", "275", "20", "Aço CA-50B", "A", 0},
 };
 
 class ZoneAgreement : public testing::TestWithParam<AgreementCase> {};
@@ -66,6 +71,7 @@ TEST_P(ZoneAgreement, DesignPointLiesOnTheTheoreticalAreaCurve) {
     w.f.md.text = c.md_kNcm;
     w.f.fck.text = c.fck_MPa;
     w.f.steelClass = c.steel;
+    w.f.secondOrder.minimumMoment.value = c.minimumMoment;
     calculate(w.r);
     const DesignState& s = w.s;
 
@@ -73,7 +79,6 @@ TEST_P(ZoneAgreement, DesignPointLiesOnTheTheoreticalAreaCurve) {
     ASSERT_EQ(s.res.Zone, c.zone);
     ASSERT_GT(s.res.AsTheoretical, 0);
     ASSERT_NE(s.der.Mu, 0);
-    ASSERT_FALSE(s.res.Zone == "A" && std::fabs(s.der.Mu) < 0.005);
     // The analysis of the last pass saw the d' the state ends with.
     ASSERT_DOUBLE_EQ(s.der.DPrimeRatio * s.in.Height, s.in.DPrime);
 
@@ -89,10 +94,10 @@ TEST_P(ZoneAgreement, DesignPointLiesOnTheTheoreticalAreaCurve) {
     theoretical.law = findSteelClass(c.steel)->law;
     ASSERT_EQ(barCount(theoretical), s.lay.TotalBars);
     theoretical = withTotalSteelArea(theoretical, s.res.AsTheoretical);
-    EXPECT_DOUBLE_EQ(theoretical.barArea_cm2, s.res.AsPerBar);
+    EXPECT_DOUBLE_EQ(theoretical.barArea_cm2, s.res.AsTheoretical / s.lay.TotalBars);
 
     const double nd = s.der.GammaN * s.in.Nd;
-    const double md = s.der.GammaN * std::fabs(s.in.Md);
+    const double md = std::fabs(s.der.DesignMd);
     const double mrd = mrdAtAxialForce(theoretical, nd);
     ASSERT_GT(mrd, 0);
     EXPECT_NEAR(md, mrd, 0.01 * mrd);

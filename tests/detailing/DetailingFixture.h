@@ -29,6 +29,7 @@ struct Bench : ColumnRun {
         s.in.Nd = 40000;
         s.in.MaxAggregate = 1;
         s.der.Ac = 1000;
+        s.der.GammaN = 1;
         s.der.Fyk = 5000;
         s.der.Fyd = 5000 / 1.15;
         s.lay.TotalBars = 8;

@@ -119,19 +119,23 @@ TEST(BarChoice, OneEighthOfTheSmallerDimension) {
 TEST(MinMaxSteel, MinimumSteelChoosesTheBarAgainOnlyWhenShort) {
     struct Case {
         int16_t totalBars;
-        double nd;
+        double nd, gammaN;
         int firstBar;
         double asMin, barAfter;
     } cases[] = {
-        {8, 0, 4, 4.0, 1.0},                                // 8 x 0.8 = 6.4 >= 4
-        {4, 0, 4, 4.0, 1.25},                               // 4 x 0.8 = 3.2 < 4: 12.5 mm
-        {4, -50000, 4, 4.0, 1.25},                          // tension: 0.4 % of Ac
-        {8, 150000, 4, 0.15 * 150000 / (5000 / 1.15), 1.0}, // 5.18 under 6.4
+        {8, 0, 1, 4, 4.0, 1.0},                                // 8 x 0.8 = 6.4 >= 4
+        {4, 0, 1, 4, 4.0, 1.25},                               // 4 x 0.8 = 3.2 < 4: 12.5 mm
+        {4, -50000, 1, 4, 4.0, 1.25},                          // tension: 0.4 % of Ac
+        {8, 150000, 1, 4, 0.15 * 150000 / (5000 / 1.15), 1.0}, // 5.18 under 6.4
+        // The design force carries γn (13.2.3): 0.15 · 1.15 · 120000 / fyd =
+        // 4.76 cm², not the 4.14 of Nd alone.
+        {8, 120000, 1.15, 4, 0.15 * (1.15 * 120000) / (5000 / 1.15), 1.0},
     };
     for (const auto& c : cases) {
         Bench b;
         b.s.lay.TotalBars = c.totalBars;
         b.s.in.Nd = c.nd;
+        b.s.der.GammaN = c.gammaN;
         b.setBar(c.firstBar);
         checkMinMaxSteel(b.ready());
         EXPECT_DOUBLE_EQ(b.s.det.AsMin, c.asMin);

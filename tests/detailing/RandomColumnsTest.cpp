@@ -108,6 +108,9 @@ TEST(RandomColumns, OkMeansEveryRuleHolds) {
         }
         EXPECT_TRUE(std::isfinite(d.SteelWeight));
         EXPECT_GT(d.SteelWeight, 0);
+        // And the bars hold every design point.
+        EXPECT_TRUE(w.s.verdict.checked);
+        EXPECT_TRUE(w.s.verdict.resists);
     }
     EXPECT_GT(ok, 100); // the sample reaches the rules
 }

@@ -39,10 +39,12 @@ TEST(StirrupChoice, SpacingBySectionAndSteelClass) {
         int bar;
         double smaller, spacing;
     } cases[] = {
-        {"Aço CA-60A", 6000, 5, 19.5, 19}, {"Aço CA-60B", 6000, 5, 25, 20},
+        // CA-60 keeps 12 φ as CA-50 does: φ 12,5 with 5 mm stirrups at 15 cm.
+        {"Aço CA-60A", 6000, 5, 19.5, 15}, {"Aço CA-60B", 6000, 5, 25, 15},
+        {"Aço CA-60A", 6000, 6, 25, 19},   {"Aço CA-60B", 6000, 7, 16.5, 16},
         {"Aço CA-50A", 5000, 5, 20, 15},   {"Aço CA-50B", 5000, 4, 20, 12},
         {"Aço CA-50A", 5000, 6, 20, 19},   {"Aço CA-25A", 2500, 4, 20, 20},
-        {"Aço CA-25B", 2500, 4, 13.7, 13}, {"Aço CA-60A", 6000, 4, 20, 20},
+        {"Aço CA-25B", 2500, 4, 13.7, 13}, {"Aço CA-60A", 6000, 4, 20, 12},
     };
     for (const auto& c : cases) {
         StirrupBench b(c.bar, c.steel, c.fyk, c.smaller);

@@ -13,6 +13,7 @@
 
 #include <ostream>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -42,6 +43,7 @@ struct ReadBack {
     std::vector<Text> texts;
     std::map<std::string, int> counts; // "LINE FORMA" -> n
     std::map<std::string, std::array<double, 4>> boxes;
+    std::vector<std::array<double, 4>> textBoxes; // in the order of texts
 };
 
 // Debian's python3 with the ezdxf module, asked once.
@@ -95,6 +97,11 @@ ReadBack readBack(const std::string& dxf) {
             int n = 0;
             w >> type >> layer >> n;
             r.counts[type + " " + layer] = n;
+        } else if (kind == "TEXTBOX") {
+            std::string layer;
+            std::array<double, 4> b{};
+            w >> layer >> b[0] >> b[1] >> b[2] >> b[3];
+            r.textBoxes.push_back(b);
         } else if (kind == "BOX") {
             std::string layer;
             std::array<double, 4> b{};
@@ -111,11 +118,15 @@ struct DxfCase {
     double base, height;
     int barsOnBase, barsOnHeight;
     bool hooksAt45;
+    int scale;
+    std::string pilar;
     std::vector<std::string> marks;
+    std::string title;
 };
 
-// The initial inputs (ties across the width), a section tied both ways with
-// 45° hooks, one with four bars and no tie.
+// The initial inputs (ties across the width) at the default scale, a
+// section tied both ways with 45° hooks at 1:10, one with four bars and no
+// tie at 1:50, a wide one at 1:20.
 const DxfCase kCases[] = {
     {"Initial",
      20,
@@ -123,17 +134,46 @@ const DxfCase kCases[] = {
      2,
      4,
      false,
-     {"N1 - 8 %%C12,5 C=300", "N2 - 21 %%C5 c/15 C=130", "N3 - 42 %%C5 c/15 C=25"}},
+     25,
+     "P1",
+     {"N1 - 8 %%C12,5 C=377", "N2 - 21 %%C5 c/15 C=130", "N3 - 42 %%C5 c/15 C=25"},
+     "PILAR P1 — SEÇÃO TRANSVERSAL — ESC. 1:25"},
     {"TiedBothWays",
      40,
      60,
      4,
      6,
      true,
-     {"N1 - 16 %%C10 C=300", "N2 - 26 %%C5 c/12 C=186", "N3 - 104 %%C5 c/12 C=45",
-      "N4 - 52 %%C5 c/12 C=65"}},
-    {"FourBars", 20, 20, 2, 2, false, {}},
+     10,
+     "P12A",
+     {"N1 - 16 %%C10 C=329", "N2 - 26 %%C5 c/12 C=186", "N3 - 104 %%C5 c/12 C=45",
+      "N4 - 52 %%C5 c/12 C=65"},
+     "PILAR P12A — SEÇÃO TRANSVERSAL — ESC. 1:10"},
+    {"FourBars", 20, 20, 2, 2, false, 50, "", {}, "PILAR — SEÇÃO TRANSVERSAL — ESC. 1:50"},
+    {"Wide", 80, 20, 8, 2, false, 20, "P3", {}, "PILAR P3 — SEÇÃO TRANSVERSAL — ESC. 1:20"},
 };
+
+// The texts of TABELA that share a baseline, left to right: the cells of a
+// row as the sheet shows them (the empty ones are not drawn).
+std::vector<std::vector<std::string>> tableLines(const ReadBack& r) {
+    std::map<long, std::vector<std::pair<double, std::string>>> byLine;
+    for (size_t k = 0; k < r.texts.size(); ++k)
+        if (r.texts[k].layer == "TABELA")
+            byLine[-std::lround(r.textBoxes[k][1] * 1000)].emplace_back(r.textBoxes[k][0],
+                                                                        r.texts[k].text);
+    std::vector<std::vector<std::string>> out;
+    for (auto& [y, cells] : byLine) {
+        std::sort(cells.begin(), cells.end());
+        out.emplace_back();
+        for (const auto& c : cells) out.back().push_back(c.second);
+    }
+    return out;
+}
+
+std::vector<std::string> drawn(std::vector<std::string> cells) {
+    cells.erase(std::remove(cells.begin(), cells.end(), std::string()), cells.end());
+    return cells;
+}
 
 // Cases print as their names in the test listing.
 void PrintTo(const DxfCase& c, std::ostream* os) {
@@ -149,9 +189,14 @@ TEST_P(DxfOfARun, ReadBackHoldsLayersBarsAndMarks) {
     Column column = Column().base(c.base).height(c.height).bars(c.barsOnBase, c.barsOnHeight);
     if (c.hooksAt45) column.hooks45();
     if (c.base == c.height) column.md(1000);
+    if (c.base > c.height) column.nd(1000);
     const RecordedRun run(column);
     ASSERT_TRUE(hasArrangement(run.s));
-    const ReadBack dxf = readBack(dxfOf(columnCadDrawing(run.s, kComma)));
+    CadSheetOptions sheet;
+    sheet.scale = c.scale;
+    sheet.pilar = c.pilar;
+    const ReadBack dxf = readBack(dxfOf(columnCadDrawing(run.s, kComma, sheet)));
+    ASSERT_EQ(dxf.textBoxes.size(), dxf.texts.size());
 
     EXPECT_EQ(dxf.version, "AC1009");
     EXPECT_EQ(dxf.auditErrors, 0);
@@ -198,12 +243,39 @@ TEST_P(DxfOfARun, ReadBackHoldsLayersBarsAndMarks) {
     const bool tied = s.det.ColumnTieCount > 0 || s.det.RowTieCount > 0;
     EXPECT_EQ(dxf.counts.count("LINE GRAMPOS") > 0, tied);
 
+    // Texts 2,5 mm high on paper at the scale, dimension texts 2,0 mm.
     std::vector<std::string> marks, values;
+    int titles = 0;
     for (const auto& t : dxf.texts) {
-        EXPECT_DOUBLE_EQ(t.height, 0.25) << t.text;
+        EXPECT_NEAR(t.height, (t.layer == "COTAS" ? 0.2 : 0.25) * c.scale, 1e-9) << t.text;
         if (t.layer == "TEXTOS" && t.text.rfind("N", 0) == 0) marks.push_back(t.text);
         if (t.layer == "COTAS") values.push_back(t.text);
+        titles += t.layer == "TEXTOS" && t.text == c.title;
     }
+    EXPECT_EQ(titles, 1) << c.title;
+
+    // No two texts overlap, measured by the reader.
+    for (size_t i = 0; i < dxf.textBoxes.size(); ++i)
+        for (size_t j = i + 1; j < dxf.textBoxes.size(); ++j) {
+            const auto &a = dxf.textBoxes[i], &b = dxf.textBoxes[j];
+            const double tol = 1e-6;
+            EXPECT_FALSE(a[0] < b[2] - tol && b[0] < a[2] - tol && a[1] < b[3] - tol &&
+                         b[1] < a[3] - tol)
+                << "\"" << dxf.texts[i].text << "\" and \"" << dxf.texts[j].text << "\"";
+        }
+
+    // The bar list and the steel summary of the sheet are the schedule's.
+    const BarSchedule b = barSchedule(s);
+    const auto lines = tableLines(dxf);
+    auto has = [&](const std::vector<std::string>& row) {
+        return std::find(lines.begin(), lines.end(), drawn(row)) != lines.end();
+    };
+    for (const auto& row : scheduleRowTexts(b, kComma)) EXPECT_TRUE(has(row)) << row[0];
+    for (const auto& row : scheduleSummaryTexts(b, kComma)) EXPECT_TRUE(has(row)) << row[0];
+    EXPECT_TRUE(has({"Total", formatFixed(b.total_kg, 2, kComma)}));
+    size_t positions = 0;
+    for (const auto& l : lines) positions += !l.empty() && l[0].size() == 2 && l[0][0] == 'N';
+    EXPECT_EQ(positions, b.rows.size());
     if (!c.marks.empty()) {
         EXPECT_EQ(marks, c.marks);
     }

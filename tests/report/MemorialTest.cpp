@@ -5,6 +5,8 @@
 
 #include "report/BarSchedule.h"
 #include "report/Memorial.h"
+#include "report/MemorialChecks.h"
+#include "report/MemorialWording.h"
 
 #include <gtest/gtest.h>
 
@@ -64,16 +66,18 @@ const Column kManualStirrup =
 TEST(Memorial, ValuesAsTheWindowShowsThem) {
     const RecordedRun run;
     const MemorialDocument doc = buildMemorial(inputOf(run));
-    ASSERT_EQ(doc.sections.size(), 8u);
-    const char* titles[] = {"1. Dados",
+    ASSERT_EQ(doc.sections.size(), 10u);
+    const char* titles[] = {"Resumo",
+                            "1. Dados",
                             "2. Esforços reduzidos",
                             "3. Dimensionamento",
                             "4. Detalhamento",
                             "5. Verificação independente",
                             "6. Desenho",
                             "7. Lista de ferros",
-                            "8. Escopo"};
-    for (size_t i = 0; i < 8; ++i) EXPECT_EQ(doc.sections[i].title, titles[i]);
+                            "8. Escopo",
+                            "9. Responsabilidade técnica"};
+    for (size_t i = 0; i < 10; ++i) EXPECT_EQ(doc.sections[i].title, titles[i]);
 
     const MemorialTable* design = table(doc, "Resultado do método das zonas de solicitação");
     ASSERT_NE(design, nullptr);
@@ -86,18 +90,22 @@ TEST(Memorial, ValuesAsTheWindowShowsThem) {
 
     const MemorialTable* arrangement = table(doc, "Arranjo adotado");
     ASSERT_NE(arrangement, nullptr);
-    EXPECT_EQ(row(*arrangement, "Área de aço efetiva")->at(2), run.f.resultSteelEffective.text);
+    EXPECT_EQ(row(*arrangement, "Área de aço efetiva (áreas do catálogo do programa)")->at(2),
+              run.f.resultSteelEffective.text);
+    // 8 φ12,5: 10,00 cm² by the catalogue, 9,82 cm² by the nominal areas.
+    EXPECT_EQ(row(*arrangement, "Área de aço efetiva (áreas nominais da NBR 7480)")->at(2), "9,82");
     EXPECT_EQ(row(*arrangement, "Cobrimento efetivo")->at(2), run.f.resultEffectiveCover.text);
-    EXPECT_EQ(row(*arrangement, "Peso do aço (\"Aço (Kg)\")")->at(2), run.f.resultSteelWeight.text);
+    EXPECT_EQ(row(*arrangement, "Massa de aço (catálogo do programa, como na janela)")->at(2),
+              run.f.resultSteelWeight.text);
     EXPECT_EQ(row(*arrangement, "Barras longitudinais")->at(2), "8 Ø 12,5 mm");
     EXPECT_EQ(row(*arrangement, "Estribos")->at(2), "Ø 5 mm c/ 15 cm");
 
     // The forces as typed and converted: 400 KN and 10000 KN.cm.
     const MemorialTable* forces = table(doc, "Esforços de cálculo");
     ASSERT_NE(forces, nullptr);
-    EXPECT_EQ(forces->rows[0][1], "400 KN");
+    EXPECT_EQ(forces->rows[0][1], "400 kN");
     EXPECT_EQ(forces->rows[0][2], "400,00 kN");
-    EXPECT_EQ(forces->rows[1][1], "10000 KN.cm");
+    EXPECT_EQ(forces->rows[1][1], "10000 kN·cm");
     EXPECT_EQ(forces->rows[1][2], "100,00 kN·m");
     EXPECT_EQ(forces->rows[1][3], "1000000 kgf·cm");
 
@@ -109,24 +117,52 @@ TEST(Memorial, ValuesAsTheWindowShowsThem) {
 
     const MemorialTable* sum = table(doc, "Resumo por aço e bitola");
     ASSERT_NE(sum, nullptr);
-    EXPECT_EQ(sum->rows.back()[4], run.f.resultSteelWeight.text);
+    // The schedule weighs with NBR 7480 and the lap of N1, and says what the
+    // window's "Aço (Kg)" is.
+    EXPECT_EQ(sum->rows.back()[4], "34,87");
+    EXPECT_NE(sum->note.find("\"Aço (Kg)\" da janela: " + run.f.resultSteelWeight.text + " kg"),
+              std::string::npos);
+    const MemorialTable* lap = table(doc, "Emenda de N1 por traspasse de tração");
+    ASSERT_NE(lap, nullptr);
+    EXPECT_EQ(row(*lap, "Comprimento de ancoragem básico")->at(2), "58,5");
+    EXPECT_EQ(row(*lap, "Comprimento de ancoragem necessário")->at(2), "38,5");
+    EXPECT_EQ(row(*lap, "Comprimento do traspasse")->at(4), "9.5.2.2.1");
+    EXPECT_EQ(row(*lap, "Emenda adotada em N1, em centímetros inteiros")->at(2), "77");
     EXPECT_EQ(doc.header.inputFile, "sem arquivo");
     EXPECT_EQ(doc.header.dateTime, "01/02/2024 10:30");
     EXPECT_EQ(doc.header.program, "Ortelan Zureva 1.0");
 }
 
-TEST(Memorial, PointSeparatorThroughout) {
-    RecordedRun run;
-    MemorialInput in = inputOf(run);
-    in.num = kPoint;
-    const std::string text = allText(buildMemorial(in));
-    EXPECT_NE(text.find("6.57"), std::string::npos);
-    EXPECT_NE(text.find("0.85·fcd"), std::string::npos);
-    // Commas only as punctuation: never between two digits.
-    for (size_t i = 1; i + 1 < text.size(); ++i) {
-        if (text[i] != ',') continue;
-        EXPECT_FALSE(isdigit((unsigned char)text[i - 1]) && isdigit((unsigned char)text[i + 1]))
-            << text.substr(i < 30 ? 0 : i - 30, 60);
+// The memorial writes the comma whatever the window shows.
+TEST(Memorial, CommaWhateverTheWindowShows) {
+    for (const Column& column :
+         {Column().decimals(kPoint), Column(kMessagesAndTies).decimals(kPoint)}) {
+        RecordedRun run(column);
+        ASSERT_EQ(run.f.resultSteelTheoretical.text.find(','), std::string::npos);
+        MemorialInput in = inputOf(run);
+        in.num = kPoint;
+        std::string text = allText(buildMemorial(in));
+        EXPECT_NE(text.find("0,85·fcd"), std::string::npos);
+        EXPECT_EQ(text.find("KN"), std::string::npos);
+        // Items have two dots or more; the tables of the standard are named.
+        for (const char* table :
+             {"Tabelas 7.1 e 7.2", "Tabela 12.1", "Tabela 7.1", "Tabela 7.2", "Tabela 9.3"})
+            for (size_t at = text.find(table); at != std::string::npos; at = text.find(table))
+                text.erase(at, std::string(table).size());
+        for (size_t i = 0; i < text.size();) {
+            if (!isdigit((unsigned char)text[i])) {
+                ++i;
+                continue;
+            }
+            size_t j = i, dots = 0;
+            while (j < text.size() && (isdigit((unsigned char)text[j]) || text[j] == '.')) {
+                dots +=
+                    text[j] == '.' && j + 1 < text.size() && isdigit((unsigned char)text[j + 1]);
+                ++j;
+            }
+            EXPECT_NE(dots, 1u) << text.substr(i < 30 ? 0 : i - 30, 60);
+            i = j;
+        }
     }
 }
 
@@ -159,7 +195,8 @@ TEST_P(RulesOfARun, FailedRulesAreTheReportedOnes) {
         if (r[4] == "não atende") failedItems.insert(r[1]);
         EXPECT_TRUE(r[4] == "atende" || r[4] == "não atende") << r[0];
     }
-    // "Item 18.4.2.2 do Projeto de revisão da NB1 / 2001" names 18.4.2.2.
+    // "Item 18.4.2.2 do Projeto de revisão da NB1 / 2001" names 18.4.2.2;
+    // the rules cite NBR 6118:2003, where the item of the 2001 draft moved.
     for (const auto& e : run.recorder.log.entries) {
         if (e.kind == RunDialogKind::StirrupChoice) continue;
         std::string item = e.item.substr(0, e.item.find(" do "));
@@ -167,7 +204,7 @@ TEST_P(RulesOfARun, FailedRulesAreTheReportedOnes) {
         while (!item.empty() && item.back() == ' ') item.pop_back();
         // A cover question answered with its fix is no broken rule.
         if (e.kind == RunDialogKind::Cover && e.answer != "2 - Ignorar") continue;
-        if (ruleItems.count(item)) reportedItems.insert(item);
+        if (ruleItems.count(item2003Of(item))) reportedItems.insert(item2003Of(item));
     }
     EXPECT_EQ(std::set<std::string>(failedItems.begin(), failedItems.end()),
               std::set<std::string>(reportedItems.begin(), reportedItems.end()));
@@ -181,7 +218,8 @@ TEST_P(RulesOfARun, FailedRulesAreTheReportedOnes) {
         ASSERT_EQ(dialogs->rows.size(), run.recorder.log.entries.size());
         for (size_t k = 0; k < dialogs->rows.size(); ++k) {
             const auto& e = run.recorder.log.entries[k];
-            EXPECT_EQ(dialogs->rows[k][2], e.text);
+            EXPECT_EQ(dialogs->rows[k][2], memorialText(e.text));
+            EXPECT_EQ(dialogs->rows[k][3], itemWith2003(e.item));
             EXPECT_EQ(dialogs->rows[k][4], e.answer);
         }
     }
@@ -224,7 +262,7 @@ TEST(Memorial, DialogAnswersAsGiven) {
 TEST(Memorial, HeaderAndOptionalSections) {
     const RecordedRun run;
     MemorialInput in = inputOf(run);
-    in.id = {"Edifício Aurora", "P12", "3º pavimento", "Maria Souza", "123456/D-SP"};
+    in.id = {"Edifício Aurora", "P12", "3º pavimento", "Maria Souza", "123456/D-SP", ""};
     in.inputFileName = "pilar P12.txt";
     in.outdated = true;
     const MemorialDocument plain = buildMemorial(in);
@@ -232,8 +270,7 @@ TEST(Memorial, HeaderAndOptionalSections) {
     EXPECT_EQ(plain.header.inputFile, "pilar P12.txt");
     EXPECT_TRUE(plain.header.outdated);
     EXPECT_EQ(table(plain, "Capacidade do arranjo adotado"), nullptr);
-    EXPECT_NE(allText(plain).find("a verificação consultiva de esbeltez não foi ativada"),
-              std::string::npos);
+    EXPECT_NE(allText(plain).find("a verificação de esbeltez não foi ativada"), std::string::npos);
 
     in.check = IndependentCheckValues{40000, 1e6, 1.25e6, 0.8, 0.3, 1.3e5, -4e4, false, {}};
     in.secondOrder = SecondOrderValues{0.3,
@@ -248,12 +285,117 @@ TEST(Memorial, HeaderAndOptionalSections) {
         table(full, "Esforços reduzidos do método das zonas de solicitação");
     ASSERT_EQ(reduced->rows.size(), 3u);
     EXPECT_EQ(reduced->rows[2][1], "ν₂ = Nd / (Ac·fcd)");
-    const MemorialTable* so =
-        table(full, "Momento mínimo e efeitos locais de 2ª ordem (consultivo)");
+    const MemorialTable* so = table(full, "Momento mínimo e efeitos locais de 2ª ordem");
     ASSERT_NE(so, nullptr);
     EXPECT_EQ(so->rows[0][2], "51,96");
     const MemorialTable* notices = table(full, "Avisos da verificação de 2ª ordem");
     ASSERT_NE(notices, nullptr);
     EXPECT_EQ(notices->rows[0][1], "Item 15.8.2 da NBR 6118:2003");
-    EXPECT_NE(allText(full).find("além do que a verificação consultiva"), std::string::npos);
+    EXPECT_NE(allText(full).find("além dos métodos aproximados"), std::string::npos);
+}
+
+// The memorial reads the verdict of the run: the ressalva of Table 7.1 with
+// the final status, every design point with its η and the governing one
+// emphasised, the area that holds them, the minimum steel with γn.
+TEST(Memorial, VerdictOfTheRun) {
+    const RecordedRun run;
+    MemorialInput in = inputOf(run);
+    in.check = independentCheckValuesOf(run.s);
+    const MemorialDocument doc = buildMemorial(in);
+    const std::string text = allText(doc);
+    EXPECT_NE(text.find("Situação final: Ok — ressalva: Tabela 7.1 (classe II: concreto ≥ C25, "
+                        "a/c ≤ 0,60), salvo ensaios comprobatórios (item 7.4.2)."),
+              std::string::npos);
+    const MemorialTable* points =
+        table(doc, "Pontos de cálculo e aproveitamento do arranjo adotado");
+    ASSERT_NE(points, nullptr);
+    ASSERT_EQ(points->rows.size(), 2u);
+    EXPECT_EQ(points->rows[0][0], "Altura");
+    EXPECT_EQ(points->rows[0][5], "0,84");
+    EXPECT_EQ(points->rows[1][0], "Base");
+    EXPECT_EQ(points->rows[1][1], "mínimo (11.3.3.4.3)");
+    EXPECT_EQ(points->rows[1][3], "8,40"); // 400 kN · 2,1 cm = 840 kN·cm
+    EXPECT_EQ(points->rows[1][5], "0,17");
+    EXPECT_EQ(points->emphasised, (std::vector<bool>{true, false}));
+    const MemorialTable* design = table(doc, "Resultado do método das zonas de solicitação");
+    ASSERT_NE(design, nullptr);
+    EXPECT_EQ(
+        row(*design, "Área de aço que resiste a todos os pontos de cálculo (\"Teórica\")")->at(2),
+        run.f.resultSteelTheoretical.text);
+    EXPECT_NE(text.find("máx(0,15·γn·Nd/fyd; 0,4%·Ac)"), std::string::npos);
+    // The ressalva is in the run's log too, kept without a dialog.
+    const MemorialTable* log = table(doc, "Mensagens e perguntas do cálculo, com a resposta dada");
+    ASSERT_NE(log, nullptr);
+    ASSERT_EQ(log->rows.size(), 1u);
+    EXPECT_EQ(log->rows[0][1], "Ressalva");
+}
+
+// Values an engineer can read: no neutral-axis depth for uniform
+// compression, the tension ratio in tension, no ν₂ the check did not have;
+// the verdict of the first page and the signature block at the end.
+TEST(Memorial, MeaningfulValuesVerdictAndSignature) {
+    // No moment at all (the minimum moment cleared) is uniform compression.
+    const RecordedRun uniform(
+        Column().nd(1400).md(0).with([](FormState& f) { f.secondOrder.minimumMoment.value = 0; }));
+    ASSERT_TRUE(hasArrangement(uniform.s));
+    ASSERT_EQ(uniform.f.resultZone.text, "A");
+    ASSERT_GE(uniform.s.an.BetaX, 10000);
+    const MemorialDocument u = buildMemorial(inputOf(uniform));
+    const MemorialTable* design = table(u, "Resultado do método das zonas de solicitação");
+    ASSERT_NE(design, nullptr);
+    ASSERT_NE(row(*design, "Linha neutra"), nullptr);
+    EXPECT_EQ(row(*design, "Linha neutra")->at(2), "compressão uniforme");
+    EXPECT_EQ(row(*design, "Profundidade da linha neutra"), nullptr);
+    EXPECT_EQ(row(*design, "Profundidade relativa da linha neutra"), nullptr);
+
+    const RecordedRun run;
+    MemorialInput in = inputOf(run);
+    in.id.responsavel = "Maria Souza";
+    in.id.art = "SP-1";
+    in.check = IndependentCheckValues{-20000, 1e5, 4e5, 0.25, -0.2, 1.3e5, -4e4, false, {}};
+    in.secondOrder = SecondOrderValues{std::nullopt, {}, {}};
+    const MemorialDocument doc = buildMemorial(in);
+    const MemorialTable* check = table(doc, "Capacidade do arranjo adotado");
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(row(*check, "Aproveitamento à força normal"), nullptr);
+    EXPECT_EQ(row(*check, "Aproveitamento à força normal (tração)")->at(2), "0,500");
+    EXPECT_EQ(table(doc, "Esforços reduzidos do método das zonas de solicitação")->rows.size(), 2u);
+
+    const auto& first = doc.sections.front().blocks;
+    const auto* verdict = std::get_if<MemorialVerdict>(&first.back());
+    ASSERT_NE(verdict, nullptr);
+    EXPECT_TRUE(verdict->meets);
+    EXPECT_TRUE(verdict->unmet.empty());
+    const auto* sign = std::get_if<MemorialSignature>(&doc.sections.back().blocks.back());
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(sign->nome, "Maria Souza");
+    EXPECT_EQ(sign->crea, "não informado");
+    EXPECT_EQ(sign->art, "SP-1");
+
+    // A rule broken: not met, and named with its item.
+    const RecordedRun broken(kMessagesAndTies);
+    const MemorialDocument b = buildMemorial(inputOf(broken));
+    const auto* v = std::get_if<MemorialVerdict>(&b.sections.front().blocks.back());
+    ASSERT_NE(v, nullptr);
+    EXPECT_FALSE(v->meets);
+    ASSERT_FALSE(v->unmet.empty());
+    EXPECT_NE(v->unmet.front().find("(item 18.4.2.2)"), std::string::npos) << v->unmet.front();
+}
+
+// The memorial's comma is for values only: the numbers of items and tables
+// of the standard keep their points, since "Tabela 7,1" names nothing.
+TEST(MemorialWording, CommaForValuesNotForItems) {
+    const struct {
+        const char* text;
+        const char* memorial;
+    } cases[] = {
+        {"As = 6.57 cm2", "As = 6,57 cm²"},
+        {"ressalva: Tabela 7.1 (classe II: a/c ≤ 0.60), salvo ensaios (item 7.4.2)",
+         "ressalva: Tabela 7.1 (classe II: a/c ≤ 0,60), salvo ensaios (item 7.4.2)"},
+        {"Item 17.3.4.3.2: 52.8 cm2", "Item 17.3.4.3.2: 52,8 cm²"},
+        {"Tabelas 7.1 e 7.2; 1.5 e 2.5", "Tabelas 7.1 e 7.2; 1,5 e 2,5"},
+        {"Md = 10000.00 KN.cm", "Md = 10000,00 kN·cm"},
+        {"fim da frase 3. Outra", "fim da frase 3. Outra"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(memorialText(c.text), c.memorial) << c.text;
 }

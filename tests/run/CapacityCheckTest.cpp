@@ -1,11 +1,13 @@
 // The capacity check as part of every calculation: it runs on the adopted
-// arrangement after a normal-mode run that chose a bar, never changes what
-// the run decided, tells an "Ok" run whose bars do not resist in its own
-// notice, and leaves nothing behind when a run stops before the bar choice.
+// arrangement after a normal-mode run that chose a bar, against every design
+// point; one not held within the method's precision ends the run "erro" with
+// a message naming it; nothing is left behind when a run stops before the bar
+// choice.
 #include "run/CalculationRun.h"
 #include "support/Column.h"
 
 #include "run/CapacityCheck.h"
+#include "run/DesignPoints.h"
 #include "state/Flags.h"
 #include "state/InputFile.h"
 
@@ -17,8 +19,8 @@
 namespace {
 
 // A 20 x 50 column of the initial inputs under a large axial force and a
-// moment below 0.005 in reduced terms: the zone method designs it as uniform
-// compression, so the adopted bars carry Nd but hardly any moment.
+// moment below 0.005 in reduced terms (zone A): designed as uniform
+// compression, its bars carried Nd but hardly any moment.
 void smallMomentInZoneA(FormState& f, const char* nd_kN) {
     f.nd.text = nd_kN;
     f.md.text = "275";
@@ -56,7 +58,6 @@ TEST(CapacityCheck, InitialColumnResistsItsDesignForces) {
     EXPECT_NEAR(c.nrdMin_kgf, -10 * 5000 / 1.15, 1e-6);
     EXPECT_EQ(c.forceUnit, "KN");
     EXPECT_EQ(c.momentUnit, "KN.cm");
-    EXPECT_TRUE(c.notice.empty());
     EXPECT_TRUE(x.ui.notices.empty());
     EXPECT_TRUE(x.ui.messages.empty());
 }
@@ -65,7 +66,11 @@ TEST(CapacityCheck, InitialColumnResistsItsDesignForces) {
 // thinnest, 10 mm; the minimum steel 0.15 Nd / fyd = 6.9 cm² then asks for
 // 12.5 mm bars. The check is of the 12.5 mm bars, with the d' the cover left.
 TEST(CapacityCheck, ChecksTheBarOfTheMinimumSteelRechoice) {
-    ColumnRun x(Column().nd(2000).md(1000).fck(40));
+    ColumnRun x;
+    x.f.secondOrder.minimumMoment.value = 0; // zone O under the typed moment
+    x.f.nd.text = "2000";
+    x.f.md.text = "1000";
+    x.f.fck.text = "40";
     calculate(x.r);
     ASSERT_EQ(x.f.status.text, "Ok");
     ASSERT_EQ(x.s.res.Zone, "O");
@@ -78,67 +83,77 @@ TEST(CapacityCheck, ChecksTheBarOfTheMinimumSteelRechoice) {
     EXPECT_NEAR(x.s.check.eta, 100000 / capacity::mrdAtAxialForce(section, 200000), 1e-12);
 }
 
-struct FailingCase {
+struct ZoneACase {
     const char* nd_kN;
-    const char* eta;
+    const char* etaBefore; // of the uniform-compression area the zone method gave
 };
 
-class OkRunThatDoesNotResist : public testing::TestWithParam<FailingCase> {};
+class SmallMomentNearTheAxialLimit : public testing::TestWithParam<ZoneACase> {};
 
-// The run ends "Ok" and the check disagrees: the notice says so in its own
-// call, the run's messages stay empty and the status stays.
-TEST_P(OkRunThatDoesNotResist, StaysOkAndGetsTheNotice) {
-    ColumnRun x;
-    smallMomentInZoneA(x.f, GetParam().nd_kN);
-    calculate(x.r);
-    ASSERT_EQ(x.s.res.Zone, "A");
-    EXPECT_EQ(x.f.status.text, "Ok");
-    EXPECT_EQ(x.f.statusBackColour, kWhite);
-    EXPECT_TRUE(x.ui.messages.empty());
-    const CheckState& c = x.s.check;
-    ASSERT_TRUE(c.done);
-    EXPECT_FALSE(c.axialCase);
-    EXPECT_EQ(utilizationText(c.eta, kComma), GetParam().eta);
-    ASSERT_EQ(x.ui.notices.size(), 1u);
-    EXPECT_EQ(x.ui.notices[0], c.notice);
-    EXPECT_NE(c.notice.find("(η = " + std::string(GetParam().eta) + ")."), std::string::npos);
+// The uniform-compression shortcut left these points outside their bars.
+// With the minimum moment the zone method designs for M1d,min; without it
+// the small moment is searched for like any other: either way the adopted
+// bars hold every point and the run ends "Ok".
+TEST_P(SmallMomentNearTheAxialLimit, EndsResistingWithAndWithoutTheMinimumMoment) {
+    for (const int minimum : {1, 0}) {
+        SCOPED_TRACE(minimum);
+        ColumnRun x;
+        smallMomentInZoneA(x.f, GetParam().nd_kN);
+        x.f.secondOrder.minimumMoment.value = minimum;
+        calculate(x.r);
+        ASSERT_EQ(x.s.res.Zone, "A");
+        EXPECT_EQ(x.f.status.text, "Ok");
+        EXPECT_TRUE(x.ui.messages.empty());
+        ASSERT_TRUE(x.s.verdict.checked);
+        EXPECT_TRUE(x.s.verdict.resists);
+        for (const DesignPoint& p : x.s.verdict.points) EXPECT_LE(p.eta, 1.005);
+        EXPECT_EQ(x.ui.notices.size(), std::size_t(minimum));
+        EXPECT_EQ(x.s.verdict.minimumGoverns, minimum == 1);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(ZoneA, OkRunThatDoesNotResist,
-                         testing::Values(FailingCase{"1393", "1,03"}, FailingCase{"1394", "1,10"},
-                                         FailingCase{"1400", "2,28"}));
+INSTANTIATE_TEST_SUITE_P(ZoneA, SmallMomentNearTheAxialLimit,
+                         testing::Values(ZoneACase{"1393", "1,03"}, ZoneACase{"1394", "1,10"},
+                                         ZoneACase{"1400", "2,28"}));
 
-TEST(CapacityCheck, NoticeGivesTheNumbersInTheUnitsOfTheBoxes) {
+// The 20 x 60 column whose bars of the bending plane (8 φ 12,5, η 0,81) do
+// not hold the minimum moment of the direction of the base, with the largest
+// bar of "Outros valores" at 12,5 mm: no bar can give the steel that
+// direction needs, and the guard names it in the units of the boxes.
+TEST(CapacityCheck, GuardNamesThePointInTheUnitsOfTheBoxes) {
     struct Units {
         const char* force;
         const char* moment;
         const char* nd;
         const char* md;
-        const char* notice;
+        const char* message;
     };
-    // One column, 1393 kN and 275 kN·cm, typed in three pairs of units.
     const Units cases[] = {
-        {"KN", "KN.cm", "1393", "275",
-         "Verificação independente: a seção adotada resiste a MRd = 267,95 KN.cm para "
-         "γn·Nd = 1393,00 KN, menor que γn·Md = 275,00 KN.cm (η = 1,03)."},
-        {"Kgf", "Kgf.m", "139300", "275",
-         "Verificação independente: a seção adotada resiste a MRd = 267,95 Kgf.m para "
-         "γn·Nd = 139300,00 Kgf, menor que γn·Md = 275,00 Kgf.m (η = 1,03)."},
-        {"Tf", "N.mm", "139.3", "2750000",
-         "Verificação independente: a seção adotada resiste a MRd = 2679546,52 N.mm para "
-         "γn·Nd = 139,30 Tf, menor que γn·Md = 2750000,00 N.mm (η = 1,03)."},
+        {"KN", "KN.cm", "1500", "5000",
+         "A seção adotada não resiste na direção da Base: Md = 3150,00 KN.cm, MRd = 1955,74 "
+         "KN.cm (η = 1,61)."},
+        {"Tf", "Kgf.m", "150", "5000",
+         "A seção adotada não resiste na direção da Base: Md = 3150,00 Kgf.m, MRd = 1955,74 "
+         "Kgf.m (η = 1,61)."},
     };
     for (const Units& u : cases) {
         SCOPED_TRACE(u.force);
         ColumnRun x;
+        x.f.height.text = "60";
         x.f.forceUnit = u.force;
         x.f.momentUnit = u.moment;
         x.f.nd.text = u.nd;
         x.f.md.text = u.md;
+        x.f.otherValues.largestBar = "12.5 mm (1/2'')";
         calculate(x.r);
-        ASSERT_EQ(x.f.status.text, "Ok");
-        ASSERT_EQ(x.ui.notices.size(), 1u);
-        EXPECT_EQ(x.ui.notices[0], u.notice);
+        EXPECT_EQ(x.f.status.text, "erro");
+        ASSERT_EQ(x.ui.messages.size(), 1u);
+        EXPECT_EQ(x.ui.messages[0].text, u.message);
+        EXPECT_EQ(x.ui.messages[0].item, "Item 17.2.2 da NBR 6118:2003");
+        EXPECT_EQ(utilizationText(x.s.check.eta, kComma), "0,81");
+        ASSERT_EQ(x.s.verdict.governing, 1);
+        EXPECT_EQ(x.s.verdict.points[1].direction, DesignDirection::Base);
+        EXPECT_FALSE(x.s.verdict.resists);
     }
 }
 
@@ -162,9 +177,9 @@ TEST(CapacityCheck, LeavesEveryBoxAndTheSteelAsTheRunLeftThem) {
     }
 }
 
-// A run that already ends in "erro" keeps its check for the diagram and the
-// report, but gets no notice on top of its messages.
-TEST(CapacityCheck, ErroRunKeepsItsCheckWithoutANotice) {
+// A run that already ends in "erro" for a rule keeps its check for the
+// diagram and the report; its notice is the minimum moment's alone.
+TEST(CapacityCheck, ErroRunKeepsItsCheck) {
     ColumnRun x;
     x.f.barsAlongBase.text = "4";
     x.f.nd.text = "1535";
@@ -173,77 +188,85 @@ TEST(CapacityCheck, ErroRunKeepsItsCheckWithoutANotice) {
     ASSERT_EQ(x.f.status.text, "erro");
     ASSERT_FALSE(x.ui.messages.empty());
     EXPECT_TRUE(x.s.check.done);
-    EXPECT_TRUE(exceedsCapacity(x.s.check.eta));
-    EXPECT_TRUE(x.s.check.notice.empty());
-    EXPECT_TRUE(x.ui.notices.empty());
+    ASSERT_EQ(x.ui.notices.size(), 1u);
+    EXPECT_EQ(x.ui.notices[0], "O momento mínimo de 1ª ordem M1d,mín = 4605,00 KN.cm governa o "
+                              "dimensionamento (item 11.3.3.4.3 da NBR 6118:2003).");
 }
 
-// The axial case, on the state of a finished run whose axial force is
+// The axial case, on the state of a finished run whose design point is
 // raised past the pure compression of its bars.
 TEST(CapacityCheck, AxialForcePastTheLimitIsTheAxialCase) {
     ColumnRun x;
     calculate(x.r);
-    x.s.in.Nd = 200000; // 2000 kN against NRd,max = 1553.33 kN
+    for (DesignPoint& p : x.s.verdict.points) p.nd_kgf = 200000; // 2000 kN, NRd,max 1553,33 kN
+    checkAdoptedArrangement(x.s);
     runCapacityCheck(x.r);
     const CheckState& c = x.s.check;
     ASSERT_TRUE(c.done);
     EXPECT_TRUE(c.axialCase);
     EXPECT_EQ(c.mrd_kgfcm, 0);
     EXPECT_NEAR(c.eta, 200000 / c.nrdMax_kgf, 1e-12);
-    ASSERT_EQ(x.ui.notices.size(), 1u);
-    EXPECT_EQ(x.ui.notices[0],
-              "Verificação independente: a seção adotada não resiste à força normal: "
-              "γn·Nd = 2000,00 KN excede NRd,máx = 1553,33 KN (η = 1,29).");
+    EXPECT_FALSE(x.s.verdict.resists);
+    EXPECT_EQ(pointNotHeldText(x.s, x.s.verdict.points[0], kComma),
+              "A seção adotada não resiste à força normal: γn·Nd = 2000,00 KN excede NRd,máx = "
+              "1553,33 KN (η = 1,29).");
 }
 
-TEST(CapacityCheck, NoticeTextOfEveryCase) {
-    CheckState c;
-    c.forceUnit = "KN";
-    c.momentUnit = "KN.m";
-    c.nrdMax_kgf = 140213.333;
-    c.nrdMin_kgf = -27826.087;
+TEST(CapacityCheck, GuardTextOfEveryCase) {
+    DesignState s;
+    s.in.ForceUnit = "KN";
+    s.in.ForceUnitFactor = 100;
+    s.in.MomentUnit = "KN.m";
+    s.in.MomentUnitFactor = 10000;
     struct Case {
+        DesignDirection direction;
         bool axial;
         double nd_kgf, md_kgfcm, mrd_kgfcm, eta;
         const char* text;
     };
     const Case cases[] = {
-        {false, 40000, 1500000, 1184500.3, 1.2664,
-         "Verificação independente: a seção adotada resiste a MRd = 118,45 KN.m para "
-         "γn·Nd = 400,00 KN, menor que γn·Md = 150,00 KN.m (η = 1,27)."},
-        {true, 145822, 0, 0, 145822 / 140213.333,
-         "Verificação independente: a seção adotada não resiste à força normal: "
-         "γn·Nd = 1458,22 KN excede NRd,máx = 1402,13 KN (η = 1,04)."},
-        {true, -30000, 20000, 0, 30000 / 27826.087,
-         "Verificação independente: a seção adotada não resiste à força normal: a tração "
-         "γn·Nd = -300,00 KN excede NRd,mín = -278,26 KN (η = 1,08)."},
-        {false, 0, 5000, 0, INFINITY,
-         "Verificação independente: a seção adotada resiste a MRd = 0,00 KN.m para "
-         "γn·Nd = 0,00 KN, menor que γn·Md = 0,50 KN.m (η = ∞)."},
+        {DesignDirection::Height, false, 40000, -1500000, 1184500.3, 1.2664,
+         "A seção adotada não resiste na direção da Altura: Md = 150,00 KN.m, MRd = 118,45 KN.m "
+         "(η = 1,27)."},
+        {DesignDirection::Base, false, 40000, 84000, 50000, 1.68,
+         "A seção adotada não resiste na direção da Base: Md = 8,40 KN.m, MRd = 5,00 KN.m "
+         "(η = 1,68)."},
+        {DesignDirection::Height, true, 145822, 0, 0, 145822 / 140213.333,
+         "A seção adotada não resiste à força normal: γn·Nd = 1458,22 KN excede NRd,máx = "
+         "1402,13 KN (η = 1,04)."},
+        {DesignDirection::Base, true, -30000, 20000, 0, 30000 / 27826.087,
+         "A seção adotada não resiste à força normal: a tração γn·Nd = -300,00 KN excede "
+         "NRd,mín = -278,26 KN (η = 1,08)."},
+        {DesignDirection::Height, false, 0, 5000, 0, INFINITY,
+         "A seção adotada não resiste na direção da Altura: Md = 0,50 KN.m, MRd = 0,00 KN.m "
+         "(η = ∞)."},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.text);
-        c.axialCase = k.axial;
-        c.mrd_kgfcm = k.mrd_kgfcm;
-        c.eta = k.eta;
-        EXPECT_EQ(capacityNoticeText(c, {k.nd_kgf, k.md_kgfcm}, kComma), k.text);
+        DesignPoint p;
+        p.direction = k.direction;
+        p.axialCase = k.axial;
+        p.nd_kgf = k.nd_kgf;
+        p.md_kgfcm = k.md_kgfcm;
+        p.mrd_kgfcm = k.mrd_kgfcm;
+        p.eta = k.eta;
+        p.nrdMax_kgf = 140213.333;
+        p.nrdMin_kgf = -27826.087;
+        EXPECT_EQ(pointNotHeldText(s, p, kComma), k.text);
     }
-    c.eta = 1.0263;
-    c.axialCase = false;
-    EXPECT_NE(capacityNoticeText(c, {1, 1}, kPoint).find("(η = 1.03)."), std::string::npos);
 }
 
-// Above 1.00 on the two decimals the engineer reads, never on a binary tail.
-TEST(CapacityCheck, ExceedsOnlyWhatShowsAboveOne) {
+// Held on the two decimals the engineer reads, up to 1,01: the zone method's
+// answers sit within about 1 % of the exact area. Never on a binary tail.
+TEST(CapacityCheck, HeldWithinThePrecisionOfTheMethod) {
     const struct {
         double eta;
-        bool exceeds;
+        bool held;
     } cases[] = {
-        {0.5, false},  {1.0, false},       {1.00499, false}, {1.004999999999, false},
-        {1.005, true}, {1.0051, true},     {2.28, true},     {INFINITY, true},
-        {NAN, false},  {-INFINITY, false},
+        {0.5, true},    {1.0, true},     {1.00499, true}, {1.01, true},      {1.0149, true},
+        {1.015, false}, {1.0151, false}, {2.28, false},   {INFINITY, false}, {-INFINITY, true},
     };
-    for (const auto& k : cases) EXPECT_EQ(exceedsCapacity(k.eta), k.exceeds) << k.eta;
+    for (const auto& k : cases) EXPECT_EQ(heldWithinPrecision(k.eta), k.held) << k.eta;
 }
 
 // A run that stops before the bar choice leaves no check, not even the one
@@ -274,6 +297,7 @@ TEST(CapacityCheck, RunStoppedBeforeTheBarChoiceHasNoCheck) {
         EXPECT_EQ(x.f.status.text, "erro");
         EXPECT_FALSE(x.s.check.done);
         EXPECT_EQ(x.s.check.eta, 0);
+        EXPECT_FALSE(x.s.verdict.checked);
         EXPECT_TRUE(x.ui.notices.empty());
     }
 }

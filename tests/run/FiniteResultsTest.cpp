@@ -19,8 +19,12 @@ struct OverflowCase {
 
 const OverflowCase kCases[] = {
     {"column length", [](FormState& f) { f.length.text = kHuge; }, "comprimento do pilar"},
-    {"coarse aggregate, d' automatic",
-     [](FormState& f) { f.otherValues.largestAggregate.text = kHuge; }, "agregado graúdo"},
+    // The steel weight stays finite (8 × 1 kg/m × 2·10³⁰³ m), the concrete
+    // b·h·l does not.
+    {"column length, concrete volume",
+     [](FormState& f) { f.length.text = "2" + std::string(305, '0'); }, "volume de concreto"},
+    {"coarse aggregate, d' automatic", [](FormState& f) { f.otherValues.largestAggregate.text = kHuge; },
+     "agregado graúdo"},
     {"coarse aggregate, d' typed",
      [](FormState& f) {
          f.setAutomaticDPrime(0);

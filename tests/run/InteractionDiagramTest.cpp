@@ -4,6 +4,7 @@
 #include "support/Column.h"
 
 #include "run/CapacityCheck.h"
+#include "run/DesignPoints.h"
 #include "run/InteractionDiagram.h"
 
 #include <gtest/gtest.h>
@@ -107,14 +108,46 @@ TEST(InteractionDiagram, FollowsTheUnitBoxesOfTheRun) {
     }
 }
 
+// 20 x 60, 1500 kN, 5000 kN·cm with bars up to 12,5 mm: the bending plane
+// holds its point, the direction of the base does not, and its η is the
+// verdict of both diagrams.
 TEST(InteractionDiagram, ArrangementThatDoesNotResist) {
-    ColumnRun x(Column().nd(1400).md(275));
+    ColumnRun x;
+    x.f.height.text = "60";
+    x.f.nd.text = "1500";
+    x.f.md.text = "5000";
+    x.f.otherValues.largestBar = "12.5 mm (1/2'')";
     calculate(x.r);
     const InteractionDiagram d = interactionDiagramOf(x.s, kComma);
-    EXPECT_EQ(d.verdict, "η = 2,28 — a seção não resiste");
+    EXPECT_EQ(d.verdict, "η = 1,61 (direção da Base) — a seção não resiste");
     EXPECT_FALSE(d.resists);
-    EXPECT_LT(marker(d, DiagramMarkKind::CapacityPoint)->at.m,
+    EXPECT_GT(marker(d, DiagramMarkKind::CapacityPoint)->at.m,
               marker(d, DiagramMarkKind::DesignPoint)->at.m);
+    const InteractionDiagram b = interactionDiagramOf(x.s, kComma, DesignDirection::Base);
+    ASSERT_TRUE(b.available);
+    EXPECT_EQ(b.title, "Diagrama de interação N–M na direção da Base");
+    EXPECT_EQ(b.verdict, d.verdict);
+    EXPECT_LT(marker(b, DiagramMarkKind::CapacityPoint)->at.m,
+              marker(b, DiagramMarkKind::DesignPoint)->at.m);
+    EXPECT_NEAR(marker(b, DiagramMarkKind::DesignPoint)->at.m, 3150, 1e-9);
+    EXPECT_EQ(marker(b, DiagramMarkKind::DesignPoint)->legend,
+              "Solicitação: γn·Nd = 1500,00 KN, Md = 3150,00 KN.cm (M1d,mín,b)");
+    // The same axial limits in both directions: the same bars.
+    EXPECT_EQ(marker(b, DiagramMarkKind::PureCompression)->label,
+              marker(d, DiagramMarkKind::PureCompression)->label);
+}
+
+// 1,01 is read as held within the precision of the zone method.
+TEST(InteractionDiagram, VerdictWithinThePrecisionOfTheMethod) {
+    ColumnRun x;
+    calculate(x.r);
+    for (const auto& [eta, text] :
+         {std::pair{1.0, "η = 1,00 — a seção resiste"},
+          std::pair{1.0123, "η = 1,01 — a seção resiste, dentro da precisão do método"},
+          std::pair{1.0151, "η = 1,02 — a seção não resiste"}}) {
+        x.s.verdict.points[0].eta = eta;
+        EXPECT_EQ(governingVerdictText(x.s, kComma), text);
+    }
 }
 
 // Beyond NRd,max there is no capacity at the axial force to mark; the design
@@ -122,7 +155,8 @@ TEST(InteractionDiagram, ArrangementThatDoesNotResist) {
 TEST(InteractionDiagram, AxialCaseHasNoCapacityPoint) {
     ColumnRun x;
     calculate(x.r);
-    x.s.in.Nd = 200000;
+    for (DesignPoint& p : x.s.verdict.points) p.nd_kgf = 200000;
+    checkAdoptedArrangement(x.s);
     runCapacityCheck(x.r);
     const InteractionDiagram d = interactionDiagramOf(x.s, kComma);
     EXPECT_EQ(marker(d, DiagramMarkKind::CapacityPoint), nullptr);

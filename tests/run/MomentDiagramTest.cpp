@@ -4,6 +4,7 @@
 #include "run/MomentDiagram.h"
 #include "capacity/Oblique.h"
 #include "run/CapacityCheck.h"
+#include "run/DesignPoints.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ TEST(MomentDiagram, PointsOfOneForceOnTheCurveOfThatForce) {
     EXPECT_EQ(m.picture.title, "Diagrama de interação Mx–My em γn·Nd = 800,00 KN");
     EXPECT_EQ(m.picture.verdict, "η = " + utilizationText(m.eta[1], kComma) +
                                      " (Canto) — a seção " +
-                                     (exceedsCapacity(m.eta[1]) ? "não resiste" : "resiste"));
+                                     (heldWithinPrecision(m.eta[1]) ? "resiste" : "não resiste"));
 
     // The curve is closed, in the Md unit, Mb across and Mh up.
     ASSERT_EQ(m.picture.curves.size(), 1u);

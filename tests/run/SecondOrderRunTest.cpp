@@ -1,9 +1,10 @@
-// The second-order advisory inside the calculation run: asked after a normal
-// run only, only above 0,5 %, never changing what the run shows, and "Usar
-// este Md" written back once.
+// The second-order check inside the calculation run: its required moment is
+// a design point whatever the answer, the question is asked after a normal
+// run only, only above 0,5 % of the moment designed for, the Md box keeps what
+// was typed unless "Usar este Md" writes it back, once.
 #include "run/CalculationRun.h"
-#include "run/SecondOrder.h"
 #include "support/Column.h"
+#include "run/SecondOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,14 @@ namespace {
 // A slender column: 30 × 12 cm (bending in the 12 cm direction, γn 1,35),
 // 290 cm long, C20, Nd 280 kN, Md 0; λ = 83,72 > λ1 = 35. The approximate
 // curvature asks for γn·Md = 173187,61 kgf·cm, 1282,87 KN.cm in the box.
-Column slenderColumn() {
-    return Column().length(290).base(30).height(12).nd(280).md(0).fck(20).secondOrder();
+void slenderColumn(FormState& f) {
+    f.length.text = "290";
+    f.base.text = "30";
+    f.height.text = "12";
+    f.nd.text = "280";
+    f.md.text = "0";
+    f.fck.text = "20";
+    f.secondOrder.verify.value = 1;
 }
 constexpr double kRequired_kgfcm = 173187.61165048543;
 
@@ -30,12 +37,9 @@ struct Shown {
 Shown shown(const ColumnRun& x) {
     Shown s;
     const FormState& f = x.f;
-    for (const TextBox* b :
-         {&f.resultSteelMinimum, &f.resultSteelTheoretical, &f.resultSteelEffective,
-          &f.resultSteelMinimumPerBar, &f.resultSteelTheoreticalPerBar,
-          &f.resultSteelEffectivePerBar, &f.resultSteelWeight, &f.resultNominalCover,
-          &f.resultEffectiveCover, &f.resultZone, &f.resultBetaX, &f.resultNeutralAxisDepth,
-          &f.status, &f.dPrime, &f.barsAlongBase, &f.barsAlongHeight, &f.scale, &f.md})
+    for (const TextBox* b : {&f.resultSteelMinimum, &f.resultSteelTheoretical, &f.resultSteelEffective, &f.resultSteelMinimumPerBar, &f.resultSteelTheoreticalPerBar, &f.resultSteelEffectivePerBar,
+                             &f.resultSteelWeight, &f.resultNominalCover, &f.resultEffectiveCover, &f.resultZone, &f.resultBetaX, &f.resultNeutralAxisDepth,
+                             &f.status, &f.dPrime, &f.barsAlongBase, &f.barsAlongHeight, &f.scale, &f.md})
         s.boxes.push_back(b->text);
     s.status = f.statusBackColour;
     for (const auto& m : x.ui.messages) s.messages.push_back(m.text + " | " + m.item);
@@ -43,8 +47,9 @@ Shown shown(const ColumnRun& x) {
 }
 
 // The same inputs with the check box off.
-Shown shownWithoutTheCheck(const Column& column) {
-    ColumnRun x(column);
+Shown shownWithoutTheCheck(const std::function<void(FormState&)>& inputs) {
+    ColumnRun x;
+    inputs(x.f);
     x.f.secondOrder.verify.value = 0;
     calculate(x.r);
     return shown(x);
@@ -77,19 +82,26 @@ TEST(SecondOrderRun, QuestionInTheUnitOfMdAfterARunItLeavesAsItWas) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unit);
-        const Column inputs = slenderColumn().with([&c](FormState& f) {
+        const auto inputs = [&c](FormState& f) {
+            slenderColumn(f);
             f.momentUnit = c.unit;
             f.md.text = c.md;
             f.secondOrder.m1dA.text = "0"; // the minimum moment stands for it
-        });
-        ColumnRun x(inputs);
+        };
+        ColumnRun x;
+        inputs(x.f);
         calculate(x.r);
         ASSERT_EQ(x.ui.requiredMomentQuestions.size(), 1u);
         EXPECT_EQ(x.ui.requiredMomentQuestions[0], c.question);
         EXPECT_NEAR(*x.s.secondOrder.result.md_required_kgfcm, kRequired_kgfcm, 1e-6);
         EXPECT_NEAR(*x.s.secondOrder.offeredMoment, c.offered, 1e-9);
         EXPECT_FALSE(x.s.secondOrder.useOffered) << "answered \"Manter\"";
-        EXPECT_EQ(shown(x), shownWithoutTheCheck(inputs)) << "the status and every box as before";
+        EXPECT_EQ(x.f.md.text, c.md) << "the Md box as typed";
+        // The steel is sized for the required moment all the same.
+        ASSERT_FALSE(x.s.verdict.points.empty());
+        EXPECT_NEAR(x.s.verdict.points[0].md_kgfcm, kRequired_kgfcm, 1e-6);
+        EXPECT_EQ(x.s.verdict.points[0].source, DesignMomentSource::SecondOrder);
+        EXPECT_NE(shown(x), shownWithoutTheCheck(inputs));
     }
 }
 
@@ -105,7 +117,8 @@ TEST(SecondOrderRun, AskedOnlyWhenTheRequiredMomentPassesTheTypedOneByMoreThanHa
         {"1282.87", false}, {"1282.88", false}, {"5000", false},
     };
     for (const Case& c : cases) {
-        ColumnRun x(slenderColumn());
+        ColumnRun x;
+        slenderColumn(x.f);
         x.f.secondOrder.m1dA.text = "0";
         x.f.md.text = c.md;
         calculate(x.r);
@@ -115,14 +128,17 @@ TEST(SecondOrderRun, AskedOnlyWhenTheRequiredMomentPassesTheTypedOneByMoreThanHa
     }
 }
 
-TEST(SecondOrderRun, NothingInSearchModeNorWithTheCheckOff) {
-    ColumnRun x(slenderColumn());
+// A candidate of the search checks the slenderness for its design points
+// but asks nothing; with the check off nothing is checked.
+TEST(SecondOrderRun, NoQuestionInSearchModeNothingWithTheCheckOff) {
+    ColumnRun x;
+    slenderColumn(x.f);
     calculate(x.r);
     ASSERT_EQ(x.ui.requiredMomentQuestions.size(), 1u);
     x.f.setSearchModeFlag(1); // a candidate of the search
     runCalculation(x.r);
     EXPECT_EQ(x.ui.requiredMomentQuestions.size(), 1u);
-    EXPECT_FALSE(x.s.secondOrder.result.enabled);
+    EXPECT_TRUE(x.s.secondOrder.result.enabled);
     EXPECT_FALSE(x.s.secondOrder.offeredMoment);
 
     x.f.setSearchModeFlag(0);
@@ -133,7 +149,8 @@ TEST(SecondOrderRun, NothingInSearchModeNorWithTheCheckOff) {
 }
 
 TEST(SecondOrderRun, UseThisMdWritesTheFirstOrderMomentOnceAndTheRerunAsksNothing) {
-    ColumnRun x(slenderColumn());
+    ColumnRun x;
+    slenderColumn(x.f);
     x.f.md.text = "900";
     x.ui.useRequired = true;
     calculate(x.r);
@@ -159,7 +176,8 @@ TEST(SecondOrderRun, UseThisMdWritesTheFirstOrderMomentOnceAndTheRerunAsksNothin
 }
 
 TEST(SecondOrderRun, UseThisMdKeepsATypedEndMoment) {
-    ColumnRun x(slenderColumn());
+    ColumnRun x;
+    slenderColumn(x.f);
     x.f.secondOrder.m1dA.text = "-300";
     x.f.secondOrder.m1dB.text = "150";
     calculate(x.r);
@@ -201,15 +219,23 @@ TEST(SecondOrderRun, BadInputsGiveTheirSentenceNeverNaNAndLeaveTheRunAlone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Column inputs = slenderColumn().with(c.set);
-        ColumnRun x(inputs);
+        const auto inputs = [&c](FormState& f) {
+            slenderColumn(f);
+            c.set(f);
+        };
+        ColumnRun x;
+        inputs(x.f);
         calculate(x.r);
         const SlendernessResult& res = x.s.secondOrder.result;
         EXPECT_TRUE(res.enabled);
         EXPECT_TRUE(hasNotice(res, c.notice));
         EXPECT_TRUE(allValuesFinite(res));
         EXPECT_EQ(x.ui.requiredMomentQuestions.size(), c.asked ? 1u : 0u);
-        EXPECT_EQ(shown(x), shownWithoutTheCheck(inputs));
+        // Without a required moment above the one designed for, the check
+        // changes nothing of the design.
+        if (!c.asked) {
+            EXPECT_EQ(shown(x), shownWithoutTheCheck(inputs));
+        }
     }
 }
 
@@ -224,7 +250,8 @@ TEST(SecondOrderRun, EmptyLengthsTakeTheColumnLengthThenLe) {
         {"", "400", 290, 400},
     };
     for (const Case& c : cases) {
-        ColumnRun x(slenderColumn());
+        ColumnRun x;
+        slenderColumn(x.f);
         x.f.secondOrder.le.text = c.le;
         x.f.secondOrder.leBase.text = c.leBase;
         calculate(x.r);
@@ -235,7 +262,8 @@ TEST(SecondOrderRun, EmptyLengthsTakeTheColumnLengthThenLe) {
 }
 
 TEST(SecondOrderRun, SwappedEndMomentsMakeTheLargerOneA) {
-    ColumnRun x(slenderColumn());
+    ColumnRun x;
+    slenderColumn(x.f);
     x.f.secondOrder.m1dA.text = "0";
     x.f.secondOrder.m1dB.text = "2000";
     calculate(x.r);
@@ -286,7 +314,9 @@ TEST(SecondOrderDisplay, EveryValueWithItsUnitSeparatorAndItem) {
          "momentos em KN.cm."},
     };
     for (const Case& c : cases) {
-        ColumnRun x(slenderColumn().decimals(c.num));
+        ColumnRun x;
+        x.r.num = c.num;
+        slenderColumn(x.f);
         calculate(x.r);
         const SecondOrderDisplay d = secondOrderDisplay(x.s, x.f, c.num);
         EXPECT_EQ(d.heading, c.heading);
@@ -301,15 +331,16 @@ TEST(SecondOrderDisplay, EveryValueWithItsUnitSeparatorAndItem) {
             EXPECT_TRUE(found) << want.quantity;
         }
         ASSERT_FALSE(d.notices.empty());
-        EXPECT_EQ(d.notices.back(), "O momento mínimo e os efeitos de 2ª ordem em torno do outro "
-                                    "eixo (direção da Base) não são verificados: o programa "
-                                    "dimensiona um só plano de flexão. (Itens 11.3.3.4.3 e 15.8 "
-                                    "da NBR 6118:2003)");
+        EXPECT_EQ(d.notices.back(), "λ = " + formatFixed(83.72, 2, c.num) +
+                                        " > λ1 = " + formatFixed(35, 2, c.num) +
+                                        ": os efeitos locais de 2ª ordem devem ser considerados. "
+                                        "(Item 15.8.2 da NBR 6118:2003)");
     }
 }
 
 TEST(SecondOrderDisplay, NoValuesWhenOffNotYetCheckedOrNotANumber) {
-    ColumnRun x(slenderColumn());
+    ColumnRun x;
+    slenderColumn(x.f);
     x.f.secondOrder.verify.value = 0;
     calculate(x.r);
     EXPECT_EQ(secondOrderDisplay(x.s, x.f, kComma).heading.rfind("A verificação está desligada", 0),

@@ -226,11 +226,12 @@ TEST(ArrangementSearch, NoDialogFromInsideTheEnumeration) {
     EXPECT_FALSE(reached);
 }
 
-// The second-order advisory is never computed for a candidate: the question
-// comes once, after the lightest arrangement is applied by a normal run.
+// The second-order question is never asked for a candidate: it comes once,
+// after the lightest arrangement is applied by a normal run.
 TEST(Command8, SecondOrderQuestionOnlyAfterTheLightestIsApplied) {
     ColumnRun x;
-    x.f.md.text = "0"; // the minimum moment is asked for
+    x.f.md.text = "0"; // the minimum moment is asked for, not designed for
+    x.f.secondOrder.minimumMoment.value = 0;
     x.f.secondOrder.verify.value = 1;
     const auto summary = search(x);
     EXPECT_EQ(summary.candidates, 96);

@@ -259,7 +259,6 @@ TEST(SlendernessInputs, BadValues) {
               r.other_direction.lambda, r.other_direction.lambda_1})
             EXPECT_TRUE(!v || std::isfinite(*v));
         ASSERT_FALSE(r.notices.empty());
-        EXPECT_EQ(r.notices.back().kind, NoticeKind::OtherAxisNotChecked);
         for (const auto& n : r.notices) EXPECT_FALSE(n.text.empty());
     }
 }
@@ -319,11 +318,17 @@ TEST(SlendernessNotices, LimitTexts) {
          "Item 15.8.3.3 da NBR 6118:2003"},
         {1200, 100, NoticeKind::SlendernessNotAllowed,
          "λ = 207.85 > 200: pilar não permitido pela norma.", "Item 15.8.1 da NBR 6118:2003"},
-        // Base 40: λ = √12 · 1200 / 40 = 103,92 and 2400 / 40 · √12 = 207,85.
-        {300, 1200, NoticeKind::OtherDirectionNeeded,
-         "Na direção da Base, λ = 103.92 > λ1 = 35.00: os efeitos locais de 2ª ordem seriam "
-         "necessários também nessa direção, onde os métodos aproximados não se aplicam (λ > 90).",
+        // Base 40: λ = √12 · 700 / 40 = 60,62, √12 · 1200 / 40 = 103,92 and
+        // 2400 / 40 · √12 = 207,85.
+        {300, 700, NoticeKind::OtherDirectionNeeded,
+         "Na direção da Base, λ = 60.62 > λ1 = 35.00: os efeitos locais de 2ª ordem são "
+         "considerados a partir de M1d,min nessa direção.",
          "Item 15.8.2 da NBR 6118:2003"},
+        {300, 1200, NoticeKind::OtherDirectionMethodsDoNotApply,
+         "Na direção da Base, λ = 103.92 > 90: os métodos aproximados da norma não se aplicam. O "
+         "pilar precisa do método do pilar-padrão acoplado a diagramas M, N, 1/r ou do método "
+         "geral, com a fluência considerada, que o programa não faz.",
+         "Item 15.8.3.3 da NBR 6118:2003"},
         {300, 2400, NoticeKind::OtherDirectionNotAllowed,
          "Na direção da Base, λ = 207.85 > 200: pilar não permitido pela norma.",
          "Item 15.8.1 da NBR 6118:2003"},
@@ -388,4 +393,40 @@ TEST(RequiredMomentQuestion, TextNamesWhereTheMomentComesFrom) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(requiredMomentQuestion(c.source, 1234.567, 1000, "KN.m", c.style), c.text);
+}
+
+// Item 11.3.3.4.3 in both directions, as the run designs with it: the
+// bending plane takes the larger of γn·|Md| and M1d,min with the sign of Md,
+// the direction of the base its minimum alone; nothing without compression
+// or with the rule cleared.
+TEST(MinimumMoments, BothDirectionsSignsAndTies) {
+    struct Case {
+        const char* name;
+        double nd, md;
+        bool applied;
+        double design, base;
+        bool governs;
+    };
+    // 20 × 50: M1d,min = Nd · 3,0 cm, M1d,min,b = Nd · 2,1 cm.
+    const Case cases[] = {
+        {"typed moment larger", 40000, 1e6, true, 1e6, 84000, false},
+        {"minimum governs, sign kept", 140000, -27500, true, -420000, 294000, true},
+        {"nil Md takes +", 140000, 0, true, 420000, 294000, true},
+        {"typed equal to the minimum is its own", 40000, 120000, true, 120000, 84000, false},
+        {"typed a binary artefact below", 40000, 120000 - 1e-7, true, 120000 - 1e-7, 84000, false},
+        {"rule cleared", 140000, 27500, false, 27500, 0, false},
+        {"tension", -50000, 1000, true, 1000, 0, false},
+        {"no force", 0, 0, true, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MinimumMoments m = minimumMoments(c.nd, c.md, 50, 20, c.applied);
+        EXPECT_DOUBLE_EQ(m.design_kgfcm, c.design);
+        EXPECT_DOUBLE_EQ(m.base_kgfcm, c.base);
+        EXPECT_EQ(m.governs, c.governs);
+        if (c.applied && c.nd > 0) {
+            EXPECT_DOUBLE_EQ(m.m1d_min_kgfcm, minimumFirstOrderMoment_kgfcm(c.nd, 50));
+            EXPECT_DOUBLE_EQ(m.m1d_min_base_kgfcm, minimumFirstOrderMoment_kgfcm(c.nd, 20));
+        }
+    }
 }

@@ -65,6 +65,17 @@ TEST(CarvalhoPinheiroExample53, SecondOrderAlsoNeededInTheBaseDirection) {
     EXPECT_WITHIN_01(r.other_direction.lambda, 35.56); // just above 35
     EXPECT_WITHIN_01(r.other_direction.lambda_1, 35);
     EXPECT_TRUE(r.other_direction.needs_second_order);
+    EXPECT_TRUE(r.other_direction.method_applies);
+    // From its minimum 378 (1,5 + 0,03 · 30) = 907,2 kN·cm, with 1/r = 0,005 /
+    // (30 (0,735 + 0,5)) and le 308 cm.
+    EXPECT_WITHIN_01(kNcm(r.other_direction.m1d_min_kgfcm), 907.2);
+    EXPECT_WITHIN_01(kNcm(r.other_direction.md_tot_kgfcm), 1391.1);
+    SlendernessInput kappa = carvalhoPinheiro53();
+    kappa.method = SecondOrderMethod::ApproximateStiffness;
+    const SlendernessResult k = checkSlenderness(kappa, kComma);
+    EXPECT_EQ(
+        k.other_direction.md_tot_kgfcm,
+        totalMomentByStiffness_kgfcm(1, *k.other_direction.m1d_min_kgfcm, kappa.nd_kgf, 308, 30));
 }
 
 // The notices an engineer reads for this column, word for word, with either
@@ -88,17 +99,11 @@ TEST(CarvalhoPinheiroExample53, NoticesInBothSeparators) {
          "λ = 83.72 > λ1 = 35.00: os efeitos locais de 2ª ordem devem ser considerados.",
          "Item 15.8.2 da NBR 6118:2003"},
         {NoticeKind::OtherDirectionNeeded,
-         "Na direção da Base, λ = 35,56 > λ1 = 35,00: os efeitos locais de 2ª ordem seriam "
-         "necessários também nessa direção.",
-         "Na direção da Base, λ = 35.56 > λ1 = 35.00: os efeitos locais de 2ª ordem seriam "
-         "necessários também nessa direção.",
+         "Na direção da Base, λ = 35,56 > λ1 = 35,00: os efeitos locais de 2ª ordem são "
+         "considerados a partir de M1d,min nessa direção.",
+         "Na direção da Base, λ = 35.56 > λ1 = 35.00: os efeitos locais de 2ª ordem são "
+         "considerados a partir de M1d,min nessa direção.",
          "Item 15.8.2 da NBR 6118:2003"},
-        {NoticeKind::OtherAxisNotChecked,
-         "O momento mínimo e os efeitos de 2ª ordem em torno do outro eixo (direção da Base) não "
-         "são verificados: o programa dimensiona um só plano de flexão.",
-         "O momento mínimo e os efeitos de 2ª ordem em torno do outro eixo (direção da Base) não "
-         "são verificados: o programa dimensiona um só plano de flexão.",
-         "Itens 11.3.3.4.3 e 15.8 da NBR 6118:2003"},
     };
     for (const NumberStyle style : {kComma, kPoint}) {
         const SlendernessResult r = checkSlenderness(carvalhoPinheiro53(), style);
@@ -137,7 +142,8 @@ TEST(BastosExample1522, NoSecondOrderInTheBaseDirection) {
     EXPECT_WITHIN_01(r.other_direction.lambda, 19.40);
     EXPECT_FALSE(r.other_direction.needs_second_order);
     EXPECT_FALSE(hasNotice(r, NoticeKind::OtherDirectionNeeded));
-    EXPECT_TRUE(hasNotice(r, NoticeKind::OtherAxisNotChecked));
+    EXPECT_WITHIN_01(kNcm(r.other_direction.m1d_min_kgfcm), 4500); // 1500 (1,5 + 0,03 · 50)
+    EXPECT_FALSE(r.other_direction.md_tot_kgfcm);
 }
 
 // The question that offers Md,req, for the first example in the program's

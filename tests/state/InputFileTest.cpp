@@ -535,3 +535,44 @@ TEST(Cp1252, RoundTripOfThePortugueseLetters) {
     EXPECT_EQ(utf8ToCp1252("⌀"), "?");
     EXPECT_EQ(cp1252ToUtf8("\x80"), "€");
 }
+
+// A values file another editor saved as UTF-8, with or without the byte-order
+// mark, loads as the Windows-1252 one does; the save is Windows-1252 again.
+// A Windows-1252 file is never taken for UTF-8 (its "ç" alone is no UTF-8).
+TEST_F(InputFile, Utf8FileLoadsAndSavesBackAsWindows1252) {
+    Fixture a;
+    changeAll(a.f);
+    a.f.identification.obra = "Edifício São João — “Bloco A”";
+    const std::string utf8 = inputFileLines(a.f); // the program's lines, in UTF-8
+    const std::string cp1252 = utf8ToCp1252(utf8);
+    ASSERT_NE(utf8, cp1252);
+    for (const std::string& bytes : {utf8, "\xEF\xBB\xBF" + utf8, cp1252}) {
+        Fixture b;
+        b.s.InputFileName = path("pilar.txt");
+        writeBytes("pilar.txt", bytes);
+        ASSERT_TRUE(loadInputFile(b.r).ok);
+        EXPECT_EQ(b.f.steelClass, "Aço CA-60B");
+        EXPECT_EQ(b.f.identification.obra, a.f.identification.obra);
+        EXPECT_EQ(inputFileLines(b.f), utf8);
+        b.s.InputFileName = path("salvo.txt");
+        ASSERT_TRUE(saveInputFile(b.r).ok);
+        EXPECT_EQ(readBytes("salvo.txt"), cp1252);
+    }
+    // A character Windows-1252 cannot hold loads as the "?" a save writes.
+    Fixture c;
+    ASSERT_TRUE(loadInputBytes(c.r, utf8 + "obra=Torre Δ\r\n").ok);
+    EXPECT_EQ(c.f.identification.obra, "Torre ?");
+}
+
+TEST(Cp1252, Utf8IsValidatedAndTheFileTextChosen) {
+    EXPECT_TRUE(isValidUtf8("Aço ≥ 𝛗"));
+    for (const char* bad : {"\xE7o", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x82"})
+        EXPECT_FALSE(isValidUtf8(bad)) << bad;
+    EXPECT_EQ(valuesFileText("A\xE7o"), "Aço");
+    EXPECT_EQ(valuesFileText("A\xC3\xA7o"), "Aço");
+    EXPECT_EQ(valuesFileText(std::string("\xEF\xBB\xBF") + "abc"), "abc");
+    EXPECT_EQ(valuesFileText("abc"), "abc");
+    EXPECT_TRUE(fitsCp1252("Pavimento térreo — € “1º”"));
+    EXPECT_FALSE(fitsCp1252("Torre Δ"));
+    EXPECT_TRUE(fitsCp1252("P1?"));
+}

@@ -1,9 +1,9 @@
 // The optional "chave=valor" lines after the 39 of a values file: a file of
 // the initial states stays the 39 lines alone, every key goes and comes back,
 // unknown keys survive a save, and an old file brings the initial states.
-#include "support/TestDialogs.h"
 #include "state/Cp1252.h"
 #include "state/InputFile.h"
+#include "support/TestDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +59,9 @@ TEST(OptionalLines, EachKeyIsWrittenOnlyAwayFromItsInitialStateAndReadBack) {
          "verificar_2a_ordem=1\r\n"},
         {"stiffness method", [](FormState& f) { f.secondOrder.setStiffness(true); },
          "metodo=kappa\r\n"},
+        // Ticked at first: written only when cleared.
+        {"minimum moment cleared", [](FormState& f) { f.secondOrder.minimumMoment.value = 0; },
+         "momento_minimo=0\r\n"},
         {"identification",
          [](FormState& f) {
              f.identification.obra = "Edifício São João";
@@ -66,6 +69,15 @@ TEST(OptionalLines, EachKeyIsWrittenOnlyAwayFromItsInitialStateAndReadBack) {
              f.identification.pavimento = "Térreo = 1º";
          },
          "obra=Edifício São João\r\npilar=P12\r\npavimento=Térreo = 1º\r\n"},
+        {"art", [](FormState& f) { f.identification.art = "SP 2024-0012345"; },
+         "art=SP 2024-0012345\r\n"},
+        {"bar list options",
+         [](FormState& f) {
+             f.barList.stirrupSteel = "CA-50";
+             f.barList.lap.value = 0;
+             f.barList.withLosses.value = 1; // a way of looking, not kept
+         },
+         "aco_estribos=CA-50\r\nemenda=0\r\n"},
         // Blank texts are empty boxes; a value never breaks its line.
         {"blank and broken texts",
          [](FormState& f) {
@@ -81,8 +93,10 @@ TEST(OptionalLines, EachKeyIsWrittenOnlyAwayFromItsInitialStateAndReadBack) {
              f.secondOrder.verify.value = 1;
              f.secondOrder.m1dB.text = "1";
              f.secondOrder.le.text = "250";
+             f.secondOrder.minimumMoment.value = 0;
          },
-         "le=250\r\nm1db=1\r\nverificar_2a_ordem=1\r\nmetodo=kappa\r\npavimento=2\r\n"},
+         "le=250\r\nm1db=1\r\nverificar_2a_ordem=1\r\nmetodo=kappa\r\nmomento_minimo=0\r\n"
+         "pavimento=2\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -109,7 +123,10 @@ TEST(OptionalLines, ReadWithLfCaseAndBlanksAndOddValues) {
                              "texto sem chave\n"          // no "chave=valor": dropped
                              "\n"
                              "m1db=10\n"
-                             "m1db=20\n"; // the last one holds
+                             "m1db=20\n" // the last one holds
+                             "Momento_Minimo=False\n"
+                             "aco_estribos=ca-50\n"
+                             "emenda=False\n";
     Fixture x;
     ASSERT_TRUE(loadInputBytes(x.r, utf8ToCp1252(file)).ok);
     const SecondOrderForm& g = x.f.secondOrder;
@@ -120,8 +137,16 @@ TEST(OptionalLines, ReadWithLfCaseAndBlanksAndOddValues) {
     EXPECT_EQ(g.transverseLoad.value, 0);
     EXPECT_EQ(g.m1dA.text, "");
     EXPECT_EQ(g.m1dB.text, "20");
+    EXPECT_EQ(g.minimumMoment.value, 0);
     EXPECT_TRUE(x.f.extraLines.empty());
-    EXPECT_EQ(optionalPart(x.f), "le=290\r\nm1db=20\r\nverificar_2a_ordem=1\r\nmetodo=kappa\r\n");
+    EXPECT_EQ(x.f.barList.stirrupSteel, "CA-50");
+    EXPECT_EQ(x.f.barList.lap.value, 0);
+    EXPECT_EQ(optionalPart(x.f), "le=290\r\nm1db=20\r\nverificar_2a_ordem=1\r\nmetodo=kappa\r\n"
+                                 "momento_minimo=0\r\naco_estribos=CA-50\r\nemenda=0\r\n");
+    // A steel that is none of the two keeps the initial CA-60.
+    Fixture y;
+    ASSERT_TRUE(loadInputBytes(y.r, utf8ToCp1252(initialLines() + "aco_estribos=CA-25\r\n")).ok);
+    EXPECT_EQ(y.f.barList.stirrupSteel, "CA-60");
 }
 
 TEST(OptionalLines, UnknownKeysAreKeptInTheirOrderAfterTheKnownOnes) {
@@ -155,12 +180,14 @@ TEST(OptionalLines, OldFileLoadsWithTheInitialStates) {
     x.f.secondOrder.le.text = "290";
     x.f.secondOrder.setStiffness(true);
     x.f.identification.pilar = "P1";
+    x.f.secondOrder.minimumMoment.value = 0;
     x.f.extraLines = {"cor=azul"};
     // 39 lines and nothing else, as every earlier version wrote them.
     ASSERT_TRUE(loadInputBytes(x.r, utf8ToCp1252(initialLines())).ok);
     EXPECT_EQ(inputFileLines(x.f), initialLines());
     EXPECT_EQ(x.f.secondOrder.verify.value, 0);
     EXPECT_TRUE(x.f.secondOrder.curvature.value);
+    EXPECT_EQ(x.f.secondOrder.minimumMoment.value, 1) << "an older file applies the minimum";
     EXPECT_EQ(x.f.identification.pilar, "");
 }
 

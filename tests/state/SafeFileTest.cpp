@@ -9,6 +9,9 @@
 #include <functional>
 #include <ostream>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,6 +54,8 @@ class SafeWriterMessages : public TempFolderTest {};
 INSTANTIATE_TEST_SUITE_P(Temporaries, SafeWriter,
                          ::testing::Values(Temporary::PreferUnnamed, Temporary::Named), kindName);
 
+// The owner keeps set-group-ID (a shared folder's group), set-user-ID and
+// the sticky bit as well.
 TEST_P(SafeWriter, NewFileTakesTheUmaskAndAnOldOneKeepsItsBits) {
     struct Case {
         const char* name;
@@ -59,9 +64,11 @@ TEST_P(SafeWriter, NewFileTakesTheUmaskAndAnOldOneKeepsItsBits) {
         mode_t expected;
     };
     const Case cases[] = {
-        {"new-022.txt", -1, 022, 0644},   {"new-027.txt", -1, 027, 0640},
-        {"private.txt", 0600, 022, 0600}, {"group.txt", 0660, 077, 0660},
-        {"script.txt", 0755, 022, 0755},  {"write-only.txt", 0200, 022, 0200},
+        {"new-022.txt", -1, 022, 0644},    {"new-027.txt", -1, 027, 0640},
+        {"private.txt", 0600, 022, 0600},  {"group.txt", 0660, 077, 0660},
+        {"script.txt", 0755, 022, 0755},   {"write-only.txt", 0200, 022, 0200},
+        {"setgid.txt", 02664, 022, 02664}, {"setuid.txt", 04755, 022, 04755},
+        {"sticky.txt", 01644, 022, 01644},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -264,6 +271,7 @@ TEST_F(SafeWriterMessages, SayWhyAndWhetherThePreviousFileStays) {
     ::chmod((dir / "read-only.txt").c_str(), 0444);
     writeBytes(dir / "big.txt", kOld);
     fs::create_directory(dir / "folder.txt");
+    ::mkfifo((dir / "pipe.txt").c_str(), 0644);
     struct Case {
         std::string name, why;
         bool kept;
@@ -271,7 +279,8 @@ TEST_F(SafeWriterMessages, SayWhyAndWhetherThePreviousFileStays) {
     };
     const Case cases[] = {
         {"read-only.txt", "o arquivo é somente para leitura", true, RLIM_INFINITY},
-        {"folder.txt", "o destino não é um arquivo comum", true, RLIM_INFINITY},
+        {"folder.txt", "o destino é uma pasta, não um arquivo", true, RLIM_INFINITY},
+        {"pipe.txt", "o destino é um pipe (FIFO), não um arquivo comum", true, RLIM_INFINITY},
         {"missing/new.txt", "a pasta não existe", false, RLIM_INFINITY},
         {"big.txt", "o arquivo passa do tamanho máximo permitido", true, 4},
     };
@@ -348,4 +357,41 @@ TEST_F(RegularFileReader, FileWithoutReadPermissionIsUnreadable) {
     });
     EXPECT_EQ(c.text,
               std::to_string(int(ReadFailure::Unreadable)) + " errno " + std::to_string(EACCES));
+}
+
+namespace {
+// Sets or clears the immutable flag (chattr +i); false where the file system
+// or the user cannot.
+bool setImmutable(const fs::path& p, bool on) {
+    const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return ok;
+}
+} // namespace
+
+// An immutable file, or a file in an immutable folder, is refused with that
+// reason: not the folder's permissions, not a silent rename failure.
+TEST_F(SafeWriterMessages, ImmutableTargetOrFolderSaysSo) {
+    writeBytes(dir / "locked.txt", kOld);
+    fs::create_directory(dir / "locked");
+    if (!setImmutable(dir / "locked.txt", true) || !setImmutable(dir / "locked", true))
+        GTEST_SKIP() << "no immutable files here (needs CAP_LINUX_IMMUTABLE and ext4 or the like)";
+    const WriteResult file = writeFileSafely(path("locked.txt"), kNew);
+    const WriteResult inFolder = writeFileSafely(path("locked/new.txt"), kNew);
+    setImmutable(dir / "locked.txt", false);
+    setImmutable(dir / "locked", false);
+    EXPECT_EQ(file.failure, WriteFailure::ProtectedTarget);
+    EXPECT_EQ(file.message, "Não foi possível gravar o arquivo \"" + path("locked.txt") +
+                                "\": o arquivo está protegido contra alterações (atributo "
+                                "imutável ou só de acréscimo). O arquivo anterior foi mantido.");
+    EXPECT_EQ(readBytes(dir / "locked.txt"), kOld);
+    EXPECT_EQ(inFolder.failure, WriteFailure::ProtectedFolder);
+    EXPECT_EQ(inFolder.detail,
+              "a pasta está protegida contra alterações (atributo imutável ou só de acréscimo)");
+    EXPECT_TRUE(entries(dir / "locked").empty());
 }

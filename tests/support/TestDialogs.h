@@ -89,9 +89,12 @@ struct TestDialogs : Dialogs {
         return useRequired;
     }
 
-    // The capacity check's notices, apart from the messages of the rules.
+    // The run's notices ("Aviso"), apart from the messages of the rules, and
+    // the ressalvas it records without a dialog.
     std::vector<std::string> notices;
     void showNotice(const std::string& t) override { notices.push_back(t); }
+    std::vector<std::string> notes;
+    void recordNote(const std::string& t, const std::string&) override { notes.push_back(t); }
 
     int count(const std::string& dialog) const {
         int n = 0;

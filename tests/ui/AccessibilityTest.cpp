@@ -2,8 +2,11 @@
 
 #include "ui/AboutDialog.h"
 #include "ui/AlternativesDialog.h"
+#include "ui/BarScheduleDialog.h"
 #include "ui/CoverDialog.h"
 #include "ui/DPrimeEstimateDialog.h"
+#include "ui/HelpWindow.h"
+#include "ui/IdentificationDialog.h"
 #include "ui/InteractionDiagramDialog.h"
 #include "ui/LargeSketchWindow.h"
 #include "ui/MainWindow.h"
@@ -50,6 +53,8 @@ void expectNamed(QWidget* root) {
             EXPECT_FALSE(c->accessibleName().isEmpty());
         else
             EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty());
+        // A screen reader says the name: no access-key "&" in it.
+        EXPECT_FALSE(c->accessibleName().contains('&')) << c->accessibleName().toStdString();
         ++checked;
     }
     EXPECT_GT(checked, 0) << root->windowTitle().toStdString();
@@ -75,6 +80,9 @@ TEST(Accessibility, EveryControlOfEveryWindowIsNamed) {
     expectNamed(w.interactionDiagramDialog());
     expectNamed(w.dialogs().saveChangesDialog());
     expectNamed(w.dialogs().restoreDialog());
+    expectNamed(w.barScheduleDialog());
+    expectNamed(w.identificationDialog());
+    expectNamed(w.helpWindow());
     LargeSketchWindow large(&w.state().drw.sketch, &w);
     expectNamed(&large);
 }

@@ -1,7 +1,8 @@
 // "Resultados" and "Diagrama de interação" in the window: the menu follows
 // the arrangement of the last run, the modeless dialog follows the runs and
-// says when the inputs changed since the one it shows, and the notice of the
-// capacity check reaches the engineer in its own dialog.
+// says when the inputs changed since the one it shows, shows the direction of
+// the Base in a tab of its own, and the notice of the minimum moment reaches
+// the engineer in its own dialog.
 #include "UiSupport.h"
 
 #include "ui/InteractionDiagramDialog.h"
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -158,26 +160,49 @@ TEST_F(InteractionDiagramDialogTest, EveryKindOfInputEditMakesTheResultsOutOfDat
     }
 }
 
-// 1393 kN with 275 kN·cm: the run ends "Ok", the check says the bars carry
-// 267.95 kN·cm, in a dialog of its own after the run.
-TEST_F(InteractionDiagramDialogTest, NoticeOfTheCheckComesInItsOwnDialog) {
+// 1393 kN with 275 kN·cm: the minimum moment governs; the run says so in a
+// dialog of its own, "Aviso", and the diagram's verdict is the governing
+// point's.
+TEST_F(InteractionDiagramDialogTest, NoticeOfTheMinimumMomentComesInItsOwnDialog) {
     w->form().nd.text = "1393";
     w->form().md.text = "275";
     w->refresh();
     click("Command1");
     EXPECT_EQ(w->form().status.text, "Ok");
     ASSERT_EQ(answers.seen().size(), 1u);
-    EXPECT_EQ(answers.seen()[0].title, "Verificação independente");
+    EXPECT_EQ(answers.seen()[0].title, "Aviso");
     // Shown with no-break spaces that keep each value with its symbol and unit.
     EXPECT_EQ(QString(answers.seen()[0].label1).replace(QChar(0x00A0), ' '),
-              "Verificação independente: a seção adotada resiste a MRd = 267,95 KN.cm para "
-              "γn·Nd = 1393,00 KN, menor que γn·Md = 275,00 KN.cm (η = 1,03).");
-    EXPECT_TRUE(answers.seen()[0].label1.contains(QString::fromUtf8("(η\u00A0=\u00A01,03).")));
+              "O momento mínimo de 1ª ordem M1d,mín = 4179,00 KN.cm governa o dimensionamento "
+              "(item 11.3.3.4.3 da NBR 6118:2003).");
     EXPECT_EQ(answers.seen()[0].label2, "");
     EXPECT_TRUE(diagramItem()->isEnabled());
     InteractionDiagramDialog* d = openDiagram();
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->diagram().verdict, "η = 1,03 — a seção não resiste");
+    EXPECT_EQ(d->diagram().verdict, governingVerdictText(w->state(), kComma));
+    EXPECT_NE(d->diagram().verdict.find("a seção resiste"), std::string::npos);
+}
+
+// The direction of the Base in its own tab: the same bars about the other
+// axis with the point of M1d,mín,b; the verdict is the governing point's in
+// both tabs.
+TEST_F(InteractionDiagramDialogTest, DirectionOfTheBaseInItsOwnTab) {
+    click("Command1");
+    InteractionDiagramDialog* d = openDiagram();
+    ASSERT_NE(d, nullptr);
+    QTabWidget* tabs = d->tabs();
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(0), QString::fromUtf8("Direção da &Altura (plano de flexão)"));
+    EXPECT_EQ(tabs->tabText(1), QString::fromUtf8("Direção da &Base"));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    const InteractionDiagram& base = d->baseDiagram();
+    ASSERT_TRUE(base.available);
+    EXPECT_EQ(base.title, "Diagrama de interação N–M na direção da Base");
+    EXPECT_EQ(base.verdict, "η = 0,84 — a seção resiste");
+    EXPECT_EQ(d->diagram().verdict, base.verdict);
+    EXPECT_TRUE(d->baseView()->accessibleName().endsWith(QString::fromUtf8("a seção resiste")));
+    tabs->setCurrentIndex(1);
+    EXPECT_TRUE(d->baseView()->isVisibleTo(d));
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 // The window at the keyboard: access keys that run their command, Tab over
-// the inputs only, Enter to calculate, F1 for "Sobre".
+// the inputs only, Enter to calculate, F1 for the help.
 #include "WindowFixture.h"
 
+#include "ui/HelpWindow.h"
+
+#include <QAction>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <functional>
 
@@ -88,7 +92,7 @@ TEST_F(Keyboard, TabWalksTheInputsAndSkipsTheResultBoxes) {
     EXPECT_TRUE(box("Text10")->hasFocus());
 }
 
-TEST_F(Keyboard, EnterCalculatesAndF1ShowsSobre) {
+TEST_F(Keyboard, EnterCalculatesAndF1ShowsTheHelp) {
     DialogAnswerer answers;
     QLineEdit* fck = box("Text18");
     fck->setFocus();
@@ -97,9 +101,21 @@ TEST_F(Keyboard, EnterCalculatesAndF1ShowsSobre) {
     EXPECT_EQ(box("Text10")->text(), "6,57");
     EXPECT_EQ(beeps(), 0);
 
+    // F1: the help, in a window of its own beside the main one; "Sobre"
+    // stays in "Arquivo".
     QTest::keyClick(w.get(), Qt::Key_F1);
-    ASSERT_TRUE(waitFor([&] { return !answers.seen().empty(); }));
-    EXPECT_EQ(answers.seen()[0].title, "Sobre");
+    ASSERT_TRUE(waitFor([&] { return w->helpWindow()->isVisible(); }));
+    EXPECT_FALSE(w->helpWindow()->isModal());
+    EXPECT_EQ(w->helpWindow()->windowTitle(), QString::fromUtf8("Ajuda — Ortelan Zureva"));
+    const QString help = w->helpWindow()->browser()->toPlainText();
+    for (const char* part : {"Como dimensionar um pilar", "Menus", "Arquivos", "Documentos",
+                             "Lista de ferros", "Memorial de cálculo"})
+        EXPECT_TRUE(help.contains(QString::fromUtf8(part))) << part;
+    EXPECT_TRUE(answers.seen().empty()) << "no modal dialog";
+    auto* sobre = w->findChild<QAction*>("mnuItemAbout");
+    ASSERT_NE(sobre, nullptr);
+    EXPECT_TRUE(sobre->shortcut().isEmpty());
+    w->helpWindow()->close();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "report/BarSchedule.h"
 #include "report/Memorial.h"
+#include "state/InputFile.h"
 #include "state/Numbers.h"
 #include "support/OutsideTools.h"
 #include "ui/BarScheduleDialog.h"
@@ -18,6 +19,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -32,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <variant>
 
 namespace {
 // Stands in for the printer and its dialog: "Imprimir" paints into a PDF
@@ -87,6 +90,10 @@ class ResultsMenuTest : public ::testing::Test {
         auto p = std::make_unique<ScriptedPrinter>();
         printer = p.get();
         w->setReportPrinter(std::move(p));
+        w->chooseDrawingScale = [this](bool, int& scale, int&) {
+            scale = drawingScale;
+            return true;
+        };
         w->chooseOutputFile = [this](const QString&, const QStringList& filters, QString& f) {
             offered = filters;
             if (!chosenFilter.isEmpty()) f = chosenFilter;
@@ -106,6 +113,7 @@ class ResultsMenuTest : public ::testing::Test {
     std::unique_ptr<MainWindow> w;
     ScriptedPrinter* printer = nullptr;
     QString chosenName, chosenFilter;
+    int drawingScale = 25;
     QStringList offered;
 };
 
@@ -229,8 +237,16 @@ TEST_F(ResultsMenuTest, DrawingExportedInEveryFormat) {
         EXPECT_TRUE(readAll(dir() + "/" + c.file).startsWith(c.starts));
     }
     EXPECT_EQ(offered, (QStringList{"PDF (*.pdf)", "SVG (*.svg)", "PNG (*.png)", "DXF (*.dxf)"}));
-    EXPECT_TRUE(readAll(dir() + "/d.dxf").contains("N1 - 8 %%C12,5 C=300"));
+    EXPECT_TRUE(readAll(dir() + "/d.dxf").contains("N1 - 8 %%C12,5 C=377"));
     EXPECT_FALSE(readAll(dir() + "/d.svg").contains("desatualizados"));
+    // The CAD drawing at the scale asked, in every format.
+    EXPECT_TRUE(readAll(dir() + "/d.dxf").contains("ESC. 1:25"));
+    EXPECT_TRUE(readAll(dir() + "/d.svg").contains("ESC. 1:25"));
+    drawingScale = 10;
+    chosenName = dir() + "/d10.dxf";
+    action("mnuItemExportarDesenho")->trigger();
+    EXPECT_TRUE(readAll(chosenName).contains("ESC. 1:10"));
+    drawingScale = 25;
 
     // Outdated inputs: the files say so.
     box("Text4")->selectAll();
@@ -271,17 +287,19 @@ TEST_F(ResultsMenuTest, BarScheduleWithCopyForASpreadsheet) {
     answers.then([&](QDialog* d) {
         auto* t = d->findChild<QTableWidget*>("TablePositions");
         for (int i = 0; i < t->rowCount(); ++i)
-            cells << t->item(i, 0)->text() + " " + t->item(i, 1)->text() + " " +
-                         t->item(i, 5)->text();
+            cells << t->item(i, 0)->text() + " " + t->item(i, 2)->text() + " " +
+                         t->item(i, 7)->text();
         EXPECT_TRUE(d->findChild<QLabel*>("LabelDesatualizado")->isHidden());
         d->findChild<QAbstractButton*>("Command2")->click(); // "Copiar"
         copied = QGuiApplication::clipboard()->text();
         d->findChild<QAbstractButton*>("Command1")->click();
     });
     action("mnuItemListaFerros")->trigger();
-    EXPECT_EQ(cells, (QStringList{"N1 12,5 24,00", "N2 5 4,37", "N3 5 1,68"}));
-    EXPECT_EQ(copied.toStdString(), scheduleTabSeparated(barSchedule(w->state()), kComma));
-    EXPECT_TRUE(copied.startsWith("Posição\tBitola (mm)\t"));
+    EXPECT_EQ(cells, (QStringList{"N1 12,5 29,04", "N2 5 4,20", "N3 5 1,62"}));
+    EXPECT_EQ(copied.toStdString(),
+              scheduleTabSeparated(barSchedule(w->state(), scheduleOptionsOf(w->form().barList)),
+                                   kComma));
+    EXPECT_TRUE(copied.startsWith("Posição\tAço\tBitola (mm)\t"));
 
     // Outdated: the dialog and the copy say so.
     box("Text23")->selectAll();
@@ -294,7 +312,81 @@ TEST_F(ResultsMenuTest, BarScheduleWithCopyForASpreadsheet) {
     });
     action("mnuItemListaFerros")->trigger();
     EXPECT_TRUE(copied.startsWith("Resultados desatualizados"));
-    EXPECT_TRUE(copied.contains("\nN1\t12,5\t8\t300\t24,00\t24,00\n"));
+    EXPECT_TRUE(copied.contains("\nN1\tCA-50A\t12,5\t8\t377\ttração, 77 cm\t30,16\t29,04\n"));
+}
+
+// The options of "Lista de ferros" change the schedule at once and are kept
+// with the inputs (the file is unsaved then), but leave the results fresh.
+TEST_F(ResultsMenuTest, BarScheduleOptionsChangeNoResult) {
+    calculate();
+    ASSERT_FALSE(w->resultsStale());
+    ASSERT_FALSE(w->inputsModified());
+    DialogAnswerer answers;
+    QStringList seen;
+    answers.then([&](QDialog* d) {
+        auto* t = d->findChild<QTableWidget*>("TablePositions");
+        auto* steel = d->findChild<QComboBox*>("ComboAcoEstribos");
+        EXPECT_TRUE(steel->isEnabled()) << "Mesmo tipo de aço is off";
+        d->findChild<QCheckBox*>("CheckEmenda")->click();
+        seen << t->item(0, 4)->text() << t->item(0, 5)->text();
+        steel->setCurrentIndex(1);
+        emit steel->activated(1);
+        seen << t->item(1, 1)->text();
+        d->findChild<QCheckBox*>("CheckPerdas")->click();
+        seen << QString::number(t->columnCount());
+        seen << d->findChild<QLabel*>("LabelEmenda")->text();
+        d->findChild<QAbstractButton*>("Command1")->click();
+    });
+    action("mnuItemListaFerros")->trigger();
+    EXPECT_EQ(seen, (QStringList{"300", QString::fromUtf8("não incluída"), "CA-50", "9",
+                                 QString::fromUtf8("Emenda de N1 não incluída na lista.")}));
+    EXPECT_EQ(w->form().barList.stirrupSteel, "CA-50");
+    EXPECT_EQ(w->form().barList.lap.value, 0);
+    EXPECT_FALSE(w->resultsStale());
+    EXPECT_TRUE(w->inputsModified()) << "kept with the inputs";
+    EXPECT_NE(inputFileLines(w->form()).find("aco_estribos=CA-50\r\nemenda=0\r\n"),
+              std::string::npos);
+    // The report reads them when it is made.
+    const MemorialDocument doc = w->memorialOfLastRun();
+    bool sawCa50 = false;
+    for (const auto& sec : doc.sections)
+        for (const auto& b : sec.blocks)
+            if (const auto* t = std::get_if<MemorialTable>(&b))
+                for (const auto& r : t->rows) sawCa50 = sawCa50 || (!r.empty() && r[0] == "CA-50");
+    EXPECT_TRUE(sawCa50);
+}
+
+// "Identificação" changes no result: the results stay fresh, the inputs
+// become unsaved. A text the values file cannot hold, or one longer than a
+// header takes, is refused with the reason and the dialog stays open.
+TEST_F(ResultsMenuTest, IdentificationChangesNoResultAndRefusesWhatTheFileCannotHold) {
+    calculate();
+    ASSERT_FALSE(w->resultsStale());
+    std::vector<std::string> refused;
+    w->identificationDialog()->refuse = [&](const std::string& why) { refused.push_back(why); };
+    DialogAnswerer answers;
+    std::vector<bool> open;
+    answers.then([&](QDialog* d) {
+        auto* obra = d->findChild<QLineEdit*>("TextObra");
+        auto* ok = d->findChild<QAbstractButton*>("Command1");
+        for (const QString& t : {QString::fromUtf8("Torre Δ ≥ 2"), QString(201, 'x'),
+                                 QString::fromUtf8("Edifício Aurora")}) {
+            obra->setText(t);
+            ok->click();
+            open.push_back(d->isVisible());
+        }
+    });
+    action("mnuItemIdentificacao")->trigger();
+    EXPECT_EQ(open, (std::vector<bool>{true, true, false}));
+    ASSERT_EQ(refused.size(), 2u);
+    EXPECT_EQ(refused[0], "O texto de \"Obra\" tem caracteres que o arquivo de valores "
+                          "(Windows-1252) não grava: Δ ≥. Troque-os por letras, números ou sinais "
+                          "do português.");
+    EXPECT_EQ(refused[1], "O texto de \"Obra\" tem 201 caracteres: o máximo é 200.");
+    EXPECT_EQ(w->form().identification.obra, "Edifício Aurora");
+    EXPECT_FALSE(w->resultsStale());
+    EXPECT_FALSE(w->resultsOutdated());
+    EXPECT_TRUE(w->inputsModified()) << "kept with the inputs";
 }
 
 // "Identificação": obra, pilar and pavimento with the inputs, the engineer

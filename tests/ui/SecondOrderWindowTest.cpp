@@ -32,17 +32,18 @@ class SecondOrderWindowTest : public ::testing::Test {
         w.reset();
         scratch.reset();
     }
-    // A slender column that calculates without any message: 30 × 14 cm
-    // (γn 1,25), 290 cm, 2 × 2 bars, Nd 280 kN, Md 500 KN.cm, C25.
+    // A slender column that calculates without any message, its steel sized
+    // for the second-order moment: 30 × 16 cm (γn 1,15), 290 cm, 2 × 2 bars,
+    // Nd 280 kN, Md 600 KN.cm (above its minimum 637,56 / 1,15), C25.
     void slenderColumn() {
         FormState& f = w->form();
         f.length.text = "290";
         f.base.text = "30";
-        f.height.text = "14";
+        f.height.text = "16";
         f.barsAlongBase.text = "2";
         f.barsAlongHeight.text = "2";
         f.nd.text = "280";
-        f.md.text = "500";
+        f.md.text = "600";
         f.fck.text = "25";
         w->refresh();
     }
@@ -89,6 +90,16 @@ TEST_F(SecondOrderWindowTest, MenuOpensAModelessDialogWhoseControlsAreTheModel) 
     EXPECT_FALSE(in<QRadioButton>(d, "CurvatureOption")->isChecked());
     in<QCheckBox>(d, "TransverseLoadCheck")->click();
     EXPECT_EQ(w->form().secondOrder.transverseLoad.value, 1);
+    // The minimum moment, ticked at first, in a group of its own.
+    auto* minimum = in<QCheckBox>(d, "MinimumMomentCheck");
+    EXPECT_TRUE(minimum->isChecked());
+    EXPECT_EQ(QString(minimum->text()).remove('&'),
+              QString::fromUtf8("Aplicar o momento mínimo de 1ª ordem (item 11.3.3.4.3)"));
+    minimum->click();
+    EXPECT_EQ(w->form().secondOrder.minimumMoment.value, 0);
+    w->form().secondOrder.minimumMoment.value = 1;
+    w->refresh();
+    EXPECT_TRUE(minimum->isChecked());
 
     // The window's model reaches the dialog at the next refresh: a loaded
     // file, the unit of Md.
@@ -117,10 +128,10 @@ TEST_F(SecondOrderWindowTest, UseThisMdWritesTheBoxesAndCalculatesAgain) {
         << "the run after \"Usar este Md\" asks nothing more";
     EXPECT_TRUE(answers.seen()[0].label1.startsWith(
         QString::fromUtf8("O momento de cálculo exigido pela norma é Md = ")));
-    EXPECT_EQ(in<QLineEdit>(d, "M1dAText")->text(), "500") << "the first-order moment kept";
-    // Md,tot = M1d,min + Nd le²/10 · 1/r = 67200 + 105125 kgf·cm, over γn 1,25.
-    EXPECT_EQ(child<QLineEdit>(w.get(), "Text17")->text(), "1378.6");
-    EXPECT_EQ(cell(d, QString::fromUtf8("Md exigido / γn (na caixa Md)")), "1378,60 KN.cm");
+    EXPECT_EQ(in<QLineEdit>(d, "M1dAText")->text(), "600") << "the first-order moment kept";
+    // Md,tot = γn·Md + Nd le²/10 · 1/r = 69000 + 84626 kgf·cm, over γn 1,15.
+    EXPECT_EQ(child<QLineEdit>(w.get(), "Text17")->text(), "1335.88");
+    EXPECT_EQ(cell(d, QString::fromUtf8("Md exigido / γn (na caixa Md)")), "1335,88 KN.cm");
 }
 
 TEST_F(SecondOrderWindowTest, KeepLeavesTheMomentAndTheResultsShowTheCheck) {
@@ -130,14 +141,15 @@ TEST_F(SecondOrderWindowTest, KeepLeavesTheMomentAndTheResultsShowTheCheck) {
     DialogAnswerer answers;                               // "Manter"
     child<QAbstractButton>(w.get(), "Command1")->click(); // "&Calcula" of the window
     EXPECT_EQ(answers.titles().size(), 1u);
-    EXPECT_EQ(child<QLineEdit>(w.get(), "Text17")->text(), "500");
+    EXPECT_EQ(child<QLineEdit>(w.get(), "Text17")->text(), "600");
     EXPECT_EQ(w->form().secondOrder.m1dA.text, "");
     // Refreshed by the run: the locale's separator, the unit and the item.
-    EXPECT_EQ(cell(d, QString::fromUtf8("λ")), "71,76");
+    EXPECT_EQ(cell(d, QString::fromUtf8("λ")), "62,79");
     EXPECT_EQ(cell(d, QString::fromUtf8("Efeitos locais de 2ª ordem")),
               QString::fromUtf8("necessários (λ > λ1)"));
     EXPECT_TRUE(cell(d, "M1d,min").endsWith(" KN.cm"));
     EXPECT_TRUE(in<QPlainTextEdit>(d, "NoticesText")->toPlainText().contains("15.8.2"));
+    EXPECT_TRUE(cell(d, QString::fromUtf8("Direção da Base: M1d,min")).endsWith(" KN.cm"));
     in<QAbstractButton>(d, "Command2")->click(); // "&Fechar"
     EXPECT_FALSE(d->isVisible());
 }

@@ -190,6 +190,49 @@ TEST_F(WorkFiles, SalvarWritesTheInputsFileWhichTheTitleNames) {
     EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Ortelan Zureva — pilar P1.txt"));
 }
 
+// Saving the defaults while the inputs have a file of their own leaves that
+// file the inputs' one: still unsaved there, and named by the next report.
+TEST_F(WorkFiles, SavingTheDefaultsKeepsTheInputsFile) {
+    DialogAnswerer answers;
+    writeFile("pilar.txt", "250");
+    chooseName("pilar.txt");
+    trigger("mnuItemload");
+    ASSERT_EQ(box("Text23")->text(), "250");
+    editLength("260");
+    ASSERT_TRUE(w->inputsModified());
+    trigger("mnuItemSaveDefault");
+    EXPECT_TRUE(w->inputsModified());
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Ortelan Zureva — pilar.txt *"));
+    button("Command1")->click();
+    ASSERT_TRUE(w->hasLastRun());
+    EXPECT_NE(w->memorialOfLastRun().header.inputFile.find("pilar.txt"), std::string::npos)
+        << w->memorialOfLastRun().header.inputFile;
+    EXPECT_NE(fileText(scratch->path() / "Padrão.txt").find("260\r\n"), std::string::npos);
+    EXPECT_NE(fileText(scratch->path() / "pilar.txt").find("250\r\n"), std::string::npos);
+    EXPECT_TRUE(answers.seen().empty());
+}
+
+// "ortelan-zureva pilar.txt" (the desktop entry's %f): the file is opened
+// and calculated as "&Abrir arquivo..." does; a missing one is reported and
+// the default values stay.
+TEST_F(WorkFiles, FileOnTheCommandLineIsOpenedAndCalculated) {
+    DialogAnswerer answers;
+    const fs::path p = writeFile("linha de comando.txt", "250");
+    w->openFromCommandLine(QString::fromStdString(p.string()));
+    EXPECT_EQ(box("Text23")->text(), "250");
+    EXPECT_EQ(box("Text30")->text(), "Ok");
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Ortelan Zureva — linha de comando.txt"));
+    EXPECT_TRUE(answers.seen().empty());
+
+    auto fresh = std::make_unique<MainWindow>();
+    fresh->loadDefaultFile();
+    fresh->openFromCommandLine(QString::fromStdString((scratch->path() / "nada.txt").string()));
+    ASSERT_EQ(answers.seen().size(), 1u);
+    EXPECT_TRUE(answers.seen()[0].label1.contains("nada.txt"));
+    EXPECT_EQ(fresh->form().length.text, "300");
+    EXPECT_TRUE(fresh->currentFile().isEmpty());
+}
+
 TEST_F(WorkFiles, RecentFilesAreTheLastFiveKeptInTheSettings) {
     DialogAnswerer answers;
     for (int i = 1; i <= 6; ++i) {

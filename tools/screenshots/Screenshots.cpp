@@ -211,7 +211,8 @@ TEST(Screenshot, MomentDiagram) {
 }
 
 // "Diagrama de interação" of the initial column, out of date after an edit,
-// and of a column that does not resist, with the notice before it.
+// and of a column whose direction of the Base does not resist, with the
+// guard's message before it, both tabs; the notice of the minimum moment.
 TEST(Screenshot, InteractionDiagram) {
     if (shotDir().isEmpty()) GTEST_SKIP() << "ZUREVA_SCREENSHOT_DIR not set";
     uiApp();
@@ -231,13 +232,25 @@ TEST(Screenshot, InteractionDiagram) {
     typeText(md, "5");
     save(d, "15-diagrama-desatualizado");
 
-    w.form().nd.text = "1393";
-    w.form().md.text = "275";
+    w.form().height.text = "60";
+    w.form().nd.text = "1500";
+    w.form().md.text = "5000";
+    w.form().otherValues.largestBar = "12.5 mm (1/2'')";
     w.refresh();
-    answers.then(shootAndClick("16-verificacao-independente"));
+    answers.then(shootAndClick("16-secao-nao-resiste"));
     w.findChild<QAbstractButton*>("Command1")->click();
     d->resize(1100, 820);
     save(d, "17-diagrama-nao-resiste");
+    d->tabs()->setCurrentIndex(1);
+    save(d, "18-diagrama-direcao-da-base");
+
+    w.form().height.text = "50";
+    w.form().nd.text = "1393";
+    w.form().md.text = "275";
+    w.form().otherValues.largestBar = "40 mm";
+    w.refresh();
+    answers.then(shootAndClick("19-aviso-momento-minimo"));
+    w.findChild<QAbstractButton*>("Command1")->click();
 }
 
 // The Brazilian habits and the desktop conventions: a length typed with a
@@ -290,4 +303,61 @@ TEST(Screenshot, CommaStaleLargeDrawingAndFileDialog) {
     save(&w, "19-aco-kg-99999,99");
 }
 
+// "Identificação" with the ART and "Escala do desenho" of "Exportar desenho".
+TEST(Screenshot, IdentificationAndDrawingScale) {
+    if (shotDir().isEmpty()) GTEST_SKIP() << "ZUREVA_SCREENSHOT_DIR not set";
+    uiApp();
+    ScratchDir scratch;
+    MainWindow w;
+    w.loadDefaultFile();
+    w.show();
+    w.findChild<QAbstractButton*>("Command1")->click();
+    DialogAnswerer answers;
+    answers.then(shootAndClick("20-identificacao", "Command2"));
+    w.findChild<QAction*>("mnuItemIdentificacao")->trigger();
+    w.chooseOutputFile = [&](const QString&, const QStringList&, QString&) {
+        return QString::fromStdString(scratch.path().string()) + "/d.png";
+    };
+    answers.then(shootAndClick("21-escala-do-desenho", "Command2"));
+    w.findChild<QAction*>("mnuItemExportarDesenho")->trigger();
+}
+
+} // namespace
+
+namespace {
+// "Lista de ferros" with its options, for a short column and for one past a
+// commercial bar with the losses column; the help window (F1).
+TEST(Screenshot, BarListAndHelp) {
+    if (shotDir().isEmpty()) GTEST_SKIP() << "ZUREVA_SCREENSHOT_DIR not set";
+    uiApp();
+    ScratchDir scratch;
+    MainWindow w;
+    w.loadDefaultFile();
+    w.show();
+    DialogAnswerer answers;
+    w.findChild<QAbstractButton*>("Command1")->click();
+    answers.then(shootAndClick("20-lista-de-ferros"));
+    w.findChild<QAction*>("mnuItemListaFerros")->trigger();
+
+    w.form().length.text = "1500";
+    w.refresh();
+    w.findChild<QAbstractButton*>("Command1")->click();
+    answers.then([](QDialog* d) {
+        d->findChild<QCheckBox*>("CheckPerdas")->click();
+        auto* steel = d->findChild<QComboBox*>("ComboAcoEstribos");
+        steel->setCurrentIndex(1);
+        emit steel->activated(1);
+        save(d, "21-lista-de-ferros-15m-perdas-ca50");
+        d->findChild<QAbstractButton*>("Command1")->click();
+    });
+    w.findChild<QAction*>("mnuItemListaFerros")->trigger();
+
+    w.findChild<QAction*>("mnuItemAjuda")->trigger();
+    QDialog* help = nullptr;
+    for (QDialog* d : w.findChildren<QDialog*>())
+        if (d->windowTitle().startsWith(QStringLiteral("Ajuda"))) help = d;
+    ASSERT_NE(help, nullptr);
+    save(help, "22-ajuda");
+    help->close();
+}
 } // namespace

@@ -2,10 +2,11 @@
 
 #include "run/InteractionDiagram.h"
 #include "ui/paint/PaintInteractionDiagram.h"
+#include "ui/paint/PdfDate.h"
 
-#include "report/SketchAtScale.h"
-#include "ui/paint/PaintSketch.h"
-#include "ui/paint/QtTextMeasure.h"
+#include "report/CadDrawing.h"
+#include "report/MemorialWording.h"
+#include "ui/paint/PaintCadDrawing.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -28,8 +29,6 @@ constexpr double kMarginLeft_mm = 20, kMarginRight_mm = 15;
 constexpr double kMarginTop_mm = 12, kMarginBottom_mm = 12;
 constexpr double kHeaderHeight_mm = 17, kFooterHeight_mm = 9;
 constexpr double kCellPadding_mm = 1.2;
-// The sketch's lines on paper: 0.2 mm, in 96-dpi pixels of the frame.
-constexpr double kSketchLine_px = 0.2 / 25.4 * 96;
 // Room a figure may take at most, as a share of the body height.
 constexpr double kFigureShare = 0.62;
 // The pages are laid out in units of their own, 7200 to the inch (a point
@@ -51,6 +50,18 @@ QFont font(double points, bool bold = false, bool italic = false) {
     // No ligatures: "fi" and "fl" stay two letters for search and copying.
     f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
+}
+
+// The window's diagram with the memorial's units: "kN", "kN·cm".
+InteractionDiagram memorialDiagram(InteractionDiagram d) {
+    for (std::string* t : {&d.message, &d.title, &d.subtitle, &d.m.title, &d.n.title, &d.verdict})
+        *t = memorialText(*t);
+    for (auto& c : d.curves) c.legend = memorialText(c.legend);
+    for (auto& k : d.markers) {
+        k.label = memorialText(k.label);
+        k.legend = memorialText(k.legend);
+    }
+    return d;
 }
 
 const QColor kRuleColour(60, 60, 60);
@@ -165,14 +176,41 @@ class Layout {
     }
 
     // ---------------------------------------------------------------- pages
-    QString identificationLine() const {
+    // Obra, Pilar and Pavimento on one line of every page: a text too long
+    // for its share loses its middle to an ellipsis, so the start and the
+    // end of each stay and none pushes another off the line.
+    QString identificationLine(const QFontMetricsF& fm) const {
         const Identification& id = doc_.header.id;
+        auto value = [](const std::string& v) {
+            return v.empty() ? QStringLiteral("não informado") : qs(v);
+        };
+        const QString labels[] = {QStringLiteral("Obra: "), QStringLiteral("Pilar: "),
+                                  QStringLiteral("Pavimento: ")};
+        const QString values[] = {value(id.obra), value(id.pilar), value(id.pavimento)};
+        const QString gap = QStringLiteral("   ");
+        double room = width() - 2 * fm.horizontalAdvance(gap);
+        for (const QString& l : labels) room -= fm.horizontalAdvance(l);
+        // What the short ones leave goes to the long ones.
+        double widths[3];
+        for (int i = 0; i < 3; ++i) widths[i] = fm.horizontalAdvance(values[i]);
+        // The short ones keep their width; the long ones share the rest.
+        double share = room / 3;
+        for (int pass = 0; pass < 3; ++pass) {
+            double narrow = 0;
+            int wide = 0;
+            for (double w : widths) {
+                if (w <= share)
+                    narrow += w;
+                else
+                    ++wide;
+            }
+            if (wide == 0) break;
+            share = (room - narrow) / wide;
+        }
         QStringList parts;
-        if (!id.obra.empty()) parts << "Obra: " + qs(id.obra);
-        if (!id.pilar.empty()) parts << "Pilar: " + qs(id.pilar);
-        if (!id.pavimento.empty()) parts << "Pavimento: " + qs(id.pavimento);
-        return parts.isEmpty() ? QStringLiteral("Obra, pilar e pavimento não informados")
-                               : parts.join(QStringLiteral("   "));
+        for (int i = 0; i < 3; ++i)
+            parts << labels[i] + fm.elidedText(values[i], Qt::ElideMiddle, std::max(share, 1.0));
+        return parts.join(gap);
     }
 
     void pageFrame(QPainter& p, int index) const {
@@ -190,8 +228,7 @@ class Layout {
         p.drawText(QPointF(right_ - dateWidth, y + fb.ascent()), date);
         y += fb.lineSpacing();
         p.setFont(small);
-        p.drawText(QPointF(left_, y + fs.ascent()),
-                   fs.elidedText(identificationLine(), Qt::ElideRight, width()));
+        p.drawText(QPointF(left_, y + fs.ascent()), identificationLine(fs));
         y += fs.lineSpacing();
         p.drawText(QPointF(left_, y + fs.ascent()),
                    fs.elidedText("Arquivo de dados: " + qs(h.inputFile), Qt::ElideMiddle, width()));
@@ -215,13 +252,21 @@ class Layout {
         const QString page = QStringLiteral("Página %1 de %2").arg(index + 1).arg(pageCount());
         const double pw = fs.horizontalAdvance(page);
         p.drawText(QPointF(right_ - pw, fy + mm(1) + fs.ascent()), page);
+        // The CREA and the ART whole; the name loses its middle when the
+        // line is short of room.
         const Identification& id = h.id;
+        QString tail;
+        if (!id.crea.empty()) tail += QStringLiteral("   CREA: ") + qs(id.crea);
+        if (!id.art.empty()) tail += QStringLiteral("   ART nº ") + qs(id.art);
+        const QString lead = QStringLiteral("Responsável técnico: ");
+        const double nameRoom =
+            width() - pw - mm(4) - fs.horizontalAdvance(lead) - fs.horizontalAdvance(tail);
+        const QString name =
+            id.responsavel.empty() ? QStringLiteral("não informado") : qs(id.responsavel);
         QString signer =
-            QStringLiteral("Responsável técnico: ") +
-            (id.responsavel.empty() ? QStringLiteral("não informado") : qs(id.responsavel));
-        if (!id.crea.empty()) signer += QStringLiteral("   CREA: ") + qs(id.crea);
+            lead + fs.elidedText(name, Qt::ElideMiddle, std::max(nameRoom, mm(15))) + tail;
         p.drawText(QPointF(left_, fy + mm(1) + fs.ascent()),
-                   fs.elidedText(signer, Qt::ElideRight, width() - pw - mm(4)));
+                   fs.elidedText(signer, Qt::ElideMiddle, width() - pw - mm(4)));
     }
 
     // The first page's title and the identification of the column.
@@ -243,6 +288,7 @@ class Layout {
             {"Obra", value(id.obra)},
             {"Pilar", value(id.pilar)},
             {"Pavimento", value(id.pavimento)},
+            {"ART nº", value(id.art)},
             {"Responsável técnico", value(id.responsavel)},
             {"CREA", value(id.crea)},
             {"Arquivo de dados", h.inputFile},
@@ -260,9 +306,11 @@ class Layout {
                    lineHeight(font(9.5));
         if (const auto* t = std::get_if<MemorialTable>(&b))
             return measureTable(*t, true, tables_ + 1).lead;
+        if (std::holds_alternative<MemorialVerdict>(b)) return mm(22);
+        if (std::holds_alternative<MemorialSignature>(b)) return signatureHeight();
         const auto& fig = std::get<MemorialFigure>(b);
-        if (fig.kind == MemorialFigureKind::DetailingSketch)
-            return scaledSketch().height + lineHeight(font(8.5)) * 2 + mm(3);
+        if (fig.kind == MemorialFigureKind::CadDrawing)
+            return cadOnPage().height + lineHeight(font(8.5)) * 2 + mm(3);
         return std::min(width() * 0.75, (bodyBottom_ - bodyTop_) * kFigureShare) + mm(10);
     }
 
@@ -279,6 +327,10 @@ class Layout {
                 table(*t, true);
             else if (const auto* fig = std::get_if<MemorialFigure>(&b))
                 figure(*fig);
+            else if (const auto* v = std::get_if<MemorialVerdict>(&b))
+                verdict(*v);
+            else if (const auto* sig = std::get_if<MemorialSignature>(&b))
+                signature(*sig);
         }
     }
 
@@ -294,6 +346,12 @@ class Layout {
         const double pad = mm(kCellPadding_mm);
         const double ls = lineHeight(f);
         int lines = 1;
+        // A row of one cell (a warning) spans the table.
+        if (cells.size() == 1 && x.size() > 2) {
+            r.cells.push_back(wrap(qs(cells[0]), f, x.back() - x.front() - 2 * pad));
+            r.height = int(r.cells.back().size()) * ls + 2 * pad * 0.8;
+            return r;
+        }
         for (size_t c = 0; c + 1 < x.size(); ++c) {
             const QString t = c < cells.size() ? qs(cells[c]) : QString();
             r.cells.push_back(wrap(t, f, x[c + 1] - x[c] - 2 * pad));
@@ -402,9 +460,11 @@ class Layout {
                 p.save();
                 p.setClipRect(QRectF(x.front(), top, x.back() - x.front(), r.height));
                 p.setPen(Qt::black);
+                const bool spans = r.cells.size() == 1 && x.size() > 2;
                 for (size_t c = 0; c < r.cells.size(); ++c)
                     drawLines(p, r.cells[c], f, x[c] + pad, top + pad * 0.8,
-                              x[c + 1] - x[c] - 2 * pad, align[c], fm.lineSpacing(), fm.ascent(),
+                              (spans ? x.back() : x[c + 1]) - x[c] - 2 * pad,
+                              spans ? CellAlign::Left : align[c], fm.lineSpacing(), fm.ascent(),
                               fm);
                 p.restore();
                 p.setPen(QPen(kRuleColour, last ? rule : thin));
@@ -417,68 +477,116 @@ class Layout {
         y_ += mm(2);
     }
 
+    // ------------------------------------------------------- verdict page
+    // "ATENDE" or "NÃO ATENDE" in large type, then every unmet item and
+    // every notice, one a line.
+    void verdict(const MemorialVerdict& v) {
+        const QFont big = font(26, true);
+        const QColor colour = v.meets ? QColor(0, 110, 0) : kWarning;
+        y_ += mm(2);
+        text(v.meets ? QStringLiteral("ATENDE") : QStringLiteral("NÃO ATENDE"), big, mm(2), colour);
+        const QFont body = font(9.5), bold = font(9.5, true);
+        if (v.unmet.empty()) {
+            text(QStringLiteral("Nenhum item deixa de ser atendido."), body, mm(2));
+        } else {
+            text(QStringLiteral("Itens não atendidos:"), bold, mm(1));
+            for (const std::string& u : v.unmet) text("• " + qs(u), body, mm(1));
+            y_ += mm(1);
+        }
+        if (v.notices.empty()) {
+            text(QStringLiteral("O cálculo não deu aviso."), body, mm(3));
+        } else {
+            text(QStringLiteral("Avisos do cálculo:"), bold, mm(1));
+            for (const std::string& n : v.notices) text("• " + qs(n), body, mm(1));
+            y_ += mm(2);
+        }
+    }
+
+    // ------------------------------------------------------------ signature
+    double signatureHeight() const { return lineHeight(font(9.5)) * 6 + mm(24); }
+
+    void signature(const MemorialSignature& s) {
+        ensure(signatureHeight());
+        const QFont body = font(9.5);
+        const QFontMetricsF fm = metrics(body);
+        y_ += mm(4);
+        const QString place = QStringLiteral("Local e data: ");
+        const double top = y_;
+        const double x = left_, lineEnd = left_ + width() * 0.65;
+        const double rule = mm(0.2), under = mm(0.5), room = mm(16);
+        add([=](QPainter& p) {
+            p.setFont(body);
+            p.setPen(Qt::black);
+            p.drawText(QPointF(x, top + fm.ascent()), place);
+            p.setPen(QPen(kRuleColour, rule));
+            p.drawLine(QPointF(x + fm.horizontalAdvance(place), top + fm.ascent() + under),
+                       QPointF(lineEnd, top + fm.ascent() + under));
+            // The line to sign on.
+            const double sy = top + fm.lineSpacing() + room;
+            p.drawLine(QPointF(x, sy), QPointF(lineEnd, sy));
+        });
+        y_ += fm.lineSpacing() + mm(17);
+        text(QStringLiteral("Nome: ") + qs(s.nome), body, mm(0.5));
+        text(QStringLiteral("CREA: ") + qs(s.crea), body, mm(0.5));
+        text(QStringLiteral("ART nº: ") + qs(s.art), body, mm(3));
+    }
+
     // -------------------------------------------------------------- figures
     void figure(const MemorialFigure& f) {
-        if (f.kind == MemorialFigureKind::DetailingSketch)
-            sketchFigure(f);
+        if (f.kind == MemorialFigureKind::CadDrawing)
+            cadFigure(f);
         else
             diagramFigure(f);
     }
 
     void caption(const QString& t) { text(t, font(8.5, false, true), mm(3)); }
 
-    // The sketch at the scale that fits, its size in device units and the
-    // reduction when no standard scale fits.
-    struct SketchOnPage {
-        ScaledSketch k;
-        double shrink = 1, width = 0, height = 0;
+    // The CAD drawing of the section at the largest plot scale that fits
+    // the body's width and a share of its height; at 1:50 reduced when even
+    // that does not fit (then out of scale).
+    struct CadOnPage {
+        CadDrawing d;
+        int denominator = 0; // 0: out of scale
+        double unitsPerPaperMm = 1, width = 0, height = 0;
     };
-    const SketchOnPage& scaledSketch() {
-        if (sketch_) return *sketch_;
-        const double twipsPerUnit = kPaperTwipsPerCm / 10 / unit_;
-        const double maxH = (bodyBottom_ - bodyTop_) * kFigureShare;
-        QtTextMeasure measure;
-        SketchOnPage s;
-        s.k = sketchToFit(arrangement_, width() * twipsPerUnit, maxH * twipsPerUnit, measure, num_);
-        if (s.k.denominator == 0)
-            s.shrink = std::min(width() * twipsPerUnit / std::max(s.k.width(), 1.0),
-                                maxH * twipsPerUnit / std::max(s.k.height(), 1.0));
-        s.width = s.k.width() / twipsPerUnit * s.shrink;
-        s.height = s.k.height() / twipsPerUnit * s.shrink;
-        sketch_ = std::move(s);
-        return *sketch_;
+    const CadOnPage& cadOnPage() {
+        if (cad_) return *cad_;
+        const double maxW_mm = width() / unit_;
+        const double maxH_mm = (bodyBottom_ - bodyTop_) * kFigureShare / unit_;
+        CadOnPage c;
+        for (int n : kCadScales) {
+            CadSheetOptions o;
+            o.scale = n;
+            o.sheet = false;
+            c.d = columnCadDrawing(arrangement_, kComma, o);
+            c.denominator = n;
+            if (cadPaperWidth_mm(c.d) <= maxW_mm && cadPaperHeight_mm(c.d) <= maxH_mm) break;
+            c.denominator = 0;
+        }
+        const double w = cadPaperWidth_mm(c.d), h = cadPaperHeight_mm(c.d);
+        const double shrink =
+            c.denominator ? 1 : std::min(maxW_mm / std::max(w, 1.0), maxH_mm / std::max(h, 1.0));
+        c.unitsPerPaperMm = unit_ * shrink;
+        c.width = w * c.unitsPerPaperMm;
+        c.height = h * c.unitsPerPaperMm;
+        cad_ = std::move(c);
+        return *cad_;
     }
 
-    void sketchFigure(const MemorialFigure& f) {
-        // Twips of paper per device unit.
-        const double twipsPerUnit = kPaperTwipsPerCm / 10 / unit_;
-        const SketchOnPage& on = scaledSketch();
-        const ScaledSketch& k = on.k;
-        const double shrink = on.shrink, w = on.width, h = on.height;
+    void cadFigure(const MemorialFigure& f) {
+        const CadOnPage& on = cadOnPage();
         const QString cap = QStringLiteral("Figura %1 – %2 (%3)")
                                 .arg(++figures_)
                                 .arg(qs(f.caption))
-                                .arg(qs(drawingScaleStatement(k.denominator)));
-        ensure(h + mm(2) + lineHeight(font(8.5)) * 2);
-        const double x0 = left_ + (width() - w) / 2, y0 = y_ + mm(1);
-        const double unitsPerPx = kTwipsPerPixelOnPaper() / twipsPerUnit * shrink;
-        const Sketch sketch = k.sketch;
-        const double bl = k.left, bt = k.top;
-        add([=](QPainter& p) {
-            p.save();
-            // Sketch twips to device: the frame painter works in 96-dpi
-            // pixels of 15 twips from the frame's corner.
-            p.translate(x0 + (kFrameLeft_twips - bl) / twipsPerUnit * shrink,
-                        y0 + (kFrameTop_twips - bt) / twipsPerUnit * shrink);
-            p.scale(unitsPerPx, unitsPerPx);
-            paintSketchFigure(p, sketch, kSketchLine_px);
-            p.restore();
-        });
-        y_ = y0 + h + mm(2);
+                                .arg(qs(drawingScaleStatement(on.denominator)));
+        ensure(on.height + mm(2) + lineHeight(font(8.5)) * 2);
+        const QPointF at(left_ + (width() - on.width) / 2, y_ + mm(1));
+        const CadDrawing d = on.d;
+        const double k = on.unitsPerPaperMm;
+        add([=](QPainter& p) { paintCadDrawing(p, d, at, k); });
+        y_ = at.y() + on.height + mm(2);
         caption(cap);
     }
-
-    static constexpr double kTwipsPerPixelOnPaper() { return 15; }
 
     void diagramFigure(const MemorialFigure& f) {
         const QString cap = QStringLiteral("Figura %1 – %2").arg(++figures_).arg(qs(f.caption));
@@ -493,7 +601,8 @@ class Layout {
         const IndependentCheckValues values = *doc_.check;
         // The screen's own diagram painter, unless the caller brings another.
         const auto paint = options_.paintInteractionDiagram;
-        const InteractionDiagram diagram = interactionDiagramOf(arrangement_, num_);
+        const InteractionDiagram diagram =
+            memorialDiagram(interactionDiagramOf(arrangement_, kComma));
         add([=](QPainter& p) {
             p.save();
             if (paint) {
@@ -522,7 +631,7 @@ class Layout {
     double y_ = 0;
     int tables_ = 0, figures_ = 0;
     std::vector<std::vector<Painting>> pages_;
-    std::optional<SketchOnPage> sketch_;
+    std::optional<CadOnPage> cad_;
 };
 } // namespace
 
@@ -576,5 +685,6 @@ bool renderMemorialPdf(const MemorialDocument& doc, const DesignState& arrangeme
         return false;
     }
     bytes = buffer.data();
+    stampPdfCreationDate(bytes);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "ui/paint/PictureFiles.h"
 
+#include "ui/paint/PdfDate.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QPageSize>
@@ -66,5 +68,6 @@ bool renderPicture(PictureFormat format, QSize size_px, const QString& title,
     }
     }
     bytes = buffer.data();
+    if (format == PictureFormat::Pdf) stampPdfCreationDate(bytes);
     return true;
 }
