@@ -4,6 +4,17 @@
 #include "detailing/BarChoice.h"
 #include "detailing/Catalogue.h"
 
+namespace {
+// The largest axial force of the load combinations (kgf, before γn): the
+// minimum steel holds the most compressed of them.
+double largestAxialForce_kgf(const Inputs& in) {
+    double nd = in.Nd;
+    for (const LoadCombination& c : in.MoreCombinations)
+        if (c.Nd > nd) nd = c.Nd;
+    return nd;
+}
+} // namespace
+
 // The minimum steel covers shrinkage, creep and accidental bending; the
 // maximum (4 % of the section outside splices, 8 % at splices) leaves room
 // for the concrete (17.3.4.3.2).
@@ -14,9 +25,9 @@ void checkMinMaxSteel(RunContext& r, Reporting how) {
     // A steel class the run did not recognise leaves no yield strength: the
     // share of the force is then left out rather than divided by zero. The
     // force is the design force, with the additional factor of small
-    // sections (13.2.3).
+    // sections (13.2.3), of the most compressed combination.
     const double Fyd = r.s.der.Fyd;
-    d.AsMin = Fyd > 0 ? 0.15 * (r.s.der.GammaN * in.Nd) / Fyd : 0;
+    d.AsMin = Fyd > 0 ? 0.15 * (r.s.der.GammaN * largestAxialForce_kgf(in)) / Fyd : 0;
     if (d.AsMin <= 0.004 * Ac) d.AsMin = 0.004 * Ac;
     d.AsMinPerBar = d.AsMin / r.s.lay.TotalBars;
     d.AsMax = 0.08 * Ac / 2;
