@@ -11,6 +11,8 @@
 #include "analysis/ZoneSearches.h"
 #include "analysis/Zones.h"
 
+#include <cmath>
+
 // Concrete design values of a pass: the rectangular block works at
 // 0.85 fcd, and every resultant is reduced by it.
 void deriveConcrete(DesignState& s) {
@@ -23,7 +25,10 @@ void deriveConcrete(DesignState& s) {
 // Reduced forces, with the additional factor of small sections.
 void formReducedForces(DesignState& s, double designMoment_kgfcm) {
     s.der.Nu = s.der.GammaN * s.in.Nd / (s.der.Ac * s.der.SigmaCd);
-    s.der.Mu = designMoment_kgfcm / (s.der.Ac * s.in.Height * s.der.SigmaCd);
+    // The zone rules take a non-negative moment: the symmetric section needs
+    // the same steel for -Md as for Md. Md keeps its sign for the end moments
+    // of the second-order check and the design points.
+    s.der.Mu = std::fabs(designMoment_kgfcm) / (s.der.Ac * s.in.Height * s.der.SigmaCd);
 }
 
 void formReducedForces(DesignState& s) {

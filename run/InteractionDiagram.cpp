@@ -181,9 +181,11 @@ InteractionDiagram interactionDiagramOf(const DesignState& s, NumberStyle num,
         axialCase = point->axialCase;
         mrd = point->mrd_kgfcm;
     }
+    // The capacity on the side of the design point: a negative moment is
+    // the mirror image.
     if (!axialCase)
         d.markers.push_back({DiagramMarkKind::CapacityPoint,
-                             {moment(mrd), force(f.nd_kgf)},
+                             {moment(std::copysign(mrd, f.md_kgfcm)), force(f.nd_kgf)},
                              "",
                              "Capacidade em γn·Nd: MRd = " + momentText(mrd)});
     const bool typed = !point || point->source == DesignMomentSource::Typed;

@@ -133,9 +133,6 @@ void checkInputs(RunContext& r) {
                            "");
         return;
     }
-    // The zone rules assume a non-negative moment; the symmetric section
-    // needs the same steel for -Md as for Md.
-    in.Md = std::fabs(in.Md);
 }
 
 bool checkDerived(RunContext& r) {

@@ -1,4 +1,5 @@
 #include "run/CalculationRun.h"
+#include "run/InteractionDiagram.h"
 #include "state/Flags.h"
 #include "support/Column.h"
 
@@ -79,4 +80,52 @@ TEST(CalculationRun, ModulusInTheWrongUnitIsNamed) {
     EXPECT_EQ(x.ui.messages[0].text,
               "Es = 21000 kgf/cm2 leva a uma deformação de escoamento do aço de 207,04 por mil, "
               "acima do alongamento limite de 10 por mil; verifique o valor e a unidade de Es.");
+}
+
+// The section is symmetric: a negative Md (a file may bring one) gives every
+// box of |Md|, whether the typed moment or the minimum moment is designed
+// for, and its design point keeps the sign.
+TEST(CalculationRun, NegativeMomentGivesTheBoxesOfItsMagnitude) {
+    struct Case {
+        const char* nd;
+        const char* md;
+        double point_kgfcm; // |design moment of the bending plane|
+    };
+    const Case cases[] = {
+        {"400", "10000", 1000000},
+        {"1400", "275", 420000}, // M1d,mín = 1400 KN (1,5 + 0,03 · 50) cm
+    };
+    const auto boxes = [](const FormState& f) {
+        std::vector<std::string> b;
+        for (const TextBox* t :
+             {&f.resultSteelMinimum, &f.resultSteelTheoretical, &f.resultSteelEffective,
+              &f.resultSteelWeight, &f.resultZone, &f.resultBetaX, &f.resultNeutralAxisDepth,
+              &f.status, &f.dPrime, &f.barsAlongBase, &f.barsAlongHeight})
+            b.push_back(t->text);
+        return b;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.md);
+        ColumnRun plus, minus;
+        plus.f.nd.text = minus.f.nd.text = c.nd;
+        plus.f.md.text = c.md;
+        minus.f.md.text = std::string("-") + c.md;
+        calculate(plus.r);
+        calculate(minus.r);
+        EXPECT_EQ(boxes(minus.f), boxes(plus.f));
+        EXPECT_EQ(minus.s.res.AsRequired, plus.s.res.AsRequired);
+        ASSERT_FALSE(minus.s.verdict.points.empty());
+        EXPECT_DOUBLE_EQ(plus.s.verdict.points.front().md_kgfcm, c.point_kgfcm);
+        EXPECT_DOUBLE_EQ(minus.s.verdict.points.front().md_kgfcm, -c.point_kgfcm);
+        EXPECT_DOUBLE_EQ(minus.s.verdict.points.front().eta, plus.s.verdict.points.front().eta);
+        // The diagram shows the point and its capacity on the side of the moment.
+        int marks = 0;
+        for (const DiagramMarker& m : interactionDiagramOf(minus.s, kComma).markers)
+            if (m.kind == DiagramMarkKind::DesignPoint ||
+                m.kind == DiagramMarkKind::CapacityPoint) {
+                EXPECT_LT(m.at.m, 0) << m.legend;
+                ++marks;
+            }
+        EXPECT_EQ(marks, 2);
+    }
 }

@@ -359,3 +359,53 @@ TEST(SecondOrderDisplay, NoValuesWhenOffNotYetCheckedOrNotANumber) {
     ASSERT_EQ(d.notices.size(), 1u);
     EXPECT_EQ(d.notices[0].rfind("M1d,A = \"abc\" não é um número", 0), 0u);
 }
+
+// A file may bring a negative Md (the box takes only digits when typed). The
+// end moments are signed by the face they tension, so the second-order check
+// must read Md with its sign: -10000 with M1d,B -5000 is the single curvature
+// of 10000 with 5000 (αb 0,80), not a double one. The steel is that of |Md|.
+TEST(SecondOrderRun, ANegativeMdBendsWithItsEndMomentsAsTheMirrorImage) {
+    struct Case {
+        const char* md;
+        const char* m1dB;
+        double alphaB;
+    };
+    const Case cases[] = {
+        {"10000", "5000", 0.8},
+        {"-10000", "-5000", 0.8},
+        {"10000", "-5000", 0.4},
+        {"-10000", "5000", 0.4},
+    };
+    // 20 × 50, C20, Nd 400 KN, le 900 cm (λ = 62,35); the Base braced at 200 cm.
+    const auto column = [](const Case& c) {
+        return Column().with([&](FormState& f) {
+            f.md.text = c.md;
+            f.secondOrder.verify.value = 1;
+            f.secondOrder.le.text = "900";
+            f.secondOrder.leBase.text = "200";
+            f.secondOrder.m1dB.text = c.m1dB;
+        });
+    };
+    double required[2] = {0, 0}, steel[2] = {0, 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.md) + " / " + c.m1dB);
+        ColumnRun x(column(c));
+        calculate(x.r);
+        const SlendernessResult& so = x.s.secondOrder.result;
+        ASSERT_TRUE(so.alpha_b && so.md_required_kgfcm);
+        EXPECT_NEAR(*so.alpha_b, c.alphaB, 1e-12);
+        const bool mirror = c.md[0] == '-';
+        const int k = c.alphaB > 0.5 ? 0 : 1;
+        if (!mirror) {
+            required[k] = *so.md_required_kgfcm;
+            steel[k] = x.s.res.AsRequired;
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(*so.md_required_kgfcm, required[k]);
+        EXPECT_DOUBLE_EQ(x.s.res.AsRequired, steel[k]);
+        // The design point keeps the sign of the moment it stands for.
+        ASSERT_FALSE(x.s.verdict.points.empty());
+        EXPECT_LT(x.s.verdict.points.front().md_kgfcm, 0);
+    }
+    EXPECT_GT(required[0], required[1]) << "single curvature needs the larger moment";
+}

@@ -208,13 +208,15 @@ TEST(InputChecks, PresetStirrupTextMattersOnlyWhenPresetIsSelected) {
     EXPECT_NE(x.s.run.InputErrorFlag, Flag::Yes);
 }
 
-TEST(InputChecks, NegativeMomentTakenByItsMagnitude) {
+// Accepted with its sign, which the end moments of the second-order check
+// are read against; the zone rules take its magnitude.
+TEST(InputChecks, NegativeMomentKeepsItsSign) {
     Fixture x;
     x.f.md.text = "-10000";
     readInputs(x.r);
     checkInputs(x.r);
     EXPECT_TRUE(x.d.messages.empty());
-    EXPECT_EQ(x.s.in.Md, 1000000);
+    EXPECT_EQ(x.s.in.Md, -1000000);
 }
 
 TEST(DPrimeCheck, StrictlyInsideHalfTheSmallerSide) {
