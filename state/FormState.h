@@ -31,11 +31,14 @@ constexpr long kRed = 255;
 // stirrup and bar diameter.
 struct AlternativeRow {
     std::string weight, nX, nY, stirrup, bar;
+    // The governing η of the arrangement and the load combination it
+    // belongs to.
+    std::string eta, combination;
     bool radioVisible = false;
 
     bool blank() const {
-        return !radioVisible &&
-               (weight.size() | nX.size() | nY.size() | stirrup.size() | bar.size()) == 0;
+        return !radioVisible && (weight.size() | nX.size() | nY.size() | stirrup.size() |
+                                 bar.size() | eta.size() | combination.size()) == 0;
     }
 };
 

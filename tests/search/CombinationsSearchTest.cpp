@@ -2,6 +2,7 @@
 // holds every point of every row, and applies the lightest of them.
 #include "SearchSupport.h"
 
+#include "run/CapacityCheck.h"
 #include "run/DesignPoints.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,11 @@ TEST(CombinationsRun, SearchFindsTheLightestThatHoldsEveryRow) {
               alone.f.barsAlongBase.text + " x " + alone.f.barsAlongHeight.text);
     const VerdictState& v = x.s.verdict;
     EXPECT_EQ(combinationNameOf(x.s.in, v.points[std::size_t(v.governing)].combination), "Vento");
+    // The alternatives table names the governing η and combination of each row.
+    EXPECT_EQ(x.f.alternatives.rows[0].combination, "Vento");
+    EXPECT_EQ(x.f.alternatives.rows[0].eta,
+              utilizationText(v.points[std::size_t(v.governing)].eta, kComma));
+    EXPECT_EQ(alone.f.alternatives.rows[0].combination, "C1");
 
     // The lightest of one row does not hold the second.
     ColumnRun first;

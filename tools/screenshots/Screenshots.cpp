@@ -99,9 +99,14 @@ TEST(Screenshot, WindowAndDialogs) {
 
     AlternativesTable t;
     for (int i = 0; i < 26; ++i)
-        t.rows[i] = {std::to_string(30 + i) + ",05", std::to_string(2 + i % 3),
-                     std::to_string(4 + i % 5),      i % 2 ? "6.3" : "5",
-                     i % 3 ? "12,5" : "10",          true};
+        t.rows[i] = {std::to_string(30 + i) + ",05",
+                     std::to_string(2 + i % 3),
+                     std::to_string(4 + i % 5),
+                     i % 2 ? "6.3" : "5",
+                     i % 3 ? "12,5" : "10",
+                     "0," + std::to_string(99 - i),
+                     i % 4 ? "ELU 1" : "ELU 2 - vento",
+                     true};
     t.selected = 1;
     answers.then(shootAndClick("09-solucoes"));
     w.dialogs().chooseSolution(t);
