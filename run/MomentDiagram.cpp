@@ -67,3 +67,50 @@ MomentDiagram momentDiagramOf(const MomentDiagramInput& in, NumberStyle num) {
     d.n = niceAxis("Mh (" + in.momentUnit + "), na direção da Altura", -half, half, num);
     return out;
 }
+
+namespace {
+// The point in a few words, for a label beside it.
+const char* shortKindText(DesignPointKind kind) {
+    switch (kind) {
+    case DesignPointKind::MinimumHeight:
+        return "1ª ordem, Altura";
+    case DesignPointKind::MinimumBase:
+        return "1ª ordem, Base";
+    case DesignPointKind::Oblique:
+        return "oblíqua";
+    case DesignPointKind::SecondOrderHeight:
+        return "2ª ordem, Altura";
+    case DesignPointKind::SecondOrderBase:
+        return "2ª ordem, Base";
+    }
+    return "";
+}
+} // namespace
+
+MomentDiagram momentDiagramOfRun(const DesignState& s, NumberStyle num) {
+    const VerdictState& v = s.verdict;
+    if (v.governing < 0 || !s.check.done) {
+        MomentDiagram out;
+        out.picture.title = "Diagrama de interação Mx–My";
+        out.picture.message = "O último cálculo não adotou um arranjo de armaduras: não há "
+                              "diagrama de interação a mostrar.";
+        return out;
+    }
+    MomentDiagramInput in;
+    in.section = capacitySectionOf(s);
+    in.nd_kgf = v.points[std::size_t(v.governing)].nd_kgf;
+    in.forceUnit = s.check.forceUnit;
+    in.momentUnit = s.check.momentUnit;
+    in.subtitle = "Seção " + formatGeneral(s.in.Base, num) + " x " +
+                  formatGeneral(s.in.Height, num) + " cm, " + std::to_string(s.lay.TotalBars) +
+                  " barras de " + formatGeneral(s.det.BarDiameter * 10, num) +
+                  " mm, d' = " + formatGeneral(s.in.DPrime, num) + " cm";
+    const double tolerance = 1e-9 * std::max(1.0, std::fabs(in.nd_kgf));
+    for (const DesignPoint& p : v.points) {
+        if (!p.checked || std::fabs(p.nd_kgf - in.nd_kgf) > tolerance) continue;
+        in.points.push_back(
+            {combinationNameOf(s.in, p.combination) + " (" + shortKindText(p.kind) + ")",
+             p.mh_kgfcm, p.mb_kgfcm});
+    }
+    return momentDiagramOf(in, num);
+}

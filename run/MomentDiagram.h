@@ -38,3 +38,9 @@ struct MomentDiagram {
     int governing = -1; // index of the largest η
 };
 MomentDiagram momentDiagramOf(const MomentDiagramInput& in, NumberStyle num);
+
+// The diagram of a run's adopted arrangement at the governing point's axial
+// force, with every checked point of that force labelled by its combination
+// (and the point, where the combination has several there), in the units of
+// the unit boxes; unavailable with the N-M diagram's message before a check.
+MomentDiagram momentDiagramOfRun(const DesignState& s, NumberStyle num);
