@@ -204,7 +204,8 @@ TEST(ReportFiles, LongNamesAndTextsKeepTheLayout) {
                             "--pilar", QString(200, 'P'), longName},
                            dir.path());
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_LE(pdfPages(pdf), 9);
+    // Nine pages of the report, and the combinations with the Mx–My figure.
+    EXPECT_LE(pdfPages(pdf), 10);
     const QString text = pdfText(pdf).remove(' ');
     // Whole in the identification table, wrapped anywhere.
     EXPECT_TRUE(text.contains(QString(longText).remove(' ')));
