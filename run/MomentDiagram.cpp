@@ -108,9 +108,8 @@ MomentDiagram momentDiagramOfRun(const DesignState& s, NumberStyle num) {
     const double tolerance = 1e-9 * std::max(1.0, std::fabs(in.nd_kgf));
     for (const DesignPoint& p : v.points) {
         if (!p.checked || std::fabs(p.nd_kgf - in.nd_kgf) > tolerance) continue;
-        in.points.push_back(
-            {combinationNameOf(s.in, p.combination) + " (" + shortKindText(p.kind) + ")",
-             p.mh_kgfcm, p.mb_kgfcm});
+        in.points.push_back({combinationNameOf(s.in, p.combination) + ": " + shortKindText(p.kind),
+                             p.mh_kgfcm, p.mb_kgfcm});
     }
     return momentDiagramOf(in, num);
 }

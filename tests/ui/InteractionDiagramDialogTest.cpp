@@ -223,7 +223,7 @@ TEST_F(InteractionDiagramDialogTest, MomentDiagramAndTableOfTheCombinations) {
     ASSERT_TRUE(m.picture.available) << m.picture.message;
     EXPECT_EQ(m.picture.title, "Diagrama de interação Mx–My em γn·Nd = 400,00 KN");
     EXPECT_EQ(m.picture.markers.size(), 5u) << "both rows have 400 kN: every point of both";
-    EXPECT_NE(m.picture.verdict.find("(Vento (oblíqua))"), std::string::npos) << m.picture.verdict;
+    EXPECT_NE(m.picture.verdict.find("(Vento: oblíqua)"), std::string::npos) << m.picture.verdict;
     QTableWidget* t = d->combinationsTable();
     ASSERT_EQ(t->rowCount(), 2);
     EXPECT_EQ(t->item(0, 0)->text(), "ELU 1");

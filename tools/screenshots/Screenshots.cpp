@@ -215,6 +215,30 @@ TEST(Screenshot, MomentDiagram) {
     EXPECT_TRUE(image.save(shotDir() + "/23-diagrama-mx-my.png"));
 }
 
+// The oblique bending tab of "Diagrama de interação" after a run with four
+// combinations, the governing one a corner row of the first one's Nd.
+TEST(Screenshot, ObliqueBendingTab) {
+    if (shotDir().isEmpty()) GTEST_SKIP() << "ZUREVA_SCREENSHOT_DIR not set";
+    uiApp();
+    ScratchDir scratch;
+    MainWindow w;
+    w.loadDefaultFile();
+    w.show();
+    setCombinationRows(w.form(), {{"ELU 1 - topo", "400", "10000", "0"},
+                                  {"ELU 2 - vento +X", "400", "6000", "4500"},
+                                  {"ELU 3 - vento +Y", "520", "-2500", "-3000"},
+                                  {"Pé do pilar", "610", "4000", "0"}});
+    w.refresh();
+    DialogAnswerer answers;
+    w.findChild<QAbstractButton*>("Command1")->click();
+    w.findChild<QAction*>("mnuItemDiagrama")->trigger();
+    InteractionDiagramDialog* d = w.interactionDiagramDialog();
+    d->resize(1100, 900);
+    d->tabs()->setCurrentIndex(2);
+    save(d, "24-diagrama-flexao-obliqua");
+    save(&w, "25-main-combinacoes-calculada");
+}
+
 // "Diagrama de interação" of the initial column, out of date after an edit,
 // and of a column whose direction of the Base does not resist, with the
 // guard's message before it, both tabs; the notice of the minimum moment.
