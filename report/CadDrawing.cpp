@@ -321,7 +321,7 @@ class Builder {
     // when not, with a leader from the mark to the bar, the stirrup or the
     // tie. Kept in the order of their targets, the leaders do not cross.
     void marks(Point fig) {
-        const std::vector<std::string> texts = cadMarks(s_, num_);
+        const std::vector<std::string> texts = cadMarks(s_, num_, options_.schedule);
         std::vector<Mark> m;
         for (size_t k = 0; k < texts.size(); ++k) m.push_back({texts[k], target(k, fig), 0});
         if (!m.empty() && nb_ >= 1) m[0].targetRadius = phi_ / 2;
@@ -422,10 +422,19 @@ class Builder {
         text(CadLayer::Tabela, x, top - th_, th_, 0, CadAlign::Left, caption);
         double y = top - ls - pad;
         const size_t n = headers.size();
+        // A row of a single cell is a warning spanning the table: it takes
+        // no column's width and no column rule crosses it.
+        auto spans = [n](const std::vector<std::string>& r) { return r.size() == 1 && n > 1; };
         std::vector<double> least(n, 0);
-        for (const auto& r : rows)
+        double spanning = 0;
+        for (const auto& r : rows) {
+            if (spans(r)) {
+                spanning = std::max(spanning, width(r[0]) + 2 * pad);
+                continue;
+            }
             for (size_t c = 0; c < n && c < r.size(); ++c)
                 least[c] = std::max(least[c], width(r[c]));
+        }
         std::vector<std::vector<std::string>> head;
         std::vector<double> edges{x};
         size_t headLines = 1;
@@ -436,6 +445,7 @@ class Builder {
             edges.push_back(edges.back() + w + 2 * pad);
             headLines = std::max(headLines, head.back().size());
         }
+        if (edges.back() - x < spanning) edges.back() = x + spanning;
         const double right = edges.back();
         const double headHeight = headLines * ls + 2 * pad - (ls - th_ - kDescent * th_);
         line(CadLayer::Tabela, {x, y}, {right, y});
@@ -445,8 +455,23 @@ class Builder {
                      0, CadAlign::Centre, head[c][l]);
         double bottom = y - headHeight;
         line(CadLayer::Tabela, {x, bottom}, {right, bottom});
+        // The inner rules run down to the next spanning row, the outer ones
+        // the whole height.
+        double ruleTop = y;
+        auto innerRules = [&](double to) {
+            for (size_t c = 1; c < n; ++c)
+                line(CadLayer::Tabela, {edges[c], ruleTop}, {edges[c], to});
+        };
         for (const auto& r : rows) {
             const double base = bottom - pad - th_;
+            if (spans(r)) {
+                innerRules(bottom);
+                text(CadLayer::Tabela, x + pad, base, th_, 0, CadAlign::Left, r[0]);
+                bottom -= rowHeight;
+                ruleTop = bottom;
+                line(CadLayer::Tabela, {x, bottom}, {right, bottom});
+                continue;
+            }
             for (size_t c = 0; c < n && c < r.size(); ++c) {
                 if (r[c].empty()) continue;
                 if (c == 0)
@@ -457,7 +482,8 @@ class Builder {
             bottom -= rowHeight;
             line(CadLayer::Tabela, {x, bottom}, {right, bottom});
         }
-        for (double e : edges) line(CadLayer::Tabela, {e, y}, {e, bottom});
+        if (ruleTop > bottom) innerRules(bottom);
+        for (double e : {edges.front(), edges.back()}) line(CadLayer::Tabela, {e, y}, {e, bottom});
         return bottom;
     }
 
@@ -465,11 +491,11 @@ class Builder {
     // of the marks, from the top of the section down.
     void sheet(const CadBox& drawn) {
         const double ls = kLineSpacing_mm * k_;
-        const BarSchedule b = barSchedule(s_);
+        const BarSchedule b = barSchedule(s_, options_.schedule);
         const double x = cadExtents(d_).x1 + kTableGap_mm * k_;
         double y = std::max(drawn.y1, h_);
-        y = table(x, y, "LISTA DE FERROS", scheduleHeaders(), scheduleRowTexts(b, num_));
-        y = table(x, y - ls, "RESUMO DO AÇO", scheduleSummaryHeaders(),
+        y = table(x, y, "LISTA DE FERROS", scheduleHeaders(b.options), scheduleRowTexts(b, num_));
+        y = table(x, y - ls, "RESUMO DO AÇO", scheduleSummaryHeaders(b.options),
                   scheduleSummaryTexts(b, num_));
         text(CadLayer::Tabela, x, y - ls, th_, 0, CadAlign::Left,
              "Concreto: " + formatFixed(b.concreteVolume_m3, 3, num_) +
@@ -500,9 +526,10 @@ double barCentreY_cm(const DesignState& s, int j) {
     return dp + (j - 1) * (s.in.Height - 2 * dp) / (s.in.BarsOnHeight - 1);
 }
 
-std::vector<std::string> cadMarks(const DesignState& s, NumberStyle num) {
+std::vector<std::string> cadMarks(const DesignState& s, NumberStyle num,
+                                  const ScheduleOptions& schedule) {
     std::vector<std::string> marks;
-    const BarSchedule b = barSchedule(s);
+    const BarSchedule b = barSchedule(s, schedule);
     const std::string spacing = " c/" + formatGeneral(s.det.StirrupSpacing, num);
     for (const ScheduleRow& r : b.rows) {
         std::string m = r.mark + " - " + formatGeneral(r.count, num) + " %%C" +

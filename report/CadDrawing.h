@@ -12,6 +12,7 @@
 // sized on paper (2,5 mm texts, 2,0 mm dimension texts) and so grow with the
 // scale in the model. A sheet adds the title with the scale, the bar list
 // and the steel summary beside the section.
+#include "report/BarSchedule.h"
 #include "state/DesignState.h"
 #include "state/Numbers.h"
 
@@ -81,6 +82,9 @@ struct CadSheetOptions {
     int scale = kDefaultCadScale;
     std::string pilar; // the column's name in the title, may be empty
     bool sheet = true; // title, bar list and steel summary
+    // The options of "Lista de ferros": the length of N1 in its mark and
+    // the steel of the stirrups in the tables are those of the bar list.
+    ScheduleOptions schedule;
 };
 
 // A box in model centimetres.
@@ -106,7 +110,8 @@ double barCentreX_cm(const DesignState& s, int i);
 double barCentreY_cm(const DesignState& s, int j);
 
 // The marks of the positions, as the drawing writes them, in schedule order.
-std::vector<std::string> cadMarks(const DesignState& s, NumberStyle num);
+std::vector<std::string> cadMarks(const DesignState& s, NumberStyle num,
+                                  const ScheduleOptions& schedule = {});
 
 // "PILAR P1 — SEÇÃO TRANSVERSAL — ESC. 1:25".
 std::string cadTitle(const std::string& pilar, int scale);

@@ -67,6 +67,7 @@ class Builder {
         doc.sections.push_back(scope());
         doc.sections.push_back(signature());
         doc.check = in_.check;
+        doc.schedule = in_.schedule;
         return doc;
     }
 
@@ -153,12 +154,17 @@ class Builder {
             if (e.kind == RunDialogKind::Message ||
                 (e.kind == RunDialogKind::Cover && e.answer == "2 - Ignorar"))
                 out.push_back(memorialText(e.text) +
-                              (e.item.empty() ? "" : " (" + itemWith2003(e.item) + ")"));
+                              (e.item.empty() ? "" : " — " + itemWith2003(e.item)));
         for (const DesignPoint& p : s_.verdict.points)
             if (p.checked && !(roundK(p.eta, 2) <= 1.01))
                 out.push_back(pointText(p) + ": η = " + f(p.eta, 2) +
                               " > 1 — a seção não resiste a este ponto de cálculo");
-        return out;
+        // A message a repeated pass showed again is listed once.
+        std::vector<std::string> once;
+        for (std::string& line : out)
+            if (std::find(once.begin(), once.end(), line) == once.end())
+                once.push_back(std::move(line));
+        return once;
     }
 
     std::vector<std::string> noticeLines() const {
@@ -199,7 +205,9 @@ class Builder {
         if (v.governing < 0 || v.governing >= int(v.points.size()))
             return "pontos de cálculo não verificados (sem arranjo adotado)";
         const DesignPoint& p = v.points[v.governing];
-        return "η = " + f(p.eta, 2) + " — " + pointText(p) +
+        std::string point = pointText(p);
+        point[0] = 'd'; // "direção ...", inside the sentence
+        return "η = " + f(p.eta, 2) + " — " + point +
                (p.axialCase ? std::string(", caso axial")
                             : ", MRd = " + f(p.mrd_kgfcm / 100, 2) + " kN·cm");
     }
@@ -208,10 +216,6 @@ class Builder {
     MemorialSection summary() {
         MemorialSection sec{"Resumo", {}};
         const auto& d = s_.det;
-        const Identification& id = in_.id;
-        auto value = [](const std::string& v) {
-            return v.empty() ? std::string("não informado") : v;
-        };
         MemorialTable t;
         t.caption = "Resumo do dimensionamento";
         t.headers = {"Dado", "Valor"};
@@ -222,11 +226,8 @@ class Builder {
             if (r.mark == "N3" || r.mark == "N4")
                 ties += (ties.empty() ? "" : "; ") + r.mark + ": " +
                         g(r.count / std::max(d.StirrupCount, 1.0)) + " por estribo";
+        // The identification stands in its own table just above.
         t.rows = {
-            {"Obra", value(id.obra)},
-            {"Pilar", value(id.pilar)},
-            {"Pavimento", value(id.pavimento)},
-            {"ART nº", value(id.art)},
             {"Seção", g(s_.in.Base) + " × " + g(s_.in.Height) + " cm, comprimento " +
                           g(s_.in.Length) + " cm, fck = " + f(s_.in.Fck / 10, 1) + " MPa, " +
                           steelName()},
@@ -391,6 +392,11 @@ class Builder {
         // print.
         if (uniformCompression())
             t.rows.push_back({"Linha neutra", "", "compressão uniforme", "", "17.2.2"});
+        // In zone O the concrete alone carries the forces: the depth the
+        // zone search leaves is not the neutral axis of the design forces.
+        else if (res.ZoneCode == ZoneKind::O)
+            t.rows.push_back({"Linha neutra (zona O: o concreto sozinho resiste aos esforços)", "",
+                              "não calculada", "", ""});
         else
             t.rows.insert(t.rows.end(), {{"Profundidade relativa da linha neutra", "βx = x/h",
                                           f(s_.an.BetaX, 3), "", ""},
@@ -648,8 +654,11 @@ class Builder {
              "kN·m", ""},
             {"Momento resistente na força normal de cálculo", "MRd", f(c.mrd_kgfcm / 10000, 2),
              "kN·m", ""},
-            {c.axialCase ? "Aproveitamento (caso axial)" : "Aproveitamento", "η", f(c.eta, 3), "",
-             ""},
+            // The bending plane's: the governing one may be the other
+            // direction's (next table).
+            {c.axialCase ? "Aproveitamento no plano de flexão (caso axial)"
+                         : "Aproveitamento no plano de flexão",
+             "η", f(c.eta, 3), "", ""},
             // In tension the share of the compressive capacity means nothing:
             // the tension ratio is printed instead.
             c.nd_kgf < 0
@@ -768,11 +777,12 @@ class Builder {
         MemorialTable rows;
         rows.caption = "Posições";
         rows.headers = scheduleHeaders(b.options);
-        rows.widths = {1.1, 1.3, 1.2, 1.3, 1.9, 1.9, 1.6, 1.3};
+        rows.widths = {1.0, 1.2, 1.1, 1.5, 1.8, 2.1, 1.6, 1.2};
         rows.align = {CellAlign::Left,  CellAlign::Left, CellAlign::Right, CellAlign::Right,
                       CellAlign::Right, CellAlign::Left, CellAlign::Right, CellAlign::Right};
         if (losses) {
-            rows.widths.push_back(1.6);
+            // Nine columns: each as wide as its longest header word.
+            rows.widths = {15, 13.5, 13, 21.5, 25, 24, 25, 13.5, 21};
             rows.align.push_back(CellAlign::Right);
         }
         rows.rows = scheduleRowTexts(b, num_);
@@ -827,11 +837,11 @@ class Builder {
         MemorialTable sum;
         sum.caption = "Resumo por aço e bitola";
         sum.headers = scheduleSummaryHeaders(b.options);
-        sum.widths = {3.6, 1.5, 2.5, 2.6, 1.7};
+        sum.widths = {3.2, 1.5, 2.5, 3.0, 1.7};
         sum.align = {CellAlign::Left, CellAlign::Right, CellAlign::Right, CellAlign::Right,
                      CellAlign::Right};
         if (losses) {
-            sum.widths.push_back(2.4);
+            sum.widths = {20, 16, 26, 41, 22, 40};
             sum.align.push_back(CellAlign::Right);
         }
         sum.rows = scheduleSummaryTexts(b, num_);

@@ -131,6 +131,7 @@ struct MemorialDocument {
     MemorialHeader header;
     std::vector<MemorialSection> sections;
     std::optional<IndependentCheckValues> check; // for the figure of the N–M diagram
+    ScheduleOptions schedule; // for the marks of the section figure, as the bar list has them
 };
 
 // The warning every page of an outdated report carries, and its short form

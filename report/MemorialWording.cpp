@@ -30,6 +30,9 @@ std::vector<std::pair<std::string, std::string>> unitNames() {
     for (const auto& u : kStressUnits) names.emplace_back(u.name, siUnit(u.name));
     names.emplace_back("cm2", "cm²");
     names.emplace_back("Kg", "kg");
+    // Lengths, only to part them from the number they follow ("4cm").
+    names.emplace_back("cm", "cm");
+    names.emplace_back("mm", "mm");
     std::stable_sort(names.begin(), names.end(),
                      [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
     return names;
@@ -105,6 +108,8 @@ std::string memorialText(const std::string& text) {
                 if (s.compare(i, from.size(), from) != 0) continue;
                 const size_t end = i + from.size();
                 if (end < s.size() && (isLetter(s[end]) || isDigit(s[end]))) continue;
+                // A unit stands apart from its number: "4 cm", "100,00 cm²".
+                if (i > 0 && isDigit(s[i - 1])) out += ' ';
                 out += to;
                 i = end;
                 done = true;

@@ -1296,6 +1296,7 @@ void MainWindow::exportDrawing() {
     CadSheetOptions sheet;
     sheet.scale = drawingScale_;
     sheet.pilar = form_.identification.pilar;
+    sheet.schedule = scheduleOptionsOf(form_.barList);
     CadDrawing d = columnCadDrawing(lastRun_->state, kComma, sheet);
     if (resultsOutdated()) addCadNote(d, kOutdatedMark);
     std::string error;

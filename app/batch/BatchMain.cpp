@@ -389,6 +389,8 @@ int runBatch(int argc, char** argv) {
                     p.value(dxf) + ".");
     // The column's name in the drawing's title: the option over the file's.
     sheet.pilar = p.isSet(pilar) ? p.value(pilar).toStdString() : form.identification.pilar;
+    // The drawing's marks and tables are those of the bar list's options.
+    sheet.schedule = scheduleOptionsOf(form.barList);
     if (p.isSet(dxf) && !writeDxf(r, sheet, p.value(dxf).toStdString(), error))
         return fail(QString::fromStdString(error));
     if (p.isSet(drawing) && !hasArrangement(state))

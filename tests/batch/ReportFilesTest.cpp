@@ -177,11 +177,13 @@ TEST_P(ReportOfARun, TextHoldsTheValuesOfTheJson) {
         QString::number(o["schedule_total_kg"].toDouble(), 'f', 2).replace('.', ',');
     EXPECT_TRUE(text.contains("Total " + total)) << total.toStdString();
 
-    // Every message of the run with its answer.
+    // Every message of the run, in the memorial's style: its units apart
+    // from their numbers ("4 cm").
+    const QString solid = QString(text).remove(' ');
     for (const auto& v : o["messages"].toArray()) {
         const QJsonObject m = v.toObject();
-        const QString t = m["text"].toString().replace(QRegularExpression("\\s+"), " ").trimmed();
-        EXPECT_TRUE(text.contains(t)) << t.toStdString();
+        const QString t = m["text"].toString().remove(QRegularExpression("\\s+"));
+        EXPECT_TRUE(solid.contains(QString(t).replace("cm2", "cm²"))) << t.toStdString();
     }
 }
 
@@ -200,12 +202,19 @@ TEST(ReportFiles, LongNamesAndTextsKeepTheLayout) {
     // The longest identification taken: 200 characters.
     const QString longText = QString("Obra de nome muito comprido ").repeated(6) + QString(32, 'x');
     ASSERT_EQ(longText.size(), 200);
+    const QString crea = "CREA-SP 5061234567/D (registro nacional 2601234567)";
+    const QString art = "ART-SP 28027230201234567";
     const Result r = batch({"--report", pdf, "--obra", longText, "--responsavel", longText,
-                            "--pilar", QString(200, 'P'), longName},
+                            "--pilar", QString(200, 'P'), "--crea", crea, "--art", art, longName},
                            dir.path());
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const int pages = pdfPages(pdf);
     // Nine pages of the report, and the combinations with the Mx–My figure.
-    EXPECT_LE(pdfPages(pdf), 10);
+    EXPECT_LE(pages, 10);
+    // The CREA and the ART whole in every footer, besides the identification
+    // and the signature block.
+    EXPECT_EQ(pdfText(pdf).count(crea), pages + 2);
+    EXPECT_EQ(pdfText(pdf).count(art), pages + 2);
     const QString text = pdfText(pdf).remove(' ');
     // Whole in the identification table, wrapped anywhere.
     EXPECT_TRUE(text.contains(QString(longText).remove(' ')));
@@ -223,20 +232,21 @@ TEST(ReportFiles, LongNamesAndTextsKeepTheLayout) {
 }
 
 // Two runs of the same inputs and --date write the same PDFs, byte for byte:
-// the report, the sketch and the diagram; the date is the one given.
+// the report, the sketch, the diagram and the drawing; the date is the one
+// given.
 TEST(ReportFiles, SameInputsAndDateGiveTheSamePdfs) {
     QTemporaryDir dir;
     writeValues(dir.filePath("pilar.txt"));
-    QByteArray first[3];
+    QByteArray first[4];
     for (int run = 0; run < 2; ++run) {
         const QString tag = QString::number(run);
         const QStringList files{dir.filePath("m" + tag + ".pdf"), dir.filePath("s" + tag + ".pdf"),
-                                dir.filePath("d" + tag + ".pdf")};
+                                dir.filePath("d" + tag + ".pdf"), dir.filePath("c" + tag + ".pdf")};
         const Result r = batch({"--report", files[0], "--pdf", files[1], "--diagram", files[2],
-                                "--date", "2024-03-12T14:05", "pilar.txt"},
+                                "--drawing", files[3], "--date", "2024-03-12T14:05", "pilar.txt"},
                                dir.path());
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < 4; ++k) {
             QFile f(files[k]);
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             const QByteArray bytes = f.readAll();
@@ -247,6 +257,30 @@ TEST(ReportFiles, SameInputsAndDateGiveTheSamePdfs) {
                 EXPECT_TRUE(bytes == first[k]) << files[k].toStdString();
         }
     }
+}
+
+// The drawing in the memorial, the DXF and the picture are the bar list's:
+// without the lap N1 is the column's length everywhere, as in the JSON.
+TEST(ReportFiles, DrawingsFollowTheBarListOptions) {
+    ZUREVA_NEEDS_TOOL(havePoppler(), "poppler-utils");
+    QTemporaryDir dir;
+    writeValues(dir.filePath("pilar.txt"));
+    const Result r = batch({"--json", "--lap", "0", "--stirrup-steel", "CA-50", "--report",
+                            dir.filePath("m.pdf"), "--dxf", dir.filePath("d.dxf"), "--drawing",
+                            dir.filePath("d.svg"), "pilar.txt"},
+                           dir.path());
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QJsonArray schedule = QJsonDocument::fromJson(r.out).object()["schedule"].toArray();
+    ASSERT_FALSE(schedule.isEmpty());
+    EXPECT_EQ(schedule[0].toObject()["unit_length_cm"].toDouble(), 300);
+    EXPECT_TRUE(pdfText(dir.filePath("m.pdf")).contains(QString::fromUtf8("N1 - 8 ⌀12,5 C=300")));
+    const QByteArray dxf = readAll(dir.filePath("d.dxf"));
+    EXPECT_TRUE(dxf.contains("N1 - 8 %%C12,5 C=300"));
+    EXPECT_TRUE(dxf.contains("CA-50\r\n"));
+    EXPECT_FALSE(dxf.contains("CA-60"));
+    EXPECT_TRUE(readAll(dir.filePath("d.svg"))
+                    .contains("N1 - 8 \xC3\xB8"
+                              "12,5 C=300"));
 }
 
 TEST(ReportFiles, NoArrangementExitsWithTwoAndWritesNothing) {

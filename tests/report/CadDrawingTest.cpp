@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 #include <string>
@@ -122,4 +123,62 @@ TEST(CadSvg, PaperSizeAndSign) {
     EXPECT_NE(svg.find("N1 - 8 ø12,5 C=377"), std::string::npos);
     EXPECT_EQ(svg.find("%%C"), std::string::npos);
     EXPECT_NE(svg.find("<g id=\"TABELA\""), std::string::npos);
+}
+
+// The drawing is the bar list's: without the lap N1 is the column's length
+// in its mark and in the table, and the stirrups are of the steel chosen.
+TEST(CadDrawing, MarksAndTablesFollowTheBarListOptions) {
+    const RecordedRun run;
+    CadSheetOptions o;
+    o.schedule.lap = false;
+    o.schedule.stirrupSteel = StirrupSteel::CA50;
+    const CadDrawing d = columnCadDrawing(run.s, kComma, o);
+    std::vector<std::string> marks, cells;
+    for (const CadText& t : d.texts)
+        (t.layer == CadLayer::Tabela ? cells : marks).push_back(t.text);
+    EXPECT_EQ(cadMarks(run.s, kComma, o.schedule)[0], "N1 - 8 %%C12,5 C=300");
+    EXPECT_NE(std::find(marks.begin(), marks.end(), "N1 - 8 %%C12,5 C=300"), marks.end());
+    EXPECT_NE(std::find(cells.begin(), cells.end(), "não incluída"), cells.end());
+    EXPECT_NE(std::find(cells.begin(), cells.end(), "CA-50"), cells.end());
+    EXPECT_EQ(std::find(cells.begin(), cells.end(), "CA-60"), cells.end());
+    EXPECT_EQ(cadMarks(run.s, kComma)[0], "N1 - 8 %%C12,5 C=377");
+}
+
+// The warning under a piece longer than a commercial bar spans the bar
+// list: no rule runs through it, and the first column keeps the width of
+// its marks.
+TEST(CadDrawing, WarningRowSpansTheBarList) {
+    // The edges of the bar list's columns, left to right: the rules that
+    // start at its top, the highest of the sheet's tables.
+    auto columnEdges = [](const CadDrawing& d) {
+        double top = -1e300;
+        for (const CadLine& l : d.lines)
+            if (l.layer == CadLayer::Tabela && l.x1 == l.x2) top = std::max({top, l.y1, l.y2});
+        std::vector<double> x;
+        for (const CadLine& l : d.lines)
+            if (l.layer == CadLayer::Tabela && l.x1 == l.x2 && std::max(l.y1, l.y2) == top)
+                x.push_back(l.x1);
+        std::sort(x.begin(), x.end());
+        x.erase(std::unique(x.begin(), x.end()), x.end());
+        return x;
+    };
+    const RecordedRun shortColumn, longColumn(Column().length(1500));
+    const CadDrawing s = columnCadDrawing(shortColumn.s, kComma);
+    const CadDrawing d = columnCadDrawing(longColumn.s, kComma);
+    const std::vector<double> a = columnEdges(s), b = columnEdges(d);
+    ASSERT_EQ(a.size(), 9u);
+    ASSERT_EQ(b.size(), 9u);
+    EXPECT_NEAR(b[1] - b[0], a[1] - a[0], 1e-9);
+    const CadText* warning = nullptr;
+    for (const CadText& t : d.texts)
+        if (t.text == "N1 — barras comerciais de 12 m: prever emenda") warning = &t;
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->layer, CadLayer::Tabela);
+    const CadBox box = cadTextBox(*warning);
+    EXPECT_LE(box.x1, b.back());
+    for (const CadLine& l : d.lines) {
+        if (l.layer == CadLayer::Tabela) {
+            EXPECT_FALSE(crosses(l, box));
+        }
+    }
 }

@@ -348,6 +348,20 @@ TEST(Memorial, MeaningfulValuesVerdictAndSignature) {
     EXPECT_EQ(row(*design, "Profundidade da linha neutra"), nullptr);
     EXPECT_EQ(row(*design, "Profundidade relativa da linha neutra"), nullptr);
 
+    // Zone O: the concrete alone; no depth of the zone search is printed
+    // as the neutral axis.
+    const RecordedRun concrete(
+        Column().nd(400).md(0).with([](FormState& f) { f.secondOrder.minimumMoment.value = 0; }));
+    ASSERT_TRUE(hasArrangement(concrete.s));
+    ASSERT_EQ(concrete.f.resultZone.text, "O");
+    const MemorialDocument o = buildMemorial(inputOf(concrete));
+    const MemorialTable* zoneO = table(o, "Resultado do método das zonas de solicitação");
+    ASSERT_NE(zoneO, nullptr);
+    EXPECT_EQ(row(*zoneO, "Profundidade da linha neutra"), nullptr);
+    EXPECT_EQ(row(*zoneO, "Profundidade relativa da linha neutra"), nullptr);
+    ASSERT_NE(row(*zoneO, "Linha neutra (zona O: o concreto sozinho resiste aos esforços)"),
+              nullptr);
+
     const RecordedRun run;
     MemorialInput in = inputOf(run);
     in.id.responsavel = "Maria Souza";
@@ -360,6 +374,18 @@ TEST(Memorial, MeaningfulValuesVerdictAndSignature) {
     EXPECT_EQ(row(*check, "Aproveitamento à força normal"), nullptr);
     EXPECT_EQ(row(*check, "Aproveitamento à força normal (tração)")->at(2), "0,500");
     EXPECT_EQ(table(doc, "Esforços reduzidos do método das zonas de solicitação")->rows.size(), 2u);
+
+    // The summary under the identification: the design, the governing
+    // point inside its sentence, no identification again.
+    const MemorialTable* summary = table(doc, "Resumo do dimensionamento");
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(row(*summary, "Obra"), nullptr);
+    EXPECT_EQ(row(*summary, "ART nº"), nullptr);
+    ASSERT_NE(row(*summary, "Aproveitamento governante"), nullptr);
+    EXPECT_EQ(
+        row(*summary, "Aproveitamento governante")->at(1).rfind("η = 0,84 — direção da altura", 0),
+        0u)
+        << row(*summary, "Aproveitamento governante")->at(1);
 
     const auto& first = doc.sections.front().blocks;
     const auto* verdict = std::get_if<MemorialVerdict>(&first.back());
@@ -396,6 +422,11 @@ TEST(MemorialWording, CommaForValuesNotForItems) {
         {"Tabelas 7.1 e 7.2; 1.5 e 2.5", "Tabelas 7.1 e 7.2; 1,5 e 2,5"},
         {"Md = 10000.00 KN.cm", "Md = 10000,00 kN·cm"},
         {"fim da frase 3. Outra", "fim da frase 3. Outra"},
+        // A unit stands apart from its number; a word that starts with a
+        // unit's letters is left alone.
+        {"livre = 4cm menor que 16cm; temos 100.00cm2",
+         "livre = 4 cm menor que 16 cm; temos 100,00 cm²"},
+        {"Nd = 400KN, cmín = 2 cm, 8mm2", "Nd = 400 kN, cmín = 2 cm, 8mm2"},
     };
     for (const auto& c : cases) EXPECT_EQ(memorialText(c.text), c.memorial) << c.text;
 }

@@ -2,6 +2,7 @@
 
 #include "report/CadSvg.h"
 #include "report/Memorial.h"
+#include "ui/paint/PdfDate.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -209,5 +210,7 @@ bool renderCadDrawing(const CadDrawing& d, DrawingFormat format,
         if (!p.end()) return failed(path, error);
     }
     bytes = buffer.data();
+    // Dated as every PDF of the program: the same inputs and date, the same bytes.
+    if (format == DrawingFormat::Pdf) stampPdfCreationDate(bytes);
     return true;
 }

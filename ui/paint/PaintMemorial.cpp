@@ -254,20 +254,28 @@ class Layout {
         const double pw = fs.horizontalAdvance(page);
         p.drawText(QPointF(right_ - pw, fy + mm(1) + fs.ascent()), page);
         // The CREA and the ART whole; the name loses its middle when the
-        // line is short of room.
+        // line is short of room, and when even a short name leaves none
+        // the CREA and the ART take a line of their own under it.
         const Identification& id = h.id;
         QString tail;
         if (!id.crea.empty()) tail += QStringLiteral("   CREA: ") + qs(id.crea);
         if (!id.art.empty()) tail += QStringLiteral("   ART nº ") + qs(id.art);
         const QString lead = QStringLiteral("Responsável técnico: ");
-        const double nameRoom =
-            width() - pw - mm(4) - fs.horizontalAdvance(lead) - fs.horizontalAdvance(tail);
+        const double lineRoom = width() - pw - mm(4);
+        const double nameRoom = lineRoom - fs.horizontalAdvance(lead) - fs.horizontalAdvance(tail);
         const QString name =
             id.responsavel.empty() ? QStringLiteral("não informado") : qs(id.responsavel);
-        QString signer =
-            lead + fs.elidedText(name, Qt::ElideMiddle, std::max(nameRoom, mm(15))) + tail;
-        p.drawText(QPointF(left_, fy + mm(1) + fs.ascent()),
-                   fs.elidedText(signer, Qt::ElideMiddle, width() - pw - mm(4)));
+        const double baseline = fy + mm(1) + fs.ascent();
+        if (nameRoom >= mm(15)) {
+            p.drawText(QPointF(left_, baseline),
+                       lead + fs.elidedText(name, Qt::ElideMiddle, nameRoom) + tail);
+        } else {
+            p.drawText(
+                QPointF(left_, baseline),
+                lead + fs.elidedText(name, Qt::ElideMiddle, lineRoom - fs.horizontalAdvance(lead)));
+            p.drawText(QPointF(left_, baseline + fs.lineSpacing()),
+                       fs.elidedText(tail.trimmed(), Qt::ElideMiddle, width()));
+        }
     }
 
     // The first page's title and the identification of the column.
@@ -559,6 +567,7 @@ class Layout {
             CadSheetOptions o;
             o.scale = n;
             o.sheet = false;
+            o.schedule = doc_.schedule;
             c.d = columnCadDrawing(arrangement_, kComma, o);
             c.denominator = n;
             if (cadPaperWidth_mm(c.d) <= maxW_mm && cadPaperHeight_mm(c.d) <= maxH_mm) break;
