@@ -4,6 +4,15 @@
 #include "detailing/Catalogue.h"
 
 namespace {
+// The largest axial force of the load combinations (kgf, before γn): the
+// minimum steel holds the most compressed of them.
+double largestAxialForce_kgf(const Inputs& in) {
+    double nd = in.Nd;
+    for (const LoadCombination& c : in.MoreCombinations)
+        if (c.Nd > nd) nd = c.Nd;
+    return nd;
+}
+
 // The bar is chosen again for the minimum area. A bar that passed the 1/8
 // rule is checked again, since the new bar is thicker.
 void rechooseBarForMinimumSteel(DesignState& s, Telling& t) {
@@ -37,7 +46,7 @@ void checkMinMaxSteel(DesignState& s, Telling& t) {
     // force is the design force, with the additional factor of small
     // sections (13.2.3).
     const double Fyd = s.der.Fyd;
-    d.AsMin = Fyd > 0 ? 0.15 * (s.der.GammaN * s.in.Nd) / Fyd : 0;
+    d.AsMin = Fyd > 0 ? 0.15 * (s.der.GammaN * largestAxialForce_kgf(s.in)) / Fyd : 0;
     if (d.AsMin <= 0.004 * Ac) d.AsMin = 0.004 * Ac;
     d.AsMinPerBar = d.AsMin / s.lay.TotalBars;
     d.AsMax = 0.08 * Ac / 2;

@@ -4,6 +4,7 @@
 #include "files/IdentificationText.h"
 #include "files/InputFileLines.h"
 #include "files/SafeFile.h"
+#include "model/Combinations.h"
 
 #include <cerrno>
 #include <vector>
@@ -108,8 +109,9 @@ std::string inQuotes(const std::string& name) {
 }
 
 // Optional lines after the 39, "chave=valor": the controls of "Efeitos de 2ª
-// ordem", the identification of the column and the options of "Lista de
-// ferros" ("aco_estribos" CA-60 or CA-50, "emenda" 1 or 0). A program that reads the 39
+// ordem", the identification of the column, the options of "Lista de
+// ferros" ("aco_estribos" CA-60 or CA-50, "emenda" 1 or 0) and the load
+// combinations (see state/Combinations.h). A program that reads the 39
 // lines alone never sees them, and a line is written only when its control
 // is away from its initial state, so a file of the initial states is the 39
 // lines alone. Flags are written "1" (ticked); "0", "True" and "False" are
@@ -171,7 +173,7 @@ bool readOptionalLine(const std::string& key, const std::string& value, FormStat
         const std::string v = lower(value);
         if (v == "kappa") g.setStiffness(true);
         if (v == "curvatura") g.setCurvature(true);
-    } else {
+    } else if (!readCombinationLine(key, value, f.combinations)) {
         return false;
     }
     return true;
@@ -184,6 +186,7 @@ void readOptionalLines(const std::vector<std::string>& lines, FormState& f) {
     const CheckBox withLosses = f.barList.withLosses;
     f.barList = BarListForm{};
     f.barList.withLosses = withLosses;
+    f.combinations = CombinationsForm{};
     f.extraLines.clear();
     for (std::size_t i = kInputFileLines; i < lines.size(); ++i) {
         // Read as it would be written back: a stray carriage return inside a
@@ -221,6 +224,7 @@ std::string optionalLines(const FormState& f) {
     if (f.barList.stirrupSteel != BarListForm{}.stirrupSteel)
         line("aco_estribos", f.barList.stirrupSteel);
     if (f.barList.lap.value != 1) line("emenda", "0");
+    out += combinationLines(f.combinations);
     for (const std::string& extra : f.extraLines) out += oneLine(extra) + "\r\n";
     return out;
 }
@@ -304,6 +308,20 @@ FileResult parseInputBytes(const std::string& bytes, const std::string& fileName
         res.ok = false;
         res.message = notValues + "a linha " + std::to_string(i + 1) + " (" + line.what +
                       ") traz " + quotedLine(v[i]) + ", " + fault + "." + nothing;
+        return res;
+    }
+    // A combination is a load the column must resist: a `comb=` line that
+    // cannot be read refuses the file rather than drop a load unseen.
+    if (const CombinationLineFault c = combinationLinesFault(v, kInputFileLines); c.index >= 0) {
+        res.ok = false;
+        res.message =
+            notValues + "a linha " + std::to_string(c.index + 1) + " traz " +
+            quotedLine(v[c.index]) +
+            (c.tooMany ? ", a combinação " + std::to_string(kMaxCombinations + 1) +
+                             ", e são aceitas no máximo " + std::to_string(kMaxCombinations) + "."
+                       : ", que deveria ser comb=NOME;ND;MD;MD_BASE, com os três "
+                         "valores em números de ponto decimal.") +
+            nothing;
         return res;
     }
     out.lines = std::move(v);

@@ -31,8 +31,10 @@ struct InputValues {
 // list (units, steel, exposure class, stirrup and bar labels) is not one of
 // its list's texts, when a flag is neither "True" nor "False" (letter case
 // ignored) or when a state is not 0, 1 or 2 (blanks ignored): a file that is
-// not an input file never fills the controls with junk. Lines after the
-// 39th are not looked at. Every file the program writes passes.
+// not an input file never fills the controls with junk. Of the lines after
+// the 39th only the load combinations are checked: a `comb=` line that is
+// malformed, or brings more than 200 combinations, refuses the file with its
+// line number. Every file the program writes passes.
 FileResult parseInputBytes(const std::string& bytes, const std::string& fileName, InputValues& out);
 
 // Reads a regular file (a pipe or a folder is refused at once) and parses

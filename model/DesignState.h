@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The solicitation zone of the section: E, C and A by the zone method, O for
 // a moment too small to need more than the concrete (no steel); the values
@@ -49,6 +50,15 @@ struct Choices {
     bool MinimumMoment = true;
 };
 
+// A load combination of "Combinações de cálculo" after the first, as the run
+// reads it: kgf and kgf·cm by the units of the Nd and Md boxes, before γn.
+struct LoadCombination {
+    std::string Name; // as shown: its own, or "C" and its number
+    double Nd = 0;    // compression positive
+    double Mh = 0;    // in the direction of the height (the window's Md)
+    double Mb = 0;    // in the direction of the Base
+};
+
 struct Inputs {
     double Base = 0;   // section width b, cm
     double Height = 0; // section height h (bending direction), cm
@@ -74,6 +84,11 @@ struct Inputs {
     double ForceUnitFactor = 0, MomentUnitFactor = 0;
     Choices choices;
     SecondOrderInputs SecondOrder;
+    // Row 1 of the combinations is Nd and Md above with these; the rows
+    // after it follow.
+    std::string FirstCombinationName = "C1";
+    double MdBase = 0; // kgf·cm, in the direction of the Base
+    std::vector<LoadCombination> MoreCombinations;
 };
 
 struct Derived {

@@ -31,11 +31,14 @@ constexpr long kRed = 255;
 // stirrup and bar diameter.
 struct AlternativeRow {
     std::string weight, nX, nY, stirrup, bar;
+    // The governing η of the arrangement and the load combination it
+    // belongs to.
+    std::string eta, combination;
     bool radioVisible = false;
 
     bool blank() const {
-        return !radioVisible &&
-               (weight.size() | nX.size() | nY.size() | stirrup.size() | bar.size()) == 0;
+        return !radioVisible && (weight.size() | nX.size() | nY.size() | stirrup.size() |
+                                 bar.size() | eta.size() | combination.size()) == 0;
     }
 };
 
@@ -101,6 +104,23 @@ struct BarListForm {
     std::string stirrupSteel = "CA-60";
     CheckBox lap{1};        // "Incluir emenda por traspasse"
     CheckBox withLosses{0}; // "Coluna com perdas (+10 %)"
+};
+
+// One load combination of "Combinações de cálculo", as its cells hold it:
+// a free name, Nd, Md in the direction of the height and Md in the direction
+// of the Base, in the units of the Nd and Md boxes with "." as the decimal
+// point (as the boxes hold them).
+struct CombinationRow {
+    std::string name, nd, md, mdBase;
+    bool operator==(const CombinationRow&) const = default;
+};
+
+// The rows of "Combinações de cálculo". Row 1 is the window's Nd and Md
+// boxes; its name and its Base moment are kept here, with the rows after it.
+struct CombinationsForm {
+    std::string firstName;
+    std::string firstMdBase;
+    std::vector<CombinationRow> more;
 };
 
 // The main window. Each member is named after what it holds; the name of its
@@ -176,6 +196,7 @@ struct FormState {
     SecondOrderForm secondOrder;
     IdentificationForm identification;
     BarListForm barList;
+    CombinationsForm combinations;
     // Optional lines of a loaded file after the 39 whose key the program does
     // not know, as read: saved again after the known ones.
     std::vector<std::string> extraLines;

@@ -4,6 +4,8 @@
 #include "report/BarSchedule.h"
 #include "report/MemorialWording.h"
 #include "report/RuleRows.h"
+#include "run/CombinationTable.h"
+#include "run/DesignPoints.h"
 
 #include <algorithm>
 #include <cmath>
@@ -173,8 +175,17 @@ class Builder {
 
     // A design point in words: "direção da altura, γn·Nd = 400,00 kN, Md = 10000,00 kN·cm".
     std::string pointText(const DesignPoint& p) const {
-        return std::string(p.direction == DesignDirection::Height ? "Direção da altura"
-                                                                  : "Direção da base") +
+        const std::string combination =
+            s_.in.MoreCombinations.empty()
+                ? std::string()
+                : "Combinação " + combinationNameOf(s_.in, p.combination) + ", ";
+        if (p.direction == DesignDirection::Oblique)
+            return combination + "flexão oblíqua (γn·Nd = " + f(p.nd_kgf / 100, 2) +
+                   " kN, Mh = " + f(p.mh_kgfcm / 100, 2) +
+                   " kN·cm, Mb = " + f(p.mb_kgfcm / 100, 2) + " kN·cm)";
+        const std::string direction =
+            p.direction == DesignDirection::Height ? "direção da altura" : "direção da base";
+        return (combination.empty() ? "D" + direction.substr(1) : combination + direction) +
                " (γn·Nd = " + f(p.nd_kgf / 100, 2) + " kN, Md = " + f(p.md_kgfcm / 100, 2) +
                " kN·cm)";
     }
@@ -534,7 +545,40 @@ class Builder {
         sec.blocks.push_back(MemorialFigure{MemorialFigureKind::InteractionDiagram,
                                             "Diagrama de interação N–M do arranjo adotado, com o "
                                             "ponto de cálculo"});
+        if (!s_.verdict.points.empty()) {
+            sec.blocks.push_back(combinations());
+            sec.blocks.push_back(MemorialFigure{
+                MemorialFigureKind::MomentDiagram,
+                "Diagrama de interação Mx–My do arranjo adotado na força normal do ponto que "
+                "governa, com os pontos de cálculo dessa força"});
+        }
         return sec;
+    }
+
+    // The load combinations: each with its forces as typed, its minimum
+    // moments and η of each of its design points; the governing one named.
+    MemorialTable combinations() const {
+        TableUnits units;
+        units.force = "kN";
+        units.moment = "kN·m";
+        units.momentFactor = 10000;
+        const CombinationTable c = combinationTableOf(s_, kComma, units);
+        MemorialTable t;
+        t.caption = "Combinações";
+        t.headers = c.headers;
+        t.widths = {1.6, 1.1, 1.1, 1.1, 1.2, 1.2, 0.9, 0.9, 0.9, 0.9, 0.9};
+        t.align.assign(c.headers.size(), CellAlign::Right);
+        t.align[0] = CellAlign::Left;
+        t.rows = c.rows;
+        for (std::size_t i = 0; i < c.rows.size(); ++i)
+            t.emphasised.push_back(int(i) == c.governingRow);
+        t.note =
+            (c.governing.empty() ? std::string("Pontos não verificados.") : c.governing + ".") +
+            " Mh e Mb como dados, na direção da altura e na da base; os momentos mínimos "
+            "com γn (item 11.3.3.4.3). η de cada ponto de cálculo no arranjo adotado; "
+            "\"—\": ponto que outro da combinação cobre. Na flexão oblíqua η = 1/λ, com "
+            "(λ·Mh, λ·Mb) sobre a curva Mx–My na força normal do ponto.";
+        return t;
     }
 
     // The verdict of the run: every design point, its utilization on the
@@ -551,6 +595,7 @@ class Builder {
         for (std::size_t i = 0; i < v.points.size(); ++i) {
             const DesignPoint& p = v.points[i];
             const bool base = p.direction == DesignDirection::Base;
+            const bool oblique = p.direction == DesignDirection::Oblique;
             const char* source = p.source == DesignMomentSource::SecondOrder ? "2ª ordem (15.8)"
                                  : p.source == DesignMomentSource::MinimumMoment
                                      ? "mínimo (11.3.3.4.3)"
@@ -558,17 +603,27 @@ class Builder {
             const std::string eta = std::isfinite(p.eta) ? f(p.eta, 2) : std::string("∞");
             const bool held =
                 !std::isfinite(p.eta) ? false : readNumber(formatFixed(p.eta, 2, kPoint)) <= 1.01;
-            t.rows.push_back({base ? "Base" : "Altura", source, f(p.nd_kgf / 100, 2),
-                              f(std::fabs(p.md_kgfcm) / 10000, 2),
+            t.rows.push_back({oblique ? "Oblíqua"
+                              : base  ? "Base"
+                                      : "Altura",
+                              source, f(p.nd_kgf / 100, 2), f(std::fabs(p.md_kgfcm) / 10000, 2),
                               p.axialCase ? "—" : f(p.mrd_kgfcm / 10000, 2), p.checked ? eta : "—",
                               !p.checked ? "—"
                               : held     ? "resiste"
                                          : "não resiste"});
             t.emphasised.push_back(int(i) == v.governing);
         }
-        t.note = "Cada direção é verificada em separado (flexão composta normal), com o momento "
-                 "mínimo do item 11.3.3.4.3. η até 1,01 resiste dentro da precisão do método das "
-                 "zonas de solicitação.";
+        bool anyOblique = false;
+        for (const DesignPoint& p : v.points)
+            if (p.direction == DesignDirection::Oblique) anyOblique = true;
+        t.note = anyOblique
+                     ? "Cada direção é verificada em separado (flexão composta normal), com o "
+                       "momento mínimo do item 11.3.3.4.3, e os pontos com momentos nas duas "
+                       "direções em flexão composta oblíqua (Md e MRd ao longo do momento). η até "
+                       "1,01 resiste dentro da precisão do método das zonas de solicitação."
+                     : "Cada direção é verificada em separado (flexão composta normal), com o "
+                       "momento mínimo do item 11.3.3.4.3. η até 1,01 resiste dentro da precisão "
+                       "do método das zonas de solicitação.";
         return t;
     }
 

@@ -85,7 +85,7 @@ struct MemorialTable {
     std::string note;             // under the table
 };
 
-enum class MemorialFigureKind { CadDrawing, InteractionDiagram };
+enum class MemorialFigureKind { CadDrawing, InteractionDiagram, MomentDiagram };
 
 // A vector figure painted by the program's painters; the CAD drawing of the
 // section is drawn at the largest plot scale that fits, which the caption

@@ -40,6 +40,23 @@ void checkInputs(RunContext& r) {
             reportInputMessage(r, std::string("O valor de ") + name + " é grande demais.", "");
             return;
         }
+    if (!std::isfinite(in.MdBase)) {
+        reportInputMessage(r,
+                           "O valor de Md na direção da Base da combinação " +
+                               in.FirstCombinationName + " é grande demais.",
+                           "");
+        return;
+    }
+    for (const LoadCombination& c : in.MoreCombinations)
+        for (const auto& [v, name] : {std::pair{c.Nd, "Nd"}, std::pair{c.Mh, "Md"},
+                                      std::pair{c.Mb, "Md na direção da Base"}})
+            if (!std::isfinite(v)) {
+                reportInputMessage(r,
+                                   std::string("O valor de ") + name + " da combinação " + c.Name +
+                                       " é grande demais.",
+                                   "");
+                return;
+            }
     // The cover and spacing rules compare the aggregate at four decimals and
     // against 2.4 times itself: those must stay finite too.
     if (!std::isfinite(roundK(in.MaxAggregate, 4)) || !std::isfinite(2.4 * in.MaxAggregate)) {

@@ -1,5 +1,6 @@
 #include "run/ReadInputs.h"
 
+#include "model/Combinations.h"
 #include "model/Flags.h"
 #include "model/Sketch.h"
 #include "model/Units.h"
@@ -35,6 +36,18 @@ std::optional<double> optionalNumber(const TextBox& box, const char* name, doubl
     return std::nullopt;
 }
 } // namespace
+
+void readCombinations(Inputs& in, const FormState& f) {
+    const std::vector<CombinationRow> rows = combinationRows(f);
+    in.FirstCombinationName = combinationName(rows[0], 1);
+    in.MdBase = readNumber(rows[0].mdBase) * in.MomentUnitFactor;
+    in.MoreCombinations.clear();
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        in.MoreCombinations.push_back({combinationName(rows[i], int(i) + 1),
+                                       readNumber(rows[i].nd) * in.ForceUnitFactor,
+                                       readNumber(rows[i].md) * in.MomentUnitFactor,
+                                       readNumber(rows[i].mdBase) * in.MomentUnitFactor});
+}
 
 SecondOrderInputs readSecondOrderInputs(const FormState& f, double momentUnitFactor) {
     const SecondOrderForm& g = f.secondOrder;
@@ -125,6 +138,7 @@ void readInputs(RunContext& r) {
     in.Md = num(f.md) * in.UnitFactor;
     in.MomentUnit = f.momentUnit;
     in.MomentUnitFactor = in.UnitFactor;
+    readCombinations(in, f);
     // The end moments of the second-order check are typed in the unit of Md.
     in.SecondOrder = readSecondOrderInputs(f, in.UnitFactor);
     in.UnitName = f.fckUnit;

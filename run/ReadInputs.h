@@ -12,6 +12,10 @@ void readInputs(RunContext& r);
 // and scale), typed.
 Choices readChoices(const FormState& f);
 
+// The load combinations of "Combinações de cálculo": row 1's name and Base
+// moment, the rows after it, by the unit factors of Nd and Md already read.
+void readCombinations(Inputs& in, const FormState& f);
+
 // "Efeitos de 2ª ordem" typed: the lengths in cm, the end moments times
 // `momentUnitFactor` (kgf·cm per unit of the Md box). A box whose text is no
 // number gives its sentence in Unreadable.

@@ -10,6 +10,10 @@ struct Solution {
     int16_t BarsOnHeight = 0;
     double StirrupCatalogIndex = 0; // 1..4
     double BarDiameter = 0;         // cm
+    // The governing design point of the arrangement: its η and the row of
+    // its load combination (from 0; -1 when the candidate was not checked).
+    double GoverningEta = 0;
+    int GoverningCombination = -1;
 };
 
 // The d' and the zone method's area of one pass of a search candidate.

@@ -43,9 +43,10 @@ struct SlendernessNotice {
     std::string item; // "Item 15.8.2 da NBR 6118:2003", or empty
 };
 
-// The direction of the base: no moment is typed there, so its first-order
-// moment is the minimum M1d,min,b (e1 = 0, αb = 1) and, past λ1, the
-// second-order moment of the chosen method grows from it.
+// The direction of the base: its first-order moment is the one typed there
+// (row 1's Md na direção da Base), at least the minimum M1d,min,b, with
+// e1 = |Md,base| / Nd and αb = 1; past λ1 the second-order moment of the
+// chosen method grows from it.
 struct OtherDirectionResult {
     std::optional<double> le_cm;
     std::optional<double> lambda;

@@ -101,9 +101,12 @@ TEST(SecondOrderRun, QuestionInTheUnitOfMdAfterARunItLeavesAsItWas) {
         EXPECT_FALSE(x.s.secondOrder.useOffered) << "answered \"Manter\"";
         EXPECT_EQ(x.f.md.text, c.md) << "the Md box as typed";
         // The steel is sized for the required moment all the same.
-        ASSERT_FALSE(x.s.verdict.points.empty());
-        EXPECT_NEAR(x.s.verdict.points[0].md_kgfcm, kRequired_kgfcm, 1e-6);
-        EXPECT_EQ(x.s.verdict.points[0].source, DesignMomentSource::SecondOrder);
+        ASSERT_EQ(x.s.verdict.points.size(), 3u);
+        const DesignPoint& p = x.s.verdict.points[2];
+        EXPECT_EQ(p.kind, DesignPointKind::SecondOrderHeight);
+        EXPECT_EQ(p.direction, DesignDirection::Height);
+        EXPECT_NEAR(p.md_kgfcm, kRequired_kgfcm, 1e-6);
+        EXPECT_EQ(p.source, DesignMomentSource::SecondOrder);
         EXPECT_NE(shown(x), shownWithoutTheCheck(inputs));
     }
 }

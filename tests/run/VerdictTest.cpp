@@ -92,7 +92,9 @@ TEST(Verdict, KeepWithTheRequiredMomentAboveMRdGetsTheSteelForIt) {
     ASSERT_EQ(x.ui.requiredMomentQuestions.size(), 1u);
     EXPECT_EQ(x.f.md.text, "2400");
     EXPECT_EQ(x.f.status.text, "Ok");
-    const DesignPoint& h = x.s.verdict.points[0];
+    ASSERT_EQ(x.s.verdict.points.size(), 3u);
+    const DesignPoint& h = x.s.verdict.points[2];
+    EXPECT_EQ(h.kind, DesignPointKind::SecondOrderHeight);
     EXPECT_EQ(h.source, DesignMomentSource::SecondOrder);
     EXPECT_NEAR(h.md_kgfcm, 409811.32, 0.01);
     EXPECT_LE(h.eta, 1.0);
