@@ -1,5 +1,5 @@
 #pragma once
 // The reduced moment the concrete alone carries at the current nu (MuZero).
-#include "state/DesignState.h"
+#include "model/DesignState.h"
 
 void concreteOnlyMoment(DesignState& s);

@@ -1,7 +1,7 @@
 #pragma once
 // Concrete resultant (Eta) and its moment about the most compressed face
 // (EtaMoment). concreteResultant also overwrites BetaX with EpsC1 / Theta.
-#include "state/DesignState.h"
+#include "model/DesignState.h"
 
 void concreteResultant(DesignState& s);
 void concreteResultantMoment(DesignState& s);

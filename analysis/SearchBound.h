@@ -6,7 +6,7 @@
 // bounds end it instead. Eleven trials per decade of step suffice for a root
 // that exists, and twenty divisions take a step of 0.1 far below the
 // resolution of a relative depth.
-#include "state/DesignState.h"
+#include "model/DesignState.h"
 
 class SearchBound {
   public:

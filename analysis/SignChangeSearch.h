@@ -7,7 +7,7 @@
 // the search alone (StepState); the caller sees the last step, to hand the
 // search over to another one.
 #include "analysis/SearchBound.h"
-#include "state/DesignState.h"
+#include "model/DesignState.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Steel values of the chosen class (Fyk, Fyd, EpsYd, SigmaS2) and the design
 // stress-strain law of the reinforcement.
-#include "state/DesignState.h"
+#include "model/DesignState.h"
 
 #include <cmath>
 

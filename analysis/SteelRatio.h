@@ -1,6 +1,6 @@
 #pragma once
 // Steel ratio Rho of the zone.
-#include "state/DesignState.h"
+#include "model/DesignState.h"
 
 void steelRatio(DesignState& s);
 // BetaX = 0.5 when (nu, mu) is the critical case at mid-height, else 0.

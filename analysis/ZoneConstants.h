@@ -1,6 +1,6 @@
 #pragma once
 // Zone constants and boundary moments, in the order the run calls them.
-#include "state/DesignState.h"
+#include "model/DesignState.h"
 
 void midDepthResultants(DesignState& s);
 void characteristicDepthStates(DesignState& s);

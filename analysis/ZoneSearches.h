@@ -5,7 +5,7 @@
 // starts with the given step and leaves the converged strain state and its
 // resultants in the fields; a search that reaches its bound records the
 // failure.
-#include "state/DesignState.h"
+#include "model/DesignState.h"
 
 void searchZoneA(DesignState& s, double epsBottomStart, double step);
 void searchZoneC(DesignState& s, double step, double searchEnd);

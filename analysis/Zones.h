@@ -1,5 +1,5 @@
 #pragma once
 // The solicitation zone of (nu, mu).
-#include "state/DesignState.h"
+#include "model/DesignState.h"
 
 void classifyZone(DesignState& s);

@@ -1,12 +1,15 @@
 // Time of one interaction curve and of one moment capacity MRd of the
 // capacity check, with the number of curve points and the heap allocations
-// (none) of a curve.
+// (none) of a curve; in oblique bending, one Mx-My curve (from 72 directions)
+// and one utilization by the ray method.
 #include "capacity/Capacity.h"
+#include "capacity/Oblique.h"
 #include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cmath>
 
 namespace {
 using namespace capacity;
@@ -69,12 +72,56 @@ void mrd(benchmark::State& state, CapacitySection (*make)(SteelLaw), SteelLaw la
     }
 }
 
+void momentCurveAt(benchmark::State& state, CapacitySection (*make)(SteelLaw), SteelLaw law) {
+    const CapacitySection s = make(law);
+    const double n = 0.35 * axialLimits(s).nrdMax_kgf;
+    std::array<MomentPoint, kMaxMomentCurvePoints> buffer;
+    CurveResult r;
+    for (auto _ : state) {
+        r = momentCurve(s, n, buffer);
+        benchmark::DoNotOptimize(buffer.data());
+        benchmark::DoNotOptimize(r);
+    }
+    startCountingAllocations();
+    momentCurve(s, n, buffer);
+    state.counters["allocations"] = double(stopCountingAllocations());
+    state.counters["points"] = r.count;
+    state.counters["within_tolerance"] = r.withinTolerance;
+}
+
+void obliqueEta(benchmark::State& state, CapacitySection (*make)(SteelLaw), SteelLaw law) {
+    const CapacitySection s = make(law);
+    const AxialLimits lim = axialLimits(s);
+    // A spread of axial forces and of ray directions, one per iteration.
+    double eta = 0;
+    int i = 0;
+    for (auto _ : state) {
+        const double n = lim.nrdMin_kgf + (lim.nrdMax_kgf - lim.nrdMin_kgf) * ((i % 97) + 1) / 98;
+        const double a = 0.01 + 1.55 * ((i * 37) % 89) / 89.0;
+        ++i;
+        eta = biaxialUtilization(s, n, 1e5 * std::sin(a), 1e5 * std::cos(a)).eta;
+        benchmark::DoNotOptimize(eta);
+    }
+}
+
 BENCHMARK_CAPTURE(curve, initial_CA50A, initialColumn, SteelLaw::A)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(curve, initial_CA50B, initialColumn, SteelLaw::B)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(curve, large_CA50A, largeColumn, SteelLaw::A)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(mrd, initial_CA50A, initialColumn, SteelLaw::A)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(mrd, initial_CA50B, initialColumn, SteelLaw::B)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(mrd, large_CA50A, largeColumn, SteelLaw::A)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(momentCurveAt, initial_CA50A, initialColumn, SteelLaw::A)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(momentCurveAt, initial_CA50B, initialColumn, SteelLaw::B)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(momentCurveAt, large_CA50A, largeColumn, SteelLaw::A)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(obliqueEta, initial_CA50A, initialColumn, SteelLaw::A)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(obliqueEta, initial_CA50B, initialColumn, SteelLaw::B)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(obliqueEta, large_CA50A, largeColumn, SteelLaw::A)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -12,11 +12,11 @@
 #include "analysis/ZoneConstants.h"
 #include "analysis/ZoneSearches.h"
 #include "analysis/Zones.h"
+#include "model/Dialogs.h"
+#include "model/TextMeasure.h"
 #include "run/CalculationRun.h"
 #include "run/CapacityCheck.h"
 #include "run/InteractionDiagram.h"
-#include "state/Dialogs.h"
-#include "state/TextMeasure.h"
 #include "support/AllocationCounter.h"
 #include "support/TestDialogs.h"
 

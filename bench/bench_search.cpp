@@ -42,7 +42,19 @@ const Section kSmallSections[] = {
     {"20", "80", "400", "10000"}, // 168
 };
 
-void search(benchmark::State& state, const Section& sec, int threads, bool mustFind = true) {
+// Ten load combinations of the 250 x 250 section (KN, KN.cm): row 1 is the
+// section's own Nd and Md, the others bend it both ways, one of them more
+// than row 1 does.
+const CombinationRow kTenCombinations[] = {
+    {"ELU 2", "18000", "2500000", "1500000"},  {"ELU 3", "22000", "1000000", "2000000"},
+    {"ELU 4", "15000", "3200000", "500000"},   {"ELU 5", "24000", "800000", "800000"},
+    {"ELU 6", "12000", "2000000", "2500000"},  {"ELU 7", "20000", "-2800000", "1000000"},
+    {"ELU 8", "16000", "1500000", "-3000000"}, {"ELU 9", "21000", "2200000", "2200000"},
+    {"ELU 10", "19000", "0", "3100000"},
+};
+
+void search(benchmark::State& state, const Section& sec, int threads, bool mustFind = true,
+            bool combinations = false) {
     long long candidates = 0, admissible = 0;
     // Candidates that passed every other rule and had their bars checked
     // against the design points, and those run again with the steel sized
@@ -60,6 +72,8 @@ void search(benchmark::State& state, const Section& sec, int threads, bool mustF
         f.height.text = sec.height_cm;
         f.nd.text = sec.nd_kN;
         f.md.text = sec.md_kNcm;
+        if (combinations)
+            f.combinations.more.assign(std::begin(kTenCombinations), std::end(kTenCombinations));
         SearchOptions o;
         o.threads = threads;
         o.evaluate = [&checked, &again](RunContext& c) {
@@ -138,6 +152,16 @@ void BM_SearchOnTwoCpus(benchmark::State& state) {
 }
 } // namespace
 
+// The 250 x 250 section with ten load combinations, on two CPUs.
+void BM_SearchTenCombinationsOnTwoCpus(benchmark::State& state) {
+    const TwoCpusOnly two;
+    if (!two.pinned()) {
+        state.SkipWithError("the process may not run on two CPUs");
+        return;
+    }
+    search(state, kSections[2], 0, true, true);
+}
+
 BENCHMARK(BM_Search)
     ->ArgsProduct({{0, 1, 2}, {1, 2, 3, 4, 6, 8, 0}})
     ->ArgNames({"section", "threads"})
@@ -155,5 +179,7 @@ BENCHMARK(BM_SearchOnTwoCpus)
     ->ArgName("section")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+BENCHMARK(BM_SearchTenCombinationsOnTwoCpus)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

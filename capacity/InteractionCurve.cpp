@@ -2,7 +2,7 @@
 // interaction curve they trace, the moment capacity at an axial force and the
 // utilization of a design point.
 #include "capacity/SectionIntegral.h"
-#include "state/PortableMath.h"
+#include "model/PortableMath.h"
 
 #include <algorithm>
 #include <array>

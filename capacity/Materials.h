@@ -7,7 +7,7 @@
 // copy; the capacity check must not share it, so that a fault in one cannot
 // hide itself by agreeing with the other. Do not fold the two together; only
 // the names of the two laws are shared, from the program's vocabulary.
-#include "state/Vocabulary.h"
+#include "model/Vocabulary.h"
 
 namespace capacity {
 

@@ -1,6 +1,4 @@
 #include "detailing/AdditionalLoadFactor.h"
-#include "detailing/BarChoice.h"
-#include "detailing/MinMaxSteel.h"
 
 namespace {
 // Sections thinner than 19 cm carry an additional load factor that grows by
@@ -17,30 +15,25 @@ double additionalFactor(double b_cm) {
 }
 } // namespace
 
-// A section longer than five times its thickness is a wall, outside the
-// column rules: the run stops after this, in the search too.
-void additionalLoadFactor(RunContext& r) {
-    const auto& in = r.s.in;
-    auto& d = r.s.det;
-    double larger_cm = 0;
-    bool wall = false;
-    if (in.Base < in.Height) {
-        d.SmallerDimension = in.Base;
-        larger_cm = in.Height;
-        wall = in.Height > 5 * in.Base;
+SectionSides additionalLoadFactor(double base_cm, double height_cm, RuleVerdicts& v) {
+    SectionSides sides;
+    if (base_cm < height_cm) {
+        sides.smaller_cm = base_cm;
+        sides.larger_cm = height_cm;
+        sides.wall = height_cm > 5 * base_cm;
     } else {
-        d.SmallerDimension = in.Height;
-        larger_cm = in.Base;
-        wall = in.Base > 5 * in.Height;
+        sides.smaller_cm = height_cm;
+        sides.larger_cm = base_cm;
+        sides.wall = base_cm > 5 * height_cm;
     }
-    if (wall) {
-        reportMessage(
-            r,
-            "Maior dimensão da seção transversal = " + num(r, larger_cm) +
-                "cm, excedeu 5 vezes a menor dimensão = " + num(r, 5 * d.SmallerDimension) +
-                ". O pilar deve ser tratado como pilar parede.",
-            "Item 18.4.1 do Projeto de revisão da NB1 / 2001");
-        r.s.run.ErrorFlag = Flag::Wall;
-    }
-    r.s.der.GammaN = additionalFactor(d.SmallerDimension);
+    v.record(Rule::NotAWall, !(sides.larger_cm > 5 * sides.smaller_cm), sides.larger_cm,
+             5 * sides.smaller_cm, {sides.smaller_cm});
+    sides.gammaN = additionalFactor(sides.smaller_cm);
+    return sides;
+}
+
+std::string wallMessage(const SectionSides& sides, NumberStyle num) {
+    return "Maior dimensão da seção transversal = " + formatGeneral(sides.larger_cm, num) +
+           "cm, excedeu 5 vezes a menor dimensão = " + formatGeneral(5 * sides.smaller_cm, num) +
+           ". O pilar deve ser tratado como pilar parede.";
 }

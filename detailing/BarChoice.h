@@ -1,7 +1,7 @@
 #pragma once
 // Bar choice and the 1/8 limit (18.4.2.1).
-#include "detailing/Reporting.h"
-#include "state/RunContext.h"
+#include "detailing/Telling.h"
+#include "model/DesignState.h"
 
 #include <string>
 
@@ -9,10 +9,14 @@
 // stops without drawing.
 extern const std::string kNoBarThickEnough;
 
-// The procedure shows its messages, the search's twin only flags.
+// One diameter for all bars: the thinnest whose area covers the share of one
+// bar of the theoretical area.
 enum class BarChoice { Chosen, NoneThickEnough };
-BarChoice chooseBar(RunContext& r, Reporting how);
-BarChoice chooseBar(RunContext& r);
+BarChoice chooseBar(DesignState& s, Telling& t);
 
-// The 1/8 rule alone, for a bar chosen again.
-void checkBarAgainstSection(RunContext& r, Reporting how);
+// The verdicts of the bar in use: its diameter against 10 mm, the largest bar
+// allowed and 1/8 of the smaller side.
+void recordBarVerdicts(const DetailingState& d, RuleVerdicts& v);
+
+// The message of the 1/8 rule, when its recorded verdict is broken.
+void tellBarAgainstSection(const RuleVerdict& oneEighth, Telling& t);

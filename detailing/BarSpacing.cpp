@@ -7,70 +7,70 @@ double axisSpacing(double faceLength_cm, double dPrime_cm, double bars) {
 }
 
 namespace {
-const std::string kSpacingItem = "Item 18.4.2.2 do Projeto de revisão da NB1 / 2001";
-
-std::string r1(const RunContext& r, double x) {
-    return num(r, roundK(x, 1));
+// The limits as the messages name them.
+const char* clearLimitText(LimitWording w) {
+    return w == LimitWording::AggregateGap
+               ? " 2,4 vezes o diâmetro máximo do agragado, fora das emendas"
+               : " 4 vezes o diâmetro da barra longitudinal";
 }
-std::string r2(const RunContext& r, double x) {
-    return num(r, roundK(x, 2));
+const char* axisLimitText(LimitWording w) {
+    return w == LimitWording::TwiceSmallerSide ? " 2 vezes a menor dimensão do trecho considerado"
+                                               : "máximo permitido";
+}
+
+void tell(const RuleVerdict& v, Telling& t, const char* spacing, const char* bars,
+          const char* comparison, const char* limitText) {
+    if (v.met) return;
+    t.brokenRule(itemLine(draftItem(Rule::ClearSpacingBase)), [&] {
+        return std::string(spacing) + bars + " = " + t.number(roundK(v.value, 1)) + "cm " +
+               comparison + limitText + " = " + t.number(roundK(v.limit, 2)) + "cm";
+    });
 }
 } // namespace
 
-void checkBarSpacing(RunContext& r, Reporting how) {
-    auto& d = r.s.det;
-    const auto& in = r.s.in;
+void checkBarSpacing(DesignState& s, Telling& t) {
+    auto& d = s.det;
+    const auto& in = s.in;
+    auto& v = s.verdict.rules;
     d.AxisSpacingBase = axisSpacing(in.Base, in.DPrime, in.BarsOnBase);
     d.AxisSpacingHeight = axisSpacing(in.Height, in.DPrime, in.BarsOnHeight);
     d.FreeSpacingBase = d.AxisSpacingBase - d.BarDiameter;
     d.FreeSpacingHeight = d.AxisSpacingHeight - d.BarDiameter;
-    r.s.run.ErrorMessage.clear();
 
     // Clear gap: four bar diameters, or 2.4 aggregates outside splices.
+    // Exactly at the limit passes: compared at four decimals, as the cover
+    // checks are, so no binary artefact reports a sound column.
     const double aggregateGap_cm = 2 * (1.2 * in.MaxAggregate);
-    if (4 * d.BarDiameter < aggregateGap_cm) {
-        d.MinFreeSpacing = aggregateGap_cm;
-        d.SpacingLimitText = " 2,4 vezes o diâmetro máximo do agragado, fora das emendas";
-    } else {
-        d.MinFreeSpacing = 4 * d.BarDiameter;
-        d.SpacingLimitText = " 4 vezes o diâmetro da barra longitudinal";
-    }
-    auto clear = [&](const char* bars, double gap) {
-        // Exactly at the limit passes: compared at four decimals, as the
-        // cover checks are, so no binary artefact reports a sound column.
-        if (!(roundK(gap, 4) < roundK(d.MinFreeSpacing, 4))) return;
-        reportBroken(r, how, kSpacingItem, [&] {
-            return std::string("Espaçamento livre entre barras ") + bars + " = " + r1(r, gap) +
-                   "cm menor que " + d.SpacingLimitText + " = " + r2(r, d.MinFreeSpacing) + "cm";
-        });
+    const bool aggregateGoverns = 4 * d.BarDiameter < aggregateGap_cm;
+    d.MinFreeSpacing = aggregateGoverns ? aggregateGap_cm : 4 * d.BarDiameter;
+    const LimitWording clear = aggregateGoverns ? LimitWording::AggregateGap : LimitWording::Plain;
+    // The item itself asks less: 20 mm, the bar and 1.2 aggregates.
+    const double itemGap_cm = std::max({2.0, d.BarDiameter, 1.2 * in.MaxAggregate});
+    auto recordClear = [&](Rule rule, double gap_cm) {
+        v.record(rule, !(roundK(gap_cm, 4) < roundK(d.MinFreeSpacing, 4)), gap_cm, d.MinFreeSpacing,
+                 {itemGap_cm}, clear);
     };
-    clear("horizontais", d.FreeSpacingBase);
-    clear("verticais", d.FreeSpacingHeight);
+    recordClear(Rule::ClearSpacingBase, d.FreeSpacingBase);
+    recordClear(Rule::ClearSpacingHeight, d.FreeSpacingHeight);
+    const char* const clearSpacing = "Espaçamento livre entre barras ";
+    tell(v[Rule::ClearSpacingBase], t, clearSpacing, "horizontais", "menor que ",
+         clearLimitText(clear));
+    tell(v[Rule::ClearSpacingHeight], t, clearSpacing, "verticais", "menor que ",
+         clearLimitText(clear));
 
     // Axis spacing: twice the smaller side, at most 40 cm.
-    if (2 * d.SmallerDimension < 40) {
-        d.MaxAxisSpacing = 2 * d.SmallerDimension;
-        d.SpacingLimitText = " 2 vezes a menor dimensão do trecho considerado";
-    } else {
-        d.MaxAxisSpacing = 40;
-        d.SpacingLimitText = "máximo permitido";
-    }
-    auto axis = [&](const char* bars, double spacing) {
-        if (!(roundK(spacing, 4) > roundK(d.MaxAxisSpacing, 4))) return;
-        reportBroken(r, how, kSpacingItem, [&] {
-            return std::string("Espaçamento entre eixos das barras ") + bars + " = " +
-                   r1(r, spacing) + "cm maior que " + d.SpacingLimitText + " = " +
-                   r2(r, d.MaxAxisSpacing) + "cm";
-        });
+    const bool sideGoverns = 2 * d.SmallerDimension < 40;
+    d.MaxAxisSpacing = sideGoverns ? 2 * d.SmallerDimension : 40;
+    const LimitWording axis = sideGoverns ? LimitWording::TwiceSmallerSide : LimitWording::Plain;
+    auto recordAxis = [&](Rule rule, double spacing_cm) {
+        v.record(rule, !(roundK(spacing_cm, 4) > roundK(d.MaxAxisSpacing, 4)), spacing_cm,
+                 d.MaxAxisSpacing, {}, axis);
     };
-    axis("horizontais", d.AxisSpacingBase);
-    axis("verticais", d.AxisSpacingHeight);
-
-    r.s.run.ErrorMessage.clear();
-    r.s.run.ErrorItem.clear();
-    d.SpacingLimitText.clear();
-}
-
-void checkBarSpacing(RunContext& r) {
-    checkBarSpacing(r, Reporting::Dialog);
+    recordAxis(Rule::AxisSpacingBase, d.AxisSpacingBase);
+    recordAxis(Rule::AxisSpacingHeight, d.AxisSpacingHeight);
+    const char* const axisSpacingText = "Espaçamento entre eixos das barras ";
+    tell(v[Rule::AxisSpacingBase], t, axisSpacingText, "horizontais", "maior que ",
+         axisLimitText(axis));
+    tell(v[Rule::AxisSpacingHeight], t, axisSpacingText, "verticais", "maior que ",
+         axisLimitText(axis));
 }

@@ -1,7 +1,5 @@
 #include "detailing/Catalogue.h"
 
-#include "state/OtherValues.h"
-
 #include <algorithm>
 
 namespace {
@@ -16,8 +14,7 @@ constexpr Bar kCatalogue[12] = {
 };
 } // namespace
 
-void loadBarCatalogue(RunContext& r) {
-    auto& d = r.s.det;
+void loadBarCatalogue(DetailingState& d) {
     for (int i = 1; i <= kLastBarIndex; ++i) {
         d.CatalogDiameter[i] = kCatalogue[i].diameter_cm;
         d.CatalogArea[i] = kCatalogue[i].area_cm2;
@@ -40,10 +37,10 @@ int thinnestBarFor(const DetailingState& d, double asPerBar_cm2) {
     return 0;
 }
 
-void useBar(RunContext& r, int i) {
-    auto& d = r.s.det;
+void useBar(DesignState& s, int i) {
+    auto& d = s.det;
     d.BarArea = d.CatalogArea[i];
-    r.s.res.AsEffective = r.s.lay.TotalBars * d.CatalogArea[i];
+    s.res.AsEffective = s.lay.TotalBars * d.CatalogArea[i];
     d.BarDiameter = d.CatalogDiameter[i];
     d.BarMass = d.CatalogMass[i];
 }

@@ -1,12 +1,12 @@
 #pragma once
 // The bar catalogue: eleven nominal diameters, 1..4 for stirrups and 4..11 for
 // longitudinal bars, and the labels the window names them by.
-#include "state/RunContext.h"
-#include "state/Vocabulary.h"
+#include "model/DesignState.h"
+#include "model/Vocabulary.h"
 
 #include <string>
 
-void loadBarCatalogue(RunContext& r);
+void loadBarCatalogue(DetailingState& d);
 
 // The user's largest bar and stirrup as catalogue indices; a value that never
 // came from the lists is taken as the nearest end of the range, so no rule
@@ -19,4 +19,4 @@ int largestStirrupIndex(const DetailingState& d);
 int thinnestBarFor(const DetailingState& d, double asPerBar_cm2);
 
 // Makes catalogue bar i the bar of all the longitudinal reinforcement.
-void useBar(RunContext& r, int i);
+void useBar(DesignState& s, int i);

@@ -1,24 +1,19 @@
 #pragma once
 // The fixes "Cobrimento" offers, and the question itself.
-#include "state/Dialogs.h"
-#include "state/RunContext.h"
+#include "detailing/Telling.h"
+#include "model/DesignState.h"
 
-// Fixes; the first two move d' and ask for one more pass.
-void fixDPrimeForNominalCover(RunContext& r);
-void fixDPrimeForBarCover(RunContext& r);
-void fixNominalCoverForAggregate(RunContext& r);
+// Up to a multiple of 0.5 cm: 2.0 -> 2.0, 2.3 -> 2.5, 2.51 -> 3.0.
+double upToHalf(double x);
 
-// d' into the d' box with five decimals and a point, so that reading the box
-// gives the same number in any locale.
-void writeDPrime(RunContext& r);
-
-namespace coverDialog {
-// Asks the question; "fix" runs the fix of the rule that asks, "ignore"
-// leaves the rule broken.
-void ask(RunContext& r, const std::string& message, const std::string& item,
-         const std::string& fixCaption, CoverFix fix);
+// The fixes of d' return whether they moved it: the pass is then done again.
+bool fixDPrimeForNominalCover(DetailingState& d, Inputs& in);
+bool fixDPrimeForBarCover(DetailingState& d, Inputs& in);
+void fixNominalCoverForAggregate(DetailingState& d, double maxAggregate_cm);
 // "&1 - ...": the fix of the question shown.
-void applyFix(RunContext& r, CoverFix fix);
-// "&2 - Ignorar".
-void ignore(RunContext& r);
-} // namespace coverDialog
+bool applyCoverFix(CoverFix fix, DetailingState& d, Inputs& in);
+
+// Asks the question: "fix" applies the fix of the rule that asks (true when
+// it moved d'), "&2 - Ignorar" leaves the rule broken.
+bool askCoverFix(const CoverQuestion& q, DetailingQuestions& ask, DetailingState& d, Inputs& in,
+                 Telling& t);

@@ -4,8 +4,8 @@
 // largest water/cement ratio. The program knows fck, not the mix: a weaker
 // concrete is not refused, since item 7.4.2 lets tests prove the cover and
 // the concrete adequate, but the final status carries the ressalva.
-#include "state/Numbers.h"
-#include "state/Vocabulary.h"
+#include "model/Numbers.h"
+#include "model/Vocabulary.h"
 
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
 // Hook allowances of the stirrup and the ties.
-#include "state/RunContext.h"
+#include "model/DesignState.h"
 
-void hookLengths(RunContext& r);
+// From the stirrup diameter in use; Unset hooks keep the stirrup's allowance
+// of the previous run.
+void hookLengths(DetailingState& d, HookKind hooks);

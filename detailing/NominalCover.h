@@ -1,9 +1,9 @@
 #pragma once
 // Nominal cover by item 7.4.7 (minimum cover of the class plus the execution
 // tolerance) and the coarse aggregate against it (7.4.7.6).
-#include "state/RunContext.h"
+#include "detailing/Telling.h"
+#include "model/DesignState.h"
 
-// Up to a multiple of 0.5 cm: 2.0 -> 2.0, 2.3 -> 2.5, 2.51 -> 3.0.
-double upToHalf(double x);
-
-void nominalCover(RunContext& r);
+// With d' automatic the aggregate's cover is fixed without a question; this
+// question is asked in the search too.
+void nominalCover(DetailingState& d, const Inputs& in, DetailingQuestions& ask, Telling& t);

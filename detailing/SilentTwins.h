@@ -1,18 +1,12 @@
 #pragma once
-// The checks as the search runs them: the same rules and numbers as the
-// procedures of the calculation, reported only through ErrorFlag, so a
-// candidate that breaks a rule is dropped without a dialog. The aggregate
-// question of the nominal cover is the one exception (it is asked in both).
-#include "state/RunContext.h"
+// The stirrup rule as the search runs it: the search has set the stirrup of
+// the candidate, so this derives its spacing and rejects one thinner than the
+// bar allows (unless stirrups and bars are the same steel); the same numbers
+// as the rule of the calculation, and no dialog. The other rules run as they
+// do in a calculation, told to nobody.
+#include "detailing/Telling.h"
+#include "model/DesignState.h"
 
 namespace silent {
-void chooseBar(RunContext& r);
-// The search has set the stirrup; this derives its spacing and rejects one
-// thinner than the bar allows (unless stirrups and bars are the same steel).
-void chooseStirrups(RunContext& r);
-// Fixes applied at once, as with d' automatic.
-void checkCover(RunContext& r);
-void coverForNewBar(RunContext& r);
-void checkMinMaxSteel(RunContext& r);
-void checkBarSpacing(RunContext& r);
+void chooseStirrups(DesignState& s, Telling& t);
 } // namespace silent

@@ -2,15 +2,15 @@
 
 #include "detailing/Ties.h"
 
-#include "state/Flags.h"
-#include "state/Numbers.h"
+#include "model/Flags.h"
+#include "model/Numbers.h"
 
 // Weight in kg from lengths in cm and masses in kg/m. A tie crosses the
 // stirrup, takes its hooks and the bar diameter rounded to whole cm.
-void steelWeight(RunContext& r) {
-    auto& d = r.s.det;
-    const auto& in = r.s.in;
-    d.SteelWeight = r.s.lay.TotalBars * d.BarMass * in.Length / 100;
+void steelWeight(DesignState& s) {
+    auto& d = s.det;
+    const auto& in = s.in;
+    d.SteelWeight = s.lay.TotalBars * d.BarMass * in.Length / 100;
     auto tiedLength = [&](const TieFlags& flags, double bars, double across_cm) {
         const int n = barsOnFace(bars);
         double sum = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // The steel weight: bars over the column length, stirrups and one set of
 // ties per stirrup, with the catalogue's mass per metre.
-#include "state/RunContext.h"
+#include "model/DesignState.h"
 
-void steelWeight(RunContext& r);
+void steelWeight(DesignState& s);

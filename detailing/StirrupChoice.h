@@ -3,9 +3,13 @@
 // most 20 cm, the smaller side and 24 (CA-25) or 12 (CA-50) bar diameters;
 // thinner stirrups at a closer spacing when stirrups and bars are the same
 // steel.
-#include "state/RunContext.h"
+#include "detailing/PassOutcome.h"
+#include "detailing/Telling.h"
+#include "model/DesignState.h"
 
-void chooseStirrups(RunContext& r);
+// A stirrup answered in "Escolha dos estribos" lives for the passes of one
+// run: the first pass asks again.
+void chooseStirrups(DesignState& s, PassKind pass, DetailingQuestions& ask, Telling& t);
 // The rule again after the minimum steel made the bar thicker, within the
 // same pass; a stirrup answered in the dialog during this run is reused.
-void stirrupsForNewBar(RunContext& r);
+void stirrupsForNewBar(DesignState& s, DetailingQuestions& ask, Telling& t);

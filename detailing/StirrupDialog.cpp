@@ -1,6 +1,5 @@
 #include "detailing/StirrupDialog.h"
 
-#include "detailing/StirrupChoice.h"
 #include "detailing/StirrupLimits.h"
 
 namespace stirrupDialog {

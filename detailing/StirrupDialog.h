@@ -1,7 +1,8 @@
 #pragma once
 // The logic of "Escolha dos estribos": its captions and its answer.
-#include "state/Dialogs.h"
-#include "state/RunContext.h"
+#include "model/DesignState.h"
+#include "model/Dialogs.h"
+#include "model/Numbers.h"
 
 namespace stirrupDialog {
 // Captions of the dialog for normative stirrup m = StirrupIndex and spacing s.

@@ -1,8 +1,8 @@
 #include "detailing/Ties.h"
 
 #include "detailing/BarSpacing.h"
-#include "state/Flags.h"
-#include "state/Numbers.h"
+#include "model/Flags.h"
+#include "model/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +30,12 @@ constexpr Pattern kB6[6] = {
     {'s', {2, 5}, {3, 6}}, {'s', {3, 6}, {3, 6}}, {'s', {3, 6}, {1, 4}},
     {0, {1, 4}, {1, 4}},   {0, {1, 4}, {2, 5}},   {'s', {2, 5}, {2, 5}},
 };
+
+// The ties hold every bar the stirrup corners leave free: a verdict always
+// met, recorded with the reach of one held bar and the ties it took.
+void recordTies(RuleVerdicts& v, Rule rule, double spacing_cm, double phit_cm, double ties) {
+    v.record(rule, true, spacing_cm, 20 * phit_cm, {ties});
+}
 
 void apply(TieFlags& flags, int n, int m, const Pattern& p, int step) {
     if (p.middle == 's') flags[m] = Flag::Yes;
@@ -67,19 +73,23 @@ double markTies(TieFlags& flags, int n, double spacing_cm, double phit_cm, int16
     return count;
 }
 
-void tieBaseFaceBars(RunContext& r) {
-    auto& d = r.s.det;
-    const auto& in = r.s.in;
+void tieBaseFaceBars(DesignState& s) {
+    auto& d = s.det;
+    const auto& in = s.in;
     d.AxisSpacingBase = axisSpacing(in.Base, in.DPrime, in.BarsOnBase);
     d.ColumnTieCount = markTies(d.ColumnTieFlag, barsOnFace(in.BarsOnBase), d.AxisSpacingBase,
                                 d.StirrupDiameter, d.MiddleColumn);
+    recordTies(s.verdict.rules, Rule::TiesBase, d.AxisSpacingBase, d.StirrupDiameter,
+               d.ColumnTieCount);
 }
 
-void tieHeightFaceBars(RunContext& r) {
-    auto& d = r.s.det;
-    const auto& in = r.s.in;
+void tieHeightFaceBars(DesignState& s) {
+    auto& d = s.det;
+    const auto& in = s.in;
     d.AxisSpacingHeight = axisSpacing(in.Height, in.DPrime, in.BarsOnHeight);
     d.RowTieCount =
         static_cast<float>(markTies(d.RowTieFlag, barsOnFace(in.BarsOnHeight), d.AxisSpacingHeight,
                                     d.StirrupDiameter, d.MiddleRow));
+    recordTies(s.verdict.rules, Rule::TiesHeight, d.AxisSpacingHeight, d.StirrupDiameter,
+               d.RowTieCount);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Supplementary ties against buckling of the bars between the corners. A held bar (corner or tied)
 // holds the neighbours on its face within 20 φt, at most two on each side.
-#include "state/RunContext.h"
+#include "model/DesignState.h"
 
 #include <array>
 #include <string>
@@ -15,5 +15,5 @@ int barsOnFace(double bars);
 double markTies(TieFlags& flags, int n, double spacing_cm, double phit_cm, int16_t& middle);
 
 // Faces parallel to the base (ties across the height) and to the height.
-void tieBaseFaceBars(RunContext& r);
-void tieHeightFaceBars(RunContext& r);
+void tieBaseFaceBars(DesignState& s);
+void tieHeightFaceBars(DesignState& s);

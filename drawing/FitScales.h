@@ -1,5 +1,5 @@
 #pragma once
-#include "state/DesignState.h"
+#include "model/DesignState.h"
 
 // The four fit scales for the current label sizes and FigureGapX, and the
 // layout they choose: the stirrup figure beside the section when that scale

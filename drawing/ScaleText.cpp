@@ -1,6 +1,6 @@
 #include "drawing/ScaleText.h"
 
-#include "state/Numbers.h"
+#include "model/Numbers.h"
 
 #include <cmath>
 

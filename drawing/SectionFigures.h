@@ -1,5 +1,5 @@
 #pragma once
-#include "state/DesignState.h"
+#include "model/DesignState.h"
 
 // The section outline, the bar grid and the bars of the perimeter, the grey
 // double contour of the stirrup inside the section, and the stirrup figure

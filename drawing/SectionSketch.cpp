@@ -1,5 +1,4 @@
 #include "drawing/SectionSketch.h"
-#include "drawing/TieSketch.h"
 
 #include "drawing/FitScales.h"
 #include "drawing/ScaleText.h"
@@ -7,7 +6,7 @@
 #include "drawing/SketchCaptions.h"
 #include "drawing/SketchLabels.h"
 #include "drawing/SketchSymbols.h"
-#include "state/Flags.h"
+#include "model/Flags.h"
 
 #include <algorithm>
 
@@ -19,12 +18,11 @@ constexpr double kRowOffset = 25;
 constexpr double kFigureGapY = 20;
 } // namespace
 
-void drawSectionSketch(RunContext& r) {
-    DesignState& st = r.s;
+void drawSectionSketch(DesignState& st, const TextMeasure& text, NumberStyle num) {
     auto& d = st.drw;
     d.sketch.clearGraphics();
     d.GapWidened = Flag::No;
-    setSketchCaptions(r);
+    setSketchCaptions(st, text, num);
     d.LabelOffset = kLabelOffset;
     d.FigureGapX = kFigureGapX;
     d.RowOffset = kRowOffset;
@@ -35,12 +33,11 @@ void drawSectionSketch(RunContext& r) {
     // once, and the scales are fitted again.
     for (;;) {
         computeFitScales(st);
-        if (r.s.in.choices.AutomaticScale)
+        if (st.in.choices.AutomaticScale)
             d.DrawScale = d.SketchLayout == kLayoutHorizontal
                               ? std::min(d.ScaleSectionHeight, d.ScaleSideBySide)
                               : std::min(d.ScaleSectionWidth, d.ScaleStacked);
         d.sketch.scaleText = scaleText(d.DrawScale);
-        r.form.scale.text = d.sketch.scaleText;
         placeSectionLabels(st);
         const double A =
             label(st, sketchLabel::HeightDimension).left + W(st, sketchLabel::HeightDimension);

@@ -1,6 +1,10 @@
 #pragma once
 // The detailing sketch: the section with its bars and stirrup, the stirrup
 // figure and the caption labels, at the automatic or the typed scale.
-#include "state/RunContext.h"
+#include "model/DesignState.h"
+#include "model/Numbers.h"
+#include "model/TextMeasure.h"
 
-void drawSectionSketch(RunContext& r);
+// The captions are measured by `text` and written with `num`; the scale the
+// drawing took is the sketch's scale text, which the run shows in its box.
+void drawSectionSketch(DesignState& s, const TextMeasure& text, NumberStyle num);

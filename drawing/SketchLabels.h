@@ -1,5 +1,5 @@
 #pragma once
-#include "state/DesignState.h"
+#include "model/DesignState.h"
 
 // Dimension labels of the section (width under it, height beside it) and the
 // bar schedule rows "N1=" and "C=" under it, for the current scale.

@@ -54,13 +54,13 @@ MeasureFont measureFont(SketchFont f) {
 }
 } // namespace
 
-void measureLabel(RunContext& r, int i) {
-    SketchLabel& l = label(r.s, i);
-    l.width = r.text.widthTwips(l.caption, measureFont(l.font));
-    l.height = r.text.heightTwips(l.caption, measureFont(l.font));
+void measureLabel(DesignState& s, const TextMeasure& text, int i) {
+    SketchLabel& l = label(s, i);
+    l.width = text.widthTwips(l.caption, measureFont(l.font));
+    l.height = text.heightTwips(l.caption, measureFont(l.font));
 }
 
-void setLabelCaption(RunContext& r, int i, const std::string& caption) {
-    label(r.s, i).caption = caption;
-    measureLabel(r, i);
+void setLabelCaption(DesignState& s, const TextMeasure& text, int i, const std::string& caption) {
+    label(s, i).caption = caption;
+    measureLabel(s, text, i);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The quantities every step of the sketch works with: scale and origin in
 // twips, section and bar dimensions in cm, the figure rectangle in twips.
-#include "state/RunContext.h"
+#include "model/DesignState.h"
+#include "model/TextMeasure.h"
 
 struct SketchSymbols {
     double s = 0;          // twips per cm
@@ -39,6 +40,6 @@ inline double H(const DesignState& s, int i) {
 }
 
 // Sets a caption and takes the size the label grows to.
-void setLabelCaption(RunContext& r, int i, const std::string& caption);
+void setLabelCaption(DesignState& s, const TextMeasure& text, int i, const std::string& caption);
 // Measures a label again with its current caption and font.
-void measureLabel(RunContext& r, int i);
+void measureLabel(DesignState& s, const TextMeasure& text, int i);

@@ -1,9 +1,7 @@
 #include "drawing/TieSketch.h"
 
-#include "drawing/SectionSketch.h"
-
 #include "drawing/SketchSymbols.h"
-#include "state/Flags.h"
+#include "model/Flags.h"
 
 #include <algorithm>
 
@@ -66,9 +64,10 @@ void drawTies(DesignState& st) {
 }
 
 // "N3= 3 x " and "31,5cm": count and length of one tie of a direction.
-void tieCaption(RunContext& r, int first, double count, double totalLength, const char* name) {
-    setLabelCaption(r, first, std::string(name) + formatGeneral(count, r.num) + " x ");
-    setLabelCaption(r, first + 1, formatGeneral(totalLength / count, r.num) + "cm");
+void tieCaption(DesignState& s, const TextMeasure& text, NumberStyle num, int first, double count,
+                double totalLength, const char* name) {
+    setLabelCaption(s, text, first, std::string(name) + formatGeneral(count, num) + " x ");
+    setLabelCaption(s, text, first + 1, formatGeneral(totalLength / count, num) + "cm");
 }
 
 // Top-left corners of the tie captions N3 (19) and N4 (21); 20 and 22 follow
@@ -132,22 +131,22 @@ void applyTieBlock(DesignState& st, const TieBlock& b, bool both) {
 }
 } // namespace
 
-void drawTieSketch(RunContext& r) {
-    DesignState& st = r.s;
+void drawTieSketch(DesignState& st, const TextMeasure& text, NumberStyle num) {
     const auto& det = st.det;
     drawTies(st);
 
     const double columns = det.ColumnTieCount, rows = det.RowTieCount;
     int used = 0; // labels from 19 on
     if (rows != 0) {
-        tieCaption(r, sketchLabel::FirstTies, rows, det.RowTieLength, "N3= ");
+        tieCaption(st, text, num, sketchLabel::FirstTies, rows, det.RowTieLength, "N3= ");
         used = 2;
         if (columns != 0) {
-            tieCaption(r, sketchLabel::SecondTies, columns, det.ColumnTieLength, "N4= ");
+            tieCaption(st, text, num, sketchLabel::SecondTies, columns, det.ColumnTieLength,
+                       "N4= ");
             used = 4;
         }
     } else if (columns != 0) {
-        tieCaption(r, sketchLabel::FirstTies, columns, det.ColumnTieLength, "N3= ");
+        tieCaption(st, text, num, sketchLabel::FirstTies, columns, det.ColumnTieLength, "N3= ");
         used = 2;
     }
     if (used == 0) return;

@@ -1,5 +1,7 @@
 #pragma once
 // The supplementary ties in both figures of the sketch and their captions.
-#include "state/RunContext.h"
+#include "model/DesignState.h"
+#include "model/Numbers.h"
+#include "model/TextMeasure.h"
 
-void drawTieSketch(RunContext& r);
+void drawTieSketch(DesignState& s, const TextMeasure& text, NumberStyle num);

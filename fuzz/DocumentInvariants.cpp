@@ -143,10 +143,10 @@ std::vector<std::string> typedTexts(const FormState& f) {
                                f.identification.obra,
                                f.identification.pilar,
                                f.identification.pavimento};
-    // The memorial echoes a typed number with its decimal comma ("1.5" as
-    // "1,5"): that form is the engineer's text too.
-    for (std::size_t i = 0, n = t.size(); i < n; ++i)
-        if (std::string c = withDecimalComma(t[i]); c != t[i]) t.push_back(std::move(c));
+    // The memorial echoes them in its own style too ("9.5" as "9,5", "KN" as "kN").
+    for (size_t i = 0, n = t.size(); i < n; ++i)
+        for (const std::string& styled : {withDecimalComma(t[i]), memorialText(t[i])})
+            if (styled != t[i]) t.push_back(styled);
     std::erase_if(t, [](const std::string& x) { return x.empty(); });
     // Longest first, so that a text inside another goes with it.
     std::sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });

@@ -4,6 +4,6 @@
 // model of the calculation report, the drawing for CAD with its DXF read
 // back, and the interaction diagram. A broken one aborts the fuzz target.
 #include "report/BarSchedule.h"
-#include "state/RunContext.h"
+#include "run/RunContext.h"
 
 void checkDocuments(const RunContext& r, const ScheduleOptions& options);

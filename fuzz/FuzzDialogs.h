@@ -1,7 +1,7 @@
 #pragma once
 // The fuzz target's dialogs: answers drawn from the input, every text the
 // engineer would read kept for the checks.
-#include "state/Dialogs.h"
+#include "model/Dialogs.h"
 
 #include <string>
 #include <vector>

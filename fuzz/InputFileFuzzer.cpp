@@ -8,14 +8,14 @@
 #include "fuzz/Invariants.h"
 
 #include "detailing/Catalogue.h"
+#include "files/Cp1252.h"
+#include "model/Flags.h"
 #include "run/CalculationRun.h"
+#include "run/InputChecks.h"
+#include "run/InputLoading.h"
+#include "run/ReadInputs.h"
 #include "search/ArrangementSearch.h"
 #include "search/Candidates.h"
-#include "state/Cp1252.h"
-#include "state/Flags.h"
-#include "state/InputChecks.h"
-#include "state/InputFile.h"
-#include "state/ReadInputs.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -85,7 +85,7 @@ long long candidatesOf(const Column& c, NumberStyle num) {
     s.in.BarsOnBase = 2;
     s.in.BarsOnHeight = 2;
     checkInputs(r);
-    loadBarCatalogue(r);
+    loadBarCatalogue(r.s.det);
     if (s.run.InputErrorFlag == Flag::Yes) return 0;
     return CandidateGrid::of(s).count();
 }

@@ -1,9 +1,9 @@
 #include "fuzz/Invariants.h"
 
 #include "detailing/Catalogue.h"
-#include "state/ControlNames.h"
-#include "state/Flags.h"
-#include "state/InputFile.h"
+#include "files/InputFile.h"
+#include "model/ControlNames.h"
+#include "model/Flags.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #pragma once
 // What must hold after any input file, whatever its bytes: a broken one
 // aborts the fuzz target with the reason on stderr.
+#include "files/InputFile.h"
 #include "fuzz/FuzzDialogs.h"
+#include "run/RunContext.h"
 #include "search/ArrangementSearch.h"
-#include "state/InputFile.h"
-#include "state/RunContext.h"
 
 #include <string>
 

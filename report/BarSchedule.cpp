@@ -1,8 +1,8 @@
 #include "report/BarSchedule.h"
 
+#include "model/Flags.h"
+#include "model/Quantities.h"
 #include "report/NominalMasses.h"
-#include "state/Flags.h"
-#include "state/Quantities.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,10 +11,10 @@
 // The options change no result of the calculation: the window's "Aço (Kg)"
 // stays the run's weight with the catalogue of the calculation, and the
 // schedule says why its total differs.
+#include "model/DesignState.h"
+#include "model/FormState.h"
+#include "model/Numbers.h"
 #include "report/LapSplice.h"
-#include "state/DesignState.h"
-#include "state/FormState.h"
-#include "state/Numbers.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "report/CadDrawing.h"
 
+#include "model/Flags.h"
 #include "report/BarSchedule.h"
-#include "state/Flags.h"
-#include "state/PortableMath.h"
+#include "model/PortableMath.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,9 +12,9 @@
 // sized on paper (2,5 mm texts, 2,0 mm dimension texts) and so grow with the
 // scale in the model. A sheet adds the title with the scale, the bar list
 // and the steel summary beside the section.
+#include "model/DesignState.h"
+#include "model/Numbers.h"
 #include "report/BarSchedule.h"
-#include "state/DesignState.h"
-#include "state/Numbers.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
 #include "report/CadSvg.h"
 
-#include "state/FloatChars.h"
+#include "model/FloatChars.h"
 
 #include <cmath>
 

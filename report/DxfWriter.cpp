@@ -1,7 +1,7 @@
 #include "report/DxfWriter.h"
 
-#include "state/Cp1252.h"
-#include "state/FloatChars.h"
+#include "files/Cp1252.h"
+#include "model/FloatChars.h"
 
 #include <algorithm>
 #include <cmath>

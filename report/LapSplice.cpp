@@ -1,6 +1,6 @@
 #include "report/LapSplice.h"
 
-#include "state/PortableMath.h"
+#include "model/PortableMath.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,11 @@
 #include "report/Memorial.h"
 
-#include "detailing/Catalogue.h"
-#include "detailing/StirrupChoice.h"
-#include "detailing/StirrupDialog.h"
-#include "detailing/StirrupLimits.h"
+#include "model/Flags.h"
 #include "report/BarSchedule.h"
 #include "report/MemorialWording.h"
-#include "state/Flags.h"
-#include "state/RunContext.h"
+#include "report/RuleRows.h"
+#include "run/CombinationTable.h"
+#include "run/DesignPoints.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,9 +37,7 @@ const char* const kNaoAtende = "não atende";
 
 class Builder {
   public:
-    explicit Builder(const MemorialInput& in)
-        : in_(in), s_(in.state), f_(in.form), num_(kComma),
-          scratch_(in.state), r_{scratch_, scratchForm_, noDialogs_, measure_, kComma} {}
+    explicit Builder(const MemorialInput& in) : in_(in), s_(in.state), f_(in.form), num_(kComma) {}
 
     MemorialDocument build() {
         MemorialDocument doc;
@@ -75,10 +71,7 @@ class Builder {
     // Shortest text of a value rounded to k decimals: lengths, diameters.
     std::string gk(double v, int k) const { return formatGeneral(roundK(v, k), num_); }
     std::string mm(double cm) const { return gk(10 * cm, 1) + " mm"; }
-    std::string cm(double v) const { return gk(v, 2) + " cm"; }
     static std::string verdict(bool ok) { return ok ? kAtende : kNaoAtende; }
-    static bool below(double a, double b) { return roundK(a, 4) < roundK(b, 4); }
-    static bool above(double a, double b) { return roundK(a, 4) > roundK(b, 4); }
 
     static MemorialTable valueTable(const std::string& caption) {
         MemorialTable t;
@@ -144,10 +137,10 @@ class Builder {
     // run, for the first page.
     std::vector<std::string> unmetItems() {
         std::vector<std::string> out;
-        for (const auto& row : rules())
-            if (row.back() == kNaoAtende)
-                out.push_back(row[0] + (row[1].empty() ? "" : " (item " + row[1] + ")") + ": " +
-                              row[3] + "; " + row[2]);
+        for (const RuleRow& row : ruleRows(s_.verdict.rules, num_))
+            if (!row.met)
+                out.push_back(row.check + (row.item.empty() ? "" : " (item " + row.item + ")") +
+                              ": " + row.value + "; " + row.limit);
         for (const RunDialogEntry& e : in_.log.entries)
             if (e.kind == RunDialogKind::Message ||
                 (e.kind == RunDialogKind::Cover && e.answer == "2 - Ignorar"))
@@ -182,8 +175,17 @@ class Builder {
 
     // A design point in words: "direção da altura, γn·Nd = 400,00 kN, Md = 10000,00 kN·cm".
     std::string pointText(const DesignPoint& p) const {
-        return std::string(p.direction == DesignDirection::Height ? "Direção da altura"
-                                                                  : "Direção da base") +
+        const std::string combination =
+            s_.in.MoreCombinations.empty()
+                ? std::string()
+                : "Combinação " + combinationNameOf(s_.in, p.combination) + ", ";
+        if (p.direction == DesignDirection::Oblique)
+            return combination + "flexão oblíqua (γn·Nd = " + f(p.nd_kgf / 100, 2) +
+                   " kN, Mh = " + f(p.mh_kgfcm / 100, 2) +
+                   " kN·cm, Mb = " + f(p.mb_kgfcm / 100, 2) + " kN·cm)";
+        const std::string direction =
+            p.direction == DesignDirection::Height ? "direção da altura" : "direção da base";
+        return (combination.empty() ? "D" + direction.substr(1) : combination + direction) +
                " (γn·Nd = " + f(p.nd_kgf / 100, 2) + " kN, Md = " + f(p.md_kgfcm / 100, 2) +
                " kN·cm)";
     }
@@ -457,132 +459,6 @@ class Builder {
         return t;
     }
 
-    std::vector<std::vector<std::string>> rules() {
-        const auto& in = s_.in;
-        const auto& d = s_.det;
-        std::vector<std::vector<std::string>> rows;
-        auto rule = [&](std::string what, std::string item, std::string limit, std::string found,
-                        bool ok) {
-            rows.push_back({std::move(what), std::move(item), std::move(limit), std::move(found),
-                            verdict(ok)});
-        };
-        const double fck_MPa = in.Fck / 10;
-        rule("Classe do concreto", "8.2.1", "20 MPa ≤ fck ≤ 50 MPa", f(fck_MPa, 1) + " MPa",
-             in.Fck >= 200 && in.Fck <= 500);
-        const double larger = std::max(in.Base, in.Height);
-        rule("Pilar, não pilar-parede", "18.4.1",
-             "maior dimensão ≤ 5 × " + g(d.SmallerDimension) + " = " + g(5 * d.SmallerDimension) +
-                 " cm",
-             g(larger) + " cm", !(larger > 5 * d.SmallerDimension));
-
-        // Bars.
-        rule("Diâmetro mínimo da barra longitudinal", "18.4.2.1", "φ ≥ 10 mm", mm(d.BarDiameter),
-             !below(d.BarDiameter, 1.0));
-        const int largest = largestBarIndex(d);
-        rule("Maior bitola admitida no projeto (\"Outros valores\")", "",
-             "φ ≤ " + mm(d.CatalogDiameter[largest]), mm(d.BarDiameter),
-             !above(d.BarDiameter, d.CatalogDiameter[largest]));
-        rule("Diâmetro máximo da barra longitudinal (1/8 da menor dimensão)", "18.4.2.1",
-             "φ ≤ " + g(d.SmallerDimension) + "/8 = " + mm(d.SmallerDimension / 8),
-             mm(d.BarDiameter), !(d.BarDiameter > d.SmallerDimension / 8));
-        rule("Armadura mínima", "17.3.5.3.1",
-             "As,ef ≥ As,mín = máx(" + g(0.15) + "·γn·Nd/fyd; " + g(0.4) +
-                 "%·Ac) = " + f(d.AsMin, 2) + " cm²",
-             f(s_.res.AsEffective, 2) + " cm²", !below(s_.res.AsEffective, d.AsMin));
-        rule("Armadura máxima", "17.3.5.3.2",
-             "As,ef ≤ 4%·Ac = " + f(d.AsMax, 2) + " cm² (8%·Ac nas emendas)",
-             f(s_.res.AsEffective, 2) + " cm²", !above(s_.res.AsEffective, d.AsMax));
-
-        // Spacing along the faces.
-        const bool aggregateRules = 4 * d.BarDiameter < 2 * (1.2 * in.MaxAggregate);
-        // The program asks more than the item: its own criterion, stated as
-        // such beside the item's limit.
-        const double itemLimit = std::max({2.0, d.BarDiameter, 1.2 * in.MaxAggregate});
-        const std::string clearLimit =
-            "critério do programa, mais rigoroso que o item: " +
-            (aggregateRules ? "a ≥ " + g(2.4) + "·dmáx (fora das emendas) = "
-                            : std::string("a ≥ 4·φ = ")) +
-            cm(d.MinFreeSpacing) + " (item 18.4.2.2: a ≥ máx(20 mm; φ; " + g(1.2) +
-            "·dmáx) = " + cm(itemLimit) + ")";
-        rule("Espaçamento livre entre as barras das faces paralelas à base", "18.4.2.2", clearLimit,
-             cm(d.FreeSpacingBase), !below(d.FreeSpacingBase, d.MinFreeSpacing));
-        rule("Espaçamento livre entre as barras das faces paralelas à altura", "18.4.2.2",
-             clearLimit, cm(d.FreeSpacingHeight), !below(d.FreeSpacingHeight, d.MinFreeSpacing));
-        const std::string axisLimit =
-            (2 * d.SmallerDimension < 40 ? "entre eixos ≤ 2 × menor dimensão = "
-                                         : "entre eixos ≤ ") +
-            cm(d.MaxAxisSpacing);
-        rule("Espaçamento entre eixos das barras das faces paralelas à base", "18.4.2.2", axisLimit,
-             cm(d.AxisSpacingBase), !above(d.AxisSpacingBase, d.MaxAxisSpacing));
-        rule("Espaçamento entre eixos das barras das faces paralelas à altura", "18.4.2.2",
-             axisLimit, cm(d.AxisSpacingHeight), !above(d.AxisSpacingHeight, d.MaxAxisSpacing));
-
-        // Cover.
-        rule("Cobrimento efetivo", "7.4.7", "cef ≥ cnom = " + cm(d.NominalCover),
-             cm(d.EffectiveCover), !above(d.NominalCover, d.EffectiveCover));
-        rule("Cobrimento das barras longitudinais", "7.4.7.5",
-             "cef + φt ≥ φ = " + cm(d.BarDiameter), cm(d.EffectiveCover + d.StirrupDiameter),
-             !below(d.EffectiveCover + d.StirrupDiameter, d.BarDiameter));
-        rule("Dimensão máxima do agregado graúdo", "7.4.7.6",
-             "dmáx ≤ " + g(1.2) + "·cnom = " + cm(1.2 * d.NominalCover), cm(in.MaxAggregate),
-             !above(in.MaxAggregate, 1.2 * d.NominalCover));
-
-        // Stirrups.
-        const double phitMin = minStirrupDiameter(d.BarDiameter);
-        // A thinner stirrup picked in "Escolha dos estribos" is one the
-        // dialog offers for stirrups of the bars' steel.
-        const bool sameSteel = in.choices.SameSteel || in.choices.Stirrups == StirrupMode::Manual;
-        const bool thinner = d.StirrupDiameter < d.CatalogDiameter[d.StirrupIndex];
-        rule("Diâmetro do estribo", "18.4.3",
-             "φt ≥ máx(5 mm; φ/4) = " + mm(phitMin) +
-                 " (catálogo: " + mm(d.CatalogDiameter[d.StirrupIndex]) + ")",
-             mm(d.StirrupDiameter), !thinner || sameSteel);
-        if (thinner) {
-            // Stirrups thinner than a quarter of the bar, allowed when they
-            // are of the bars' steel and closer.
-            const double limit =
-                sameSteelSpacing(r_, stirrupIndexOf(d.StirrupDiameter), 1e9, SpacingCap::None);
-            rule("Estribo mais fino, do mesmo tipo de aço das barras", "18.4.3",
-                 "s ≤ 9000·φt²/(φ·fyk) = " + g(limit) + " cm (mm, MPa)",
-                 g(d.StirrupSpacing) + " cm", sameSteel && !(d.StirrupSpacing > limit));
-        }
-        const int largestStirrup = largestStirrupIndex(d);
-        rule("Maior estribo admitido no projeto (\"Outros valores\")", "18.4.3",
-             "φt da norma ≤ " + mm(d.CatalogDiameter[largestStirrup]),
-             mm(d.CatalogDiameter[d.StirrupIndex]),
-             !(d.StirrupIndex > largestStirrup &&
-               d.StirrupDiameter > d.CatalogDiameter[largestStirrup]));
-        const double plain = plainStirrupSpacing(r_);
-        std::string spacingLimit = "s ≤ mín(20 cm; menor dimensão " + g(d.SmallerDimension) + " cm";
-        if (in.choices.Steel && in.choices.Steel->stirrupSpacingInBars > 0) {
-            const double k = in.choices.Steel->stirrupSpacingInBars;
-            spacingLimit += "; " + g(k) + "·φ = " + g(Int(k * d.BarDiameter)) + " cm";
-        }
-        spacingLimit += ") = " + g(plain) + " cm";
-        rule("Espaçamento dos estribos", "18.4.3", spacingLimit, g(d.StirrupSpacing) + " cm",
-             d.StirrupSpacing > 0 && !(d.StirrupSpacing > plain));
-
-        // Ties: a held bar holds its neighbours within 20 φt, at most two on
-        // each side; the run ties the others.
-        const std::string reach = "barras a até 20·φt = " + cm(20 * d.StirrupDiameter) +
-                                  " de uma barra travada, no máximo 2 de cada lado";
-        auto ties = [&](const char* faces, double spacing, double count) {
-            rule(std::string("Grampos das faces paralelas à ") + faces, "18.2.4", reach,
-                 "entre eixos " + cm(spacing) + ": " + g(count) + " grampo" +
-                     (count == 1 ? "" : "s") + " por estribo",
-                 true);
-        };
-        ties("base", d.AxisSpacingBase, d.ColumnTieCount);
-        ties("altura", d.AxisSpacingHeight, d.RowTieCount);
-        return rows;
-    }
-
-    int stirrupIndexOf(double diameter_cm) const {
-        for (int k = 1; k <= kLastStirrupIndex; ++k)
-            if (s_.det.CatalogDiameter[k] == diameter_cm) return k;
-        return 1;
-    }
-
     MemorialSection detailing() {
         MemorialSection sec{"4. Detalhamento", {}};
         const BarSchedule b = barSchedule(s_, in_.schedule);
@@ -594,8 +470,10 @@ class Builder {
         r.widths = {3.6, 1.3, 4.2, 2.2, 1.3};
         r.align = {CellAlign::Left, CellAlign::Left, CellAlign::Left, CellAlign::Left,
                    CellAlign::Left};
-        r.rows = rules();
-        for (const auto& row : r.rows) r.emphasised.push_back(row.back() == kNaoAtende);
+        for (const RuleRow& row : ruleRows(s_.verdict.rules, num_)) {
+            r.rows.push_back({row.check, row.item, row.limit, row.value, verdict(row.met)});
+            r.emphasised.push_back(!row.met);
+        }
         r.note = "Itens da NBR 6118:2003. As mensagens do cálculo citam o item do Projeto de "
                  "revisão da NB1 / 2001, com o item correspondente da NBR 6118:2003 ao lado.";
         sec.blocks.push_back(r);
@@ -667,7 +545,40 @@ class Builder {
         sec.blocks.push_back(MemorialFigure{MemorialFigureKind::InteractionDiagram,
                                             "Diagrama de interação N–M do arranjo adotado, com o "
                                             "ponto de cálculo"});
+        if (!s_.verdict.points.empty()) {
+            sec.blocks.push_back(combinations());
+            sec.blocks.push_back(MemorialFigure{
+                MemorialFigureKind::MomentDiagram,
+                "Diagrama de interação Mx–My do arranjo adotado na força normal do ponto que "
+                "governa, com os pontos de cálculo dessa força"});
+        }
         return sec;
+    }
+
+    // The load combinations: each with its forces as typed, its minimum
+    // moments and η of each of its design points; the governing one named.
+    MemorialTable combinations() const {
+        TableUnits units;
+        units.force = "kN";
+        units.moment = "kN·m";
+        units.momentFactor = 10000;
+        const CombinationTable c = combinationTableOf(s_, kComma, units);
+        MemorialTable t;
+        t.caption = "Combinações";
+        t.headers = c.headers;
+        t.widths = {1.6, 1.1, 1.1, 1.1, 1.2, 1.2, 0.9, 0.9, 0.9, 0.9, 0.9};
+        t.align.assign(c.headers.size(), CellAlign::Right);
+        t.align[0] = CellAlign::Left;
+        t.rows = c.rows;
+        for (std::size_t i = 0; i < c.rows.size(); ++i)
+            t.emphasised.push_back(int(i) == c.governingRow);
+        t.note =
+            (c.governing.empty() ? std::string("Pontos não verificados.") : c.governing + ".") +
+            " Mh e Mb como dados, na direção da altura e na da base; os momentos mínimos "
+            "com γn (item 11.3.3.4.3). η de cada ponto de cálculo no arranjo adotado; "
+            "\"—\": ponto que outro da combinação cobre. Na flexão oblíqua η = 1/λ, com "
+            "(λ·Mh, λ·Mb) sobre a curva Mx–My na força normal do ponto.";
+        return t;
     }
 
     // The verdict of the run: every design point, its utilization on the
@@ -684,6 +595,7 @@ class Builder {
         for (std::size_t i = 0; i < v.points.size(); ++i) {
             const DesignPoint& p = v.points[i];
             const bool base = p.direction == DesignDirection::Base;
+            const bool oblique = p.direction == DesignDirection::Oblique;
             const char* source = p.source == DesignMomentSource::SecondOrder ? "2ª ordem (15.8)"
                                  : p.source == DesignMomentSource::MinimumMoment
                                      ? "mínimo (11.3.3.4.3)"
@@ -691,17 +603,27 @@ class Builder {
             const std::string eta = std::isfinite(p.eta) ? f(p.eta, 2) : std::string("∞");
             const bool held =
                 !std::isfinite(p.eta) ? false : readNumber(formatFixed(p.eta, 2, kPoint)) <= 1.01;
-            t.rows.push_back({base ? "Base" : "Altura", source, f(p.nd_kgf / 100, 2),
-                              f(std::fabs(p.md_kgfcm) / 10000, 2),
+            t.rows.push_back({oblique ? "Oblíqua"
+                              : base  ? "Base"
+                                      : "Altura",
+                              source, f(p.nd_kgf / 100, 2), f(std::fabs(p.md_kgfcm) / 10000, 2),
                               p.axialCase ? "—" : f(p.mrd_kgfcm / 10000, 2), p.checked ? eta : "—",
                               !p.checked ? "—"
                               : held     ? "resiste"
                                          : "não resiste"});
             t.emphasised.push_back(int(i) == v.governing);
         }
-        t.note = "Cada direção é verificada em separado (flexão composta normal), com o momento "
-                 "mínimo do item 11.3.3.4.3. η até 1,01 resiste dentro da precisão do método das "
-                 "zonas de solicitação.";
+        bool anyOblique = false;
+        for (const DesignPoint& p : v.points)
+            if (p.direction == DesignDirection::Oblique) anyOblique = true;
+        t.note = anyOblique
+                     ? "Cada direção é verificada em separado (flexão composta normal), com o "
+                       "momento mínimo do item 11.3.3.4.3, e os pontos com momentos nas duas "
+                       "direções em flexão composta oblíqua (Md e MRd ao longo do momento). η até "
+                       "1,01 resiste dentro da precisão do método das zonas de solicitação."
+                     : "Cada direção é verificada em separado (flexão composta normal), com o "
+                       "momento mínimo do item 11.3.3.4.3. η até 1,01 resiste dentro da precisão "
+                       "do método das zonas de solicitação.";
         return t;
     }
 
@@ -835,12 +757,6 @@ class Builder {
     const DesignState& s_;
     const FormState& f_;
     NumberStyle num_;
-    // A copy for the rule helpers that take a context; nothing reads it back.
-    DesignState scratch_;
-    FormState scratchForm_;
-    SilentDialogs noDialogs_{CoverAnswer::Ignore};
-    FixedTextMeasure measure_;
-    RunContext r_;
 };
 } // namespace
 

@@ -4,11 +4,11 @@
 // Brazilian Portuguese with the decimal separator given. Built from the state
 // of the last run that produced an arrangement, never from the controls; a
 // painter in ui/ lays it out on A4 pages for the PDF and the printer.
+#include "model/DesignState.h"
+#include "model/FormState.h"
+#include "model/Numbers.h"
 #include "report/BarSchedule.h"
 #include "report/RunLog.h"
-#include "state/DesignState.h"
-#include "state/FormState.h"
-#include "state/Numbers.h"
 
 #include <optional>
 #include <string>
@@ -85,7 +85,7 @@ struct MemorialTable {
     std::string note;             // under the table
 };
 
-enum class MemorialFigureKind { CadDrawing, InteractionDiagram };
+enum class MemorialFigureKind { CadDrawing, InteractionDiagram, MomentDiagram };
 
 // A vector figure painted by the program's painters; the CAD drawing of the
 // section is drawn at the largest plot scale that fits, which the caption

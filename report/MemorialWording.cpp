@@ -1,6 +1,6 @@
 #include "report/MemorialWording.h"
 
-#include "state/Vocabulary.h"
+#include "model/Vocabulary.h"
 
 #include <algorithm>
 #include <cctype>

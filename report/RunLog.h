@@ -4,7 +4,7 @@
 // given, and the ressalvas the run kept without a dialog. A
 // decorator of the dialogs records them while the real dialogs (or a
 // script) show and answer them, so the report can list them.
-#include "state/Dialogs.h"
+#include "model/Dialogs.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,6 @@
 #include "drawing/SectionSketch.h"
 #include "drawing/TieSketch.h"
 #include "report/Memorial.h"
-#include "state/RunContext.h"
 
 #include <algorithm>
 #include <limits>
@@ -36,13 +35,10 @@ void sketchBounds(const Sketch& k, double& left, double& top, double& right, dou
 ScaledSketch sketchAtScale(const DesignState& s, int denominator, const TextMeasure& text,
                            NumberStyle num) {
     DesignState copy = s;
-    FormState form;
-    SilentDialogs dialogs(CoverAnswer::Ignore);
-    RunContext r{copy, form, dialogs, text, num};
     copy.in.choices.AutomaticScale = false;
     copy.drw.DrawScale = kPaperTwipsPerCm / denominator;
-    drawSectionSketch(r);
-    drawTieSketch(r);
+    drawSectionSketch(copy, text, num);
+    drawTieSketch(copy, text, num);
     ScaledSketch out;
     out.denominator = denominator;
     out.sketch = std::move(copy.drw.sketch);

@@ -2,9 +2,9 @@
 // The detailing sketch for paper: drawn again by the drawing's own code at
 // the standard scale 1:n that fits a given area, so that 1 cm of the section
 // is 1/n cm of paper and the captions keep their size.
-#include "state/DesignState.h"
-#include "state/Numbers.h"
-#include "state/TextMeasure.h"
+#include "model/DesignState.h"
+#include "model/Numbers.h"
+#include "model/TextMeasure.h"
 
 // Twips of paper per centimetre of paper (1440 per inch).
 inline constexpr double kPaperTwipsPerCm = 1440 / 2.54;

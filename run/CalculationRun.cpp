@@ -18,15 +18,16 @@
 #include "detailing/Durability.h"
 #include "drawing/SectionSketch.h"
 #include "drawing/TieSketch.h"
+#include "model/Flags.h"
 #include "run/CapacityCheck.h"
 #include "run/DesignPoints.h"
+#include "run/DetailingDialogs.h"
 #include "run/FiniteResults.h"
+#include "run/InputChecks.h"
+#include "run/Messages.h"
+#include "run/ReadInputs.h"
+#include "run/ResultsDisplay.h"
 #include "run/SecondOrder.h"
-#include "state/Flags.h"
-#include "state/InputChecks.h"
-#include "state/Messages.h"
-#include "state/ReadInputs.h"
-#include "state/ResultsDisplay.h"
 
 namespace {
 // A cover fix asks for one more pass; the fixes cannot ask forever, but a
@@ -39,6 +40,19 @@ void clearDrawing(RunContext& r) {
 
 void stopErro(RunContext& r) {
     setStatusErro(r.form);
+}
+
+// The section's sides and γn; a wall column is told and marks the run, which
+// stops.
+void sectionSides(RunContext& r) {
+    auto& s = r.s;
+    const SectionSides sides = additionalLoadFactor(s.in.Base, s.in.Height, s.verdict.rules);
+    s.det.SmallerDimension = sides.smaller_cm;
+    if (sides.wall) {
+        reportMessage(r, wallMessage(sides, r.num), itemLine(draftItem(Rule::NotAWall)));
+        s.run.ErrorFlag = Flag::Wall;
+    }
+    s.der.GammaN = sides.gammaN;
 }
 
 void note(VerdictState& v, const char* source, const std::string& item, const std::string& text) {
@@ -89,7 +103,7 @@ void settleSteelArea(RunContext& r, bool search) {
     if (search && !s.srch.RequiredAreaEachPass) {
         s.srch.PassAreas.push_back({s.in.DPrime, as});
     } else {
-        loadBarCatalogue(r);
+        loadBarCatalogue(s.det);
         as = requiredSteelArea(s, as);
     }
     s.res.AsRequired = as;
@@ -119,7 +133,6 @@ RunEnd runCalculation(RunContext& r) {
     auto& f = r.form;
     const bool search = f.searchMode();
     s.run.SearchMode = search;
-    s.run.RerunFlag = Flag::No;
     s.run.passes = 0;
     if (!search) ++s.run.normalRuns;
     f.columnPictureVisible = false;
@@ -140,6 +153,11 @@ RunEnd runCalculation(RunContext& r) {
         }
     }
 
+    // The rules of the detailing tell their messages to the engineer in a
+    // calculation, to nobody in the search.
+    RunRuleMessages messages(r);
+    RunQuestions questions(r);
+    PassKind pass = PassKind::First;
     for (;;) {
         // Top of a pass.
         if (++s.run.passes > kMaxPasses) {
@@ -154,11 +172,12 @@ RunEnd runCalculation(RunContext& r) {
         }
         clearDrawing(r);
         clearPassResults(r);
-        s.run.ErrorMessage.clear();
-        if (s.run.RerunFlag != Flag::Yes) s.run.ErrorFlag = Flag::No;
+        s.verdict.rules.startPass();
+        // A repeated pass keeps the rules its first pass broke.
+        if (pass == PassKind::First) s.run.ErrorFlag = Flag::No;
         s.anOutcome.Failed = false;
 
-        settleDPrime(r);
+        settleDPrime(r, pass);
         if (!checkDPrime(r)) {
             if (!search) stopErro(r);
             // A cover fix of an earlier pass moved d' out of the section:
@@ -173,7 +192,7 @@ RunEnd runCalculation(RunContext& r) {
         s.der.DPrimeRatio = s.in.DPrime / s.in.Height;
         buildBarLayers(s);
 
-        additionalLoadFactor(r);
+        sectionSides(r);
         if (s.run.ErrorFlag == Flag::Wall) {
             stopErro(r);
             return RunEnd::Stopped;
@@ -203,10 +222,19 @@ RunEnd runCalculation(RunContext& r) {
         s.res.AsTheoretical = s.res.Rho * s.der.Ac;
         settleSteelArea(r, search);
 
+        Telling told{search ? nullptr : &messages, r.num, s.run.ErrorFlag == Flag::Yes};
+        const PassOutcome o = search ? detailSearchPass(s, pass, questions, told)
+                                     : detailNormalPass(s, pass, questions, told);
+        if (told.broken) s.run.ErrorFlag = Flag::Yes;
+        if (o == PassOutcome::Rerun) {
+            pass = PassKind::Repeat;
+            continue;
+        }
+
         if (!search) {
-            const PassOutcome o = detailNormalPass(r);
-            if (o == PassOutcome::Rerun) continue;
             if (o == PassOutcome::StopErro) {
+                // No bar thick enough: nothing is drawn.
+                for (auto& l : s.drw.sketch.labels) l.visible = false;
                 stopErro(r);
                 adviseSecondOrder(r);
                 return RunEnd::Stopped;
@@ -217,8 +245,10 @@ RunEnd runCalculation(RunContext& r) {
                 return RunEnd::Stopped;
             }
             guardAdoptedArrangement(r);
-            drawSectionSketch(r);
-            drawTieSketch(r);
+            drawSectionSketch(s, r.text, r.num);
+            // The scale box shows the scale the drawing took.
+            f.scale.text = s.drw.sketch.scaleText;
+            drawTieSketch(s, r.text, r.num);
             if (!sketchIsFinite(r)) {
                 stopErro(r);
                 return RunEnd::Stopped;
@@ -238,8 +268,6 @@ RunEnd runCalculation(RunContext& r) {
             return RunEnd::Completed;
         }
 
-        const PassOutcome o = detailSearchPass(r);
-        if (o == PassOutcome::Rerun) continue;
         if (o == PassOutcome::StopErro) {
             stopErro(r);
             return RunEnd::Stopped;

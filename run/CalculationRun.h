@@ -1,5 +1,5 @@
 #pragma once
-#include "state/RunContext.h"
+#include "run/RunContext.h"
 
 // How a run ended: Completed when every pass step went through (in search
 // mode, the candidate arrangement is admissible); Stopped when a check or a

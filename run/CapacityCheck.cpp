@@ -1,7 +1,9 @@
 #include "run/CapacityCheck.h"
 
-#include "state/Numbers.h"
-#include "state/Vocabulary.h"
+#include "model/Flags.h"
+#include "model/Numbers.h"
+#include "model/Vocabulary.h"
+#include "run/DesignPoints.h"
 
 #include <cmath>
 
@@ -28,8 +30,17 @@ CapacitySection theoreticalSectionOf(const DesignState& s) {
     return capacity::withTotalSteelArea(capacitySectionOf(s), s.res.AsRequired);
 }
 
+namespace {
+bool alongHeight(const DesignPoint& p) {
+    return p.direction == DesignDirection::Height;
+}
+} // namespace
+
 DesignForces designForcesOf(const DesignState& s) {
-    for (const DesignPoint& p : s.verdict.points)
+    const VerdictState& v = s.verdict;
+    if (const int g = governingPointOf(v, alongHeight); g >= 0)
+        return {v.points[std::size_t(g)].nd_kgf, v.points[std::size_t(g)].md_kgfcm};
+    for (const DesignPoint& p : v.points)
         if (p.direction == DesignDirection::Height) return {p.nd_kgf, p.md_kgfcm};
     return {s.der.GammaN * s.in.Nd, s.der.GammaN * s.in.Md};
 }
@@ -55,8 +66,8 @@ void runCapacityCheck(RunContext& r) {
     CheckState c;
     c.forceUnit = s.in.ForceUnit;
     c.momentUnit = s.in.MomentUnit;
-    for (const DesignPoint& p : s.verdict.points) {
-        if (p.direction != DesignDirection::Height || !p.checked) continue;
+    if (const int g = governingPointOf(s.verdict, alongHeight); g >= 0) {
+        const DesignPoint& p = s.verdict.points[std::size_t(g)];
         c.done = true;
         c.mrd_kgfcm = p.mrd_kgfcm;
         c.eta = p.eta;
@@ -64,7 +75,6 @@ void runCapacityCheck(RunContext& r) {
         c.axialCase = p.axialCase;
         c.nrdMax_kgf = p.nrdMax_kgf;
         c.nrdMin_kgf = p.nrdMin_kgf;
-        break;
     }
     s.check = std::move(c);
 }

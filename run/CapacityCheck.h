@@ -3,7 +3,7 @@
 // sections it is made of, read from the design state the same way by the
 // run, the window and the batch tool, the check itself and its notice.
 #include "capacity/Capacity.h"
-#include "state/RunContext.h"
+#include "run/RunContext.h"
 
 #include <string>
 #include <vector>

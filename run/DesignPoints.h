@@ -6,21 +6,20 @@
 // check of the adopted arrangement against every point. Units: cm, cm², kgf,
 // kgf·cm; forces with γn.
 #include "capacity/Capacity.h"
-#include "state/DesignState.h"
-#include "state/Numbers.h"
+#include "model/DesignState.h"
+#include "model/Numbers.h"
 
 #include <string>
 
-// The bending plane's design moment and the points, from the inputs, γn (of
-// this pass) and the second-order result of the run. Fills s.verdict's
-// minimum moments, design moment and points (their checks cleared) and
-// s.der.DesignMd. Allocates nothing once the list has its room.
+// The bending plane's design moment and the points of every load
+// combination, from the inputs, γn (of this pass) and the second-order result
+// of the run. Fills s.verdict's minimum moments and design moment (of row 1),
+// the points (their checks cleared) and s.der.DesignMd. Allocates nothing
+// once the list has its room.
 void formDesignPoints(DesignState& s);
 
-// The same bars bending about the other axis: the base becomes the depth,
-// the bars on the base faces become the layers and the layers' bars the
-// outer ones (the side faces), every bar where it was.
-capacity::CapacitySection baseDirectionOf(const capacity::CapacitySection& heightDirection);
+// The section bending in a direction: as it is along the height, read by
+// capacity::baseDirectionSection in the direction of the Base.
 capacity::CapacitySection sectionInDirection(const capacity::CapacitySection& heightDirection,
                                              DesignDirection direction);
 
@@ -43,6 +42,11 @@ bool heldWithinPrecision(double eta);
 // the check of the adopted arrangement names the point.
 double requiredSteelArea(const DesignState& s, double asCalc_cm2);
 
+// The checked point of largest η among those `admit` takes (all without
+// it), -1 when none: on a tie the earlier, except that a second-order point
+// stands for the first-order point of its row and direction it grows from.
+int governingPointOf(const VerdictState& v, bool (*admit)(const DesignPoint&) = nullptr);
+
 // Every point against the adopted arrangement (the bar finally chosen, the
 // d' of the last pass): their η, the governing one and whether all are held
 // within the precision. False, and nothing checked, without a bar.
@@ -62,8 +66,19 @@ bool adoptedHoldsEveryPoint(const DesignState& s);
 
 // "A seção adotada não resiste na direção da Base: Md = … KN.cm, MRd = …
 // KN.cm (η = 1,12)." for a checked point, in the units of the Nd and Md
-// boxes.
+// boxes. With more than one combination, or for an oblique point, the
+// combination and the point are named: "A seção adotada não resiste à
+// combinação ELU 2 (flexão oblíqua): Mh = …, Mb = …, MRd = … KN.cm na
+// direção do momento (η = 1,12)."
 std::string pointNotHeldText(const DesignState& s, const DesignPoint& p, NumberStyle num);
 
-// "altura" or "base", as the report names the directions.
+// "altura", "base" or "obliqua", as the report names the directions.
 const char* directionKey(DesignDirection d);
+
+// The name of a row of the combinations as shown (row from 0).
+const std::string& combinationNameOf(const Inputs& in, int row);
+// "flexão oblíqua", "1ª ordem na direção da Base", ...: the point in words.
+const char* pointKindText(DesignPointKind kind);
+// "oblique", "minimum_h", "minimum_base", "second_order_h",
+// "second_order_base": the keys of the batch report.
+const char* pointKindKey(DesignPointKind kind);

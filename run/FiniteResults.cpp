@@ -1,7 +1,7 @@
 #include "run/FiniteResults.h"
 
-#include "state/Messages.h"
-#include "state/Quantities.h"
+#include "model/Quantities.h"
+#include "run/Messages.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -19,8 +19,8 @@ bool resultsAreFinite(RunContext& r) {
     const auto& res = r.s.res;
     // The covers and d' follow from the nominal cover, which a huge coarse
     // aggregate drives through its fix.
-    if (!allFinite({d.NominalCover, d.EffectiveCover, r.s.in.DPrime, d.StirrupWidth,
-                    d.StirrupHeight})) {
+    if (!allFinite(
+            {d.NominalCover, d.EffectiveCover, r.s.in.DPrime, d.StirrupWidth, d.StirrupHeight})) {
         reportMessage(r,
                       "A dimensão máxima do agregado graúdo em \"Outros valores\" é grande "
                       "demais: o cobrimento calculado não é um número finito.",

@@ -4,7 +4,7 @@
 // from a huge coarse aggregate, a sketch at a huge scale). No box, sketch or
 // file may then show "inf" or "nan": the run ends in "erro" with a message
 // that names the input.
-#include "state/RunContext.h"
+#include "run/RunContext.h"
 
 // The results of a detailed pass, shown or stored; false after reporting the
 // input (a search candidate's dialogs show nothing).

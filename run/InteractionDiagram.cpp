@@ -61,8 +61,20 @@ DiagramAxis niceAxis(const std::string& title, double low, double high, NumberSt
 }
 
 namespace {
+bool alongHeight(const DesignPoint& p) {
+    return p.direction == DesignDirection::Height;
+}
+bool alongBase(const DesignPoint& p) {
+    return p.direction == DesignDirection::Base;
+}
+
+// The point the N-M diagram of a direction marks: the governing one of those
+// bending in that plane alone, or the first of them before the check.
 const DesignPoint* pointIn(const DesignState& s, DesignDirection direction) {
-    for (const DesignPoint& p : s.verdict.points)
+    const VerdictState& v = s.verdict;
+    const int g = governingPointOf(v, direction == DesignDirection::Base ? alongBase : alongHeight);
+    if (g >= 0) return &v.points[std::size_t(g)];
+    for (const DesignPoint& p : v.points)
         if (p.direction == direction) return &p;
     return nullptr;
 }
@@ -71,14 +83,20 @@ const DesignPoint* pointIn(const DesignState& s, DesignDirection direction) {
 std::string governingVerdictText(const DesignState& s, NumberStyle num) {
     const VerdictState& v = s.verdict;
     double eta = s.check.eta;
-    bool base = false;
+    std::string where;
     if (v.governing >= 0) {
         const DesignPoint& p = v.points[std::size_t(v.governing)];
         eta = p.eta;
-        base = p.direction == DesignDirection::Base;
+        // With one combination the direction alone names the point.
+        if (!s.in.MoreCombinations.empty())
+            where =
+                " (" + combinationNameOf(s.in, p.combination) + ", " + pointKindText(p.kind) + ")";
+        else if (p.direction == DesignDirection::Base)
+            where = " (direção da Base)";
+        else if (p.direction == DesignDirection::Oblique)
+            where = " (flexão oblíqua)";
     }
-    std::string text = "η = " + utilizationText(eta, num);
-    if (base) text += " (direção da Base)";
+    std::string text = "η = " + utilizationText(eta, num) + where;
     if (!heldWithinPrecision(eta)) return text + " — a seção não resiste";
     // 1,01 is held within the precision of the zone method.
     if (readNumber(formatFixed(eta, 2, kPoint)) > 1.0)

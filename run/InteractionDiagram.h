@@ -5,9 +5,9 @@
 // the axes with their grid and every text, all in the units of the unit
 // boxes (M horizontal, N vertical with compression up). One painter draws it
 // on screen and into files; it is built on demand from the design state.
-#include "state/DesignState.h"
-#include "state/Numbers.h"
-#include "state/fields/VerdictState.h"
+#include "model/DesignState.h"
+#include "model/Numbers.h"
+#include "model/fields/VerdictState.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 #include "run/SecondOrder.h"
 
-#include "state/Flags.h"
-#include "state/FloatChars.h"
-#include "state/Messages.h"
+#include "model/Flags.h"
+#include "model/FloatChars.h"
+#include "run/Messages.h"
 
 #include <cmath>
 
@@ -21,6 +21,7 @@ SlendernessInput slendernessInputOf(const DesignState& s) {
     x.ac_cm2 = s.der.Ac;
     x.nd_kgf = gn * in.Nd;
     x.md_kgfcm = gn * in.Md;
+    x.md_base_kgfcm = gn * in.MdBase;
     if (so.M1dA) x.m1d_a_kgfcm = gn * *so.M1dA;
     if (so.M1dB) x.m1d_b_kgfcm = gn * *so.M1dB;
     x.transverse_load = so.TransverseLoad;

@@ -2,8 +2,8 @@
 // The minimum-moment and local second-order advisory of the calculation run
 // ("Efeitos de 2ª ordem"): the moments the standard asks for, which the run
 // designs the steel for, and the offer of the bending plane's as the Md.
+#include "run/RunContext.h"
 #include "slenderness/Slenderness.h"
-#include "state/RunContext.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // "Soluções": applies the selected row to the main window, steps the
 // selection forward and back.
-#include "state/RunContext.h"
+#include "run/RunContext.h"
 
 void applySelectedAlternative(RunContext& r);
 void selectNextAlternative(RunContext& r);

@@ -1,5 +1,7 @@
 #include "search/AlternativesTable.h"
 
+#include "run/CapacityCheck.h"
+#include "run/DesignPoints.h"
 #include "search/AlternativeSelection.h"
 #include "search/ArrangementSearch.h"
 #include "search/Browsing.h"
@@ -23,6 +25,10 @@ void fillAlternativesTable(RunContext& r) {
         row.stirrup = stirrupCellText(s.StirrupCatalogIndex);
         // Catalogue diameters in cm, shown in mm: 10, 12.5, ..., 40.
         row.bar = formatGeneral(s.BarDiameter * 10, r.num);
+        row.eta = s.GoverningCombination >= 0 ? utilizationText(s.GoverningEta, r.num) : "";
+        row.combination = s.GoverningCombination >= 0
+                              ? combinationNameOf(r.s.in, s.GoverningCombination)
+                              : std::string();
         row.radioVisible = true;
     }
 }

@@ -1,5 +1,5 @@
 #pragma once
 // The table of "Soluções": the 40 lightest arrangements.
-#include "state/RunContext.h"
+#include "run/RunContext.h"
 
 void fillAlternativesTable(RunContext& r);

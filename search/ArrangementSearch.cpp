@@ -14,12 +14,12 @@
 #include "detailing/AdditionalLoadFactor.h"
 #include "detailing/Catalogue.h"
 #include "detailing/DetailPasses.h"
+#include "model/Flags.h"
 #include "run/CalculationRun.h"
-#include "state/Flags.h"
-#include "state/InputChecks.h"
-#include "state/Messages.h"
-#include "state/ReadInputs.h"
-#include "state/ResultsDisplay.h"
+#include "run/InputChecks.h"
+#include "run/Messages.h"
+#include "run/ReadInputs.h"
+#include "run/ResultsDisplay.h"
 
 #include <algorithm>
 
@@ -107,7 +107,7 @@ SearchSummary searchBestArrangement(RunContext& r, const SearchOptions& options)
     f.setSearchModeFlag(1);
     sr.SolutionCount = 0;
     readInputsForSearch(r);
-    loadBarCatalogue(r);
+    loadBarCatalogue(s.det);
     if (s.run.InputErrorFlag == Flag::Yes) {
         failureDisplay(r);
         return summary;

@@ -2,8 +2,8 @@
 // "Calcula &melhor solução": every admissible arrangement of bar counts and
 // stirrup, the lightest applied to the window. The window uses the default
 // options; the benchmark and the tests choose the threads and the evaluation.
+#include "run/RunContext.h"
 #include "search/Candidates.h"
-#include "state/RunContext.h"
 
 // With the program's choice of threads, a search of fewer candidates than
 // this runs on the calling thread alone: on two cores, starting a second

@@ -6,8 +6,8 @@
 #include "search/BrowsingControls.h"
 #include "search/SolutionSort.h"
 
+#include "model/Flags.h"
 #include "run/CalculationRun.h"
-#include "state/Flags.h"
 
 void recalculateBrowsed(RunContext& r) {
     r.form.setSearchModeFlag(0);

@@ -1,6 +1,6 @@
 #pragma once
 // Browsing of the alternatives table from the frame "Opções".
-#include "state/RunContext.h"
+#include "run/RunContext.h"
 
 void showNextAlternative(RunContext& r);     // "+"
 void showPreviousAlternative(RunContext& r); // "-"

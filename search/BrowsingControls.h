@@ -1,5 +1,5 @@
 #pragma once
-#include "state/FormState.h"
+#include "model/FormState.h"
 
 // "+", "-", "&Outras soluções" and the row box of the frame "Opções".
 inline void showBrowsing(FormState& f) {

@@ -1,6 +1,6 @@
 #include "search/Candidates.h"
 
-#include "state/Dialogs.h"
+#include "model/Dialogs.h"
 
 #include <algorithm>
 #include <atomic>
@@ -49,7 +49,7 @@ void evaluate(Worker& w, const DesignState& s0, const FormState& f0, NumberStyle
             w.f = f0;
             setCandidate(w.s, a);
         } else {
-            resetForCandidate(w.s, w.f, s0, f0, a);
+            resetForCandidate(w.s, s0, a);
         }
     };
     ready();
@@ -131,8 +131,7 @@ void setCandidate(DesignState& s, const Arrangement& a) {
     s.srch.PassAreas.clear();
 }
 
-void resetForCandidate(DesignState& s, FormState& f, const DesignState& s0, const FormState& f0,
-                       const Arrangement& a) {
+void resetForCandidate(DesignState& s, const DesignState& s0, const Arrangement& a) {
     // Every member is named: one added later does not compile here until it
     // is settled whether a run reads it.
     [[maybe_unused]] auto& [in, der, lay, an, anOutcome, res, run, det, drw, srch, secondOrder,
@@ -153,11 +152,11 @@ void resetForCandidate(DesignState& s, FormState& f, const DesignState& s0, cons
     browseRecalc = s0.srch.BrowseRecalc;
     // The capacity check runs after a normal run only. The second-order
     // result and the verdict a candidate run settles itself at its start,
-    // from its inputs; the flags and passes of the required area are
+    // from its inputs (the rules' verdicts by every pass before anything reads
+    // them); the flags and passes of the required area are
     // settled by setCandidate.
     inputFileName = s0.InputFileName;
     dPrimeEstimate = s0.DPrimeEstimate;
-    f.dPrime = f0.dPrime;
     setCandidate(s, a);
 }
 

@@ -5,8 +5,8 @@
 // earlier one left behind (a d' moved by a cover fix, above all) and
 // candidates can run side by side. Each worker copies that state once and
 // puts back, before every candidate, what a run reads.
-#include "state/RunContext.h"
-#include "state/fields/SearchState.h"
+#include "model/fields/SearchState.h"
+#include "run/RunContext.h"
 
 #include <cstdint>
 #include <functional>
@@ -37,15 +37,14 @@ struct CandidateGrid {
 // run of `s` stores at most the one arrangement.
 void setCandidate(DesignState& s, const Arrangement& a);
 
-// Readies `s` and `f`, which started as copies of the snapshot `s0`, `f0` and
-// may hold what earlier candidate runs left, for the run of arrangement `a`:
-// the run then reads exactly what it reads on fresh copies of the snapshot.
-// Only what a run reads is put back. The bar-layer tables, which every pass
-// fills for layers 1..BarsOnHeight before the analysis reads them, and the
-// drawing, which candidates only clear, are left alone; of the controls, a
-// run reads back only the d' box, which a cover fix rewrites.
-void resetForCandidate(DesignState& s, FormState& f, const DesignState& s0, const FormState& f0,
-                       const Arrangement& a);
+// Readies `s`, which started as a copy of the snapshot `s0` and may hold what
+// earlier candidate runs left, for the run of arrangement `a`: the run then
+// reads exactly what it reads on a fresh copy of the snapshot. Only what a
+// run reads is put back. The bar-layer tables, which every pass fills for
+// layers 1..BarsOnHeight before the analysis reads them, and the drawing,
+// which candidates only clear, are left alone. The controls need nothing: a
+// candidate run writes none that a run reads (its d' stays its own).
+void resetForCandidate(DesignState& s, const DesignState& s0, const Arrangement& a);
 
 struct EnumerationSettings {
     CandidateRun evaluate;

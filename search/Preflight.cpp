@@ -1,44 +1,40 @@
 #include "search/Preflight.h"
 
 #include "detailing/AdditionalLoadFactor.h"
-#include "detailing/Catalogue.h"
-#include "detailing/CoverCheck.h"
-#include "detailing/CoverFixes.h"
-#include "detailing/DetailPasses.h"
-#include "detailing/HookLengths.h"
 #include "detailing/NominalCover.h"
-#include "state/Flags.h"
 
 namespace {
-// Passes everything on to the engineer and keeps the answer to the cover
-// question.
-class AnswerKeeper : public ForwardingDialogs {
+// Puts the cover question to the engineer and keeps the answer.
+class AnswerKeeper : public DetailingQuestions {
   public:
-    explicit AnswerKeeper(Dialogs& ui) : ForwardingDialogs(ui) {}
+    explicit AnswerKeeper(Dialogs& ui) : ui_(ui) {}
     CoverAnswer askCover(const CoverQuestion& q) override {
         kept.asked = true;
-        kept.answer = inner().askCover(q);
+        kept.answer = ui_.askCover(q);
         return kept.answer;
     }
+    int askStirrup(const StirrupQuestion&) override { return -1; }
+    void dPrimeMoved(double) override {}
     AggregateAnswer kept;
+
+  private:
+    Dialogs& ui_;
 };
 } // namespace
 
 bool isWallColumn(RunContext& r) {
-    DesignState s = r.s;
-    FormState f = r.form;
-    s.run.ErrorFlag = Flag::No;
-    RunContext scratch{s, f, r.ui, r.text, r.num};
-    additionalLoadFactor(scratch);
-    return s.run.ErrorFlag == Flag::Wall;
+    RuleVerdicts scratch;
+    const SectionSides sides = additionalLoadFactor(r.s.in.Base, r.s.in.Height, scratch);
+    if (sides.wall)
+        r.ui.showMessage(wallMessage(sides, r.num), itemLine(draftItem(Rule::NotAWall)));
+    return sides.wall;
 }
 
 AggregateAnswer askAggregateOnce(RunContext& r) {
-    DesignState s = r.s;
-    FormState f = r.form;
+    DetailingState scratch = r.s.det;
     AnswerKeeper keeper(r.ui);
-    RunContext scratch{s, f, keeper, r.text, r.num};
-    nominalCover(scratch);
+    Telling nobody{nullptr, r.num};
+    nominalCover(scratch, r.s.in, keeper, nobody);
     return keeper.kept;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What depends on the inputs alone is settled once, before the enumeration,
 // so that no dialog opens for a candidate.
-#include "state/RunContext.h"
+#include "run/RunContext.h"
 
 // A wall column is a property of the section: true after its message was
 // shown once. The state is left as it was.

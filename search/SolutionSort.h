@@ -1,6 +1,6 @@
 #pragma once
 // Sorts the admissible arrangements by weight into SortedSolutions; equal
 // weights keep the order in which they were found.
-#include "state/RunContext.h"
+#include "run/RunContext.h"
 
 void sortSolutionsByWeight(RunContext& r);

@@ -1,6 +1,6 @@
 #pragma once
 // Storing the admissible arrangements of the search.
-#include "state/RunContext.h"
+#include "run/RunContext.h"
 
 // Appends the current arrangement to the list of admissible solutions.
 void storeSolution(RunContext& r);

@@ -1,7 +1,7 @@
 #include "slenderness/Slenderness.h"
 
 #include "slenderness/Texts.h"
-#include "state/PortableMath.h"
+#include "model/PortableMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,6 +107,18 @@ void require(SlendernessResult& r, std::initializer_list<Candidate> candidates) 
     r.required_source = best.source;
 }
 
+// Md,tot of the chosen method with αb = 1 from a first-order moment already
+// at least the minimum (magnitude), in one direction.
+double totalMomentOf(const SlendernessInput& in, double m_first, double nd, double le_cm,
+                     double dimension_cm) {
+    if (in.method == SecondOrderMethod::ApproximateCurvature) {
+        const double nu = nd / (in.ac_cm2 * in.fck_kgfcm2 / in.gamma_c);
+        return totalMomentByCurvature_kgfcm(1, m_first, nd, le_cm,
+                                            approximateCurvature_per_cm(nu, dimension_cm));
+    }
+    return totalMomentByStiffness_kgfcm(1, m_first, nd, le_cm, dimension_cm);
+}
+
 void checkOtherDirection(const SlendernessInput& in, SlendernessResult& r, NumberStyle style) {
     OtherDirectionResult& o = r.other_direction;
     if (!positive(in.le_base_cm)) {
@@ -123,12 +135,13 @@ void checkOtherDirection(const SlendernessInput& in, SlendernessResult& r, Numbe
         return;
     }
     if (!(in.nd_kgf > 0)) return;
-    // No moment is typed about the other axis: its first-order moment is the
-    // minimum, so e1 = 0 and αb = 1 there.
+    // The moment typed about the other axis, at least the minimum; without
+    // one, e1 = 0. No end moments there: αb = 1.
     const double nd = in.nd_kgf;
     const double m_min = minimumFirstOrderMoment_kgfcm(nd, b);
     o.m1d_min_kgfcm = m_min;
-    const double lambda_1 = slendernessLimit(0, b, 1);
+    const double m_typed = std::isfinite(in.md_base_kgfcm) ? std::fabs(in.md_base_kgfcm) : 0;
+    const double lambda_1 = slendernessLimit(m_typed / nd, b, 1);
     o.lambda_1 = lambda_1;
     o.needs_second_order = slendernessAbove(lambda, lambda_1);
     if (!o.needs_second_order) return;
@@ -136,14 +149,10 @@ void checkOtherDirection(const SlendernessInput& in, SlendernessResult& r, Numbe
         r.notices.push_back(txt::otherDirectionMethodsDoNotApply(lambda, style));
         return;
     }
-    r.notices.push_back(txt::otherDirectionNeeded(lambda, lambda_1, style));
-    if (in.method == SecondOrderMethod::ApproximateCurvature) {
-        const double nu = nd / (in.ac_cm2 * in.fck_kgfcm2 / in.gamma_c);
-        o.md_tot_kgfcm = totalMomentByCurvature_kgfcm(1, m_min, nd, in.le_base_cm,
-                                                      approximateCurvature_per_cm(nu, b));
-    } else {
-        o.md_tot_kgfcm = totalMomentByStiffness_kgfcm(1, m_min, nd, in.le_base_cm, b);
-    }
+    const bool minimum = momentBelow(m_typed, m_min);
+    r.notices.push_back(txt::otherDirectionNeeded(lambda, lambda_1, !minimum, style));
+    const double m_first = minimum ? m_min : m_typed;
+    o.md_tot_kgfcm = totalMomentOf(in, m_first, nd, in.le_base_cm, b);
 }
 
 void checkBendingPlane(const SlendernessInput& in, SlendernessResult& r, NumberStyle style) {
@@ -239,6 +248,24 @@ void checkBendingPlane(const SlendernessInput& in, SlendernessResult& r, NumberS
 }
 
 } // namespace
+
+std::optional<double> combinationTotalMoment_kgfcm(const SlendernessInput& in, double nd_kgf,
+                                                   double m1d_kgfcm, double dimension_cm,
+                                                   double le_cm) {
+    if (!(nd_kgf > 0) || !std::isfinite(nd_kgf) || !std::isfinite(m1d_kgfcm) ||
+        !positive(dimension_cm) || !positive(le_cm) || !positive(in.ac_cm2) ||
+        !positive(in.fck_kgfcm2) || !positive(in.gamma_c))
+        return std::nullopt;
+    const double lambda = slendernessIndex(le_cm, dimension_cm);
+    const double m_typed = std::fabs(m1d_kgfcm);
+    const double lambda_1 = slendernessLimit(m_typed / nd_kgf, dimension_cm, 1);
+    if (!slendernessAbove(lambda, lambda_1) || slendernessAbove(lambda, 90)) return std::nullopt;
+    const double m_min = minimumFirstOrderMoment_kgfcm(nd_kgf, dimension_cm);
+    const double m_first = momentBelow(m_typed, m_min) ? m_min : m_typed;
+    const double m = totalMomentOf(in, m_first, nd_kgf, le_cm, dimension_cm);
+    if (!std::isfinite(m)) return std::nullopt;
+    return m;
+}
 
 bool allValuesFinite(const SlendernessResult& r) {
     for (const auto* v :

@@ -2,16 +2,17 @@
 // Minimum first-order moment and local second-order effects of a braced
 // column (nós fixos, no cantilever) by NBR 6118:2003, items 11.3.3.4.3 and
 // 15.8, for the bending plane of the design (h = "Altura") and the direction
-// of the base (h = "Base"), which carries its minimum moment alone. The run
+// of the base (h = "Base"), which carries its typed moment, at least the
+// minimum. The run
 // designs the section for the moments it requires and tells the engineer.
 //
 // Units: cm, kgf, kgf·cm, kgf/cm². Every force and moment is already
 // multiplied by the additional factor γn, as the run applies it. Moments are
 // signed by the face they tension: M1d,A and M1d,B of the same sign tension
 // the same face (single curvature).
-#include "state/Numbers.h"
+#include "model/Numbers.h"
 // The method, the result and its notices are fields of the design state.
-#include "state/fields/SecondOrderState.h"
+#include "model/fields/SecondOrderState.h"
 
 #include <optional>
 #include <string>
@@ -27,6 +28,7 @@ struct SlendernessInput {
     double ac_cm2 = 0;                 // concrete area
     double nd_kgf = 0;                 // γn·Nd, compression positive
     double md_kgfcm = 0;               // γn·Md, the moment the design is run with
+    double md_base_kgfcm = 0;          // γn·Md in the direction of the base, typed
     std::optional<double> m1d_a_kgfcm; // γn·M1d,A; empty: the Md above
     std::optional<double> m1d_b_kgfcm; // γn·M1d,B; empty: M1d,A
     bool transverse_load = false;      // "Pilar com carga transversal": αb = 1
@@ -88,6 +90,16 @@ double totalMomentByCurvature_kgfcm(double alpha_b, double m1d_a_kgfcm, double n
 // equation diverges for slender columns, so only the root is used.
 double totalMomentByStiffness_kgfcm(double alpha_b, double m1d_a_kgfcm, double nd_kgf, double le_cm,
                                     double h_cm);
+
+// The second-order moment of one direction of a load combination given by
+// its first-order moment alone (γn applied; M1d,A = M1d,B, so αb = 1): Md,tot
+// of in.method from max(|M1d|, M1d,min) when λ1 < λ ≤ 90, λ1 from
+// e1 = |M1d| / Nd; empty without compression, with λ ≤ λ1 or past 90 (the run
+// ends there) or with a length or dimension that is not positive. The forces,
+// materials and method are in's; the direction is dimension_cm and le_cm.
+std::optional<double> combinationTotalMoment_kgfcm(const SlendernessInput& in, double nd_kgf,
+                                                   double m1d_kgfcm, double dimension_cm,
+                                                   double le_cm);
 
 // The question "Usar este Md" is asked when Md,req passes the moment the
 // section is designed for (γn·|Md|, or M1d,min where it governs) by more than

@@ -130,11 +130,12 @@ SlendernessNotice slendernessNotAllowed(double lambda, NumberStyle style) {
             "λ = " + two(lambda, style) + " > 200: pilar não permitido pela norma.", kItemGeneral};
 }
 
-SlendernessNotice otherDirectionNeeded(double lambda, double lambda_1, NumberStyle style) {
+SlendernessNotice otherDirectionNeeded(double lambda, double lambda_1, bool fromTyped,
+                                       NumberStyle style) {
     return {NoticeKind::OtherDirectionNeeded,
             "Na direção da Base, λ = " + two(lambda, style) + " > λ1 = " + two(lambda_1, style) +
-                ": os efeitos locais de 2ª ordem são considerados a partir de M1d,min nessa "
-                "direção.",
+                ": os efeitos locais de 2ª ordem são considerados a partir de " +
+                (fromTyped ? "Md na direção da Base" : "M1d,min") + " nessa direção.",
             kItemLimit};
 }
 

@@ -21,7 +21,9 @@ SlendernessNotice secondOrderNotNeeded(double lambda, double lambda_1, NumberSty
 SlendernessNotice secondOrderNeeded(double lambda, double lambda_1, NumberStyle style);
 SlendernessNotice methodsDoNotApply(double lambda, NumberStyle style);
 SlendernessNotice slendernessNotAllowed(double lambda, NumberStyle style);
-SlendernessNotice otherDirectionNeeded(double lambda, double lambda_1, NumberStyle style);
+// fromTyped: the moment typed in that direction is above the minimum there.
+SlendernessNotice otherDirectionNeeded(double lambda, double lambda_1, bool fromTyped,
+                                       NumberStyle style);
 SlendernessNotice otherDirectionMethodsDoNotApply(double lambda, NumberStyle style);
 SlendernessNotice otherDirectionNotAllowed(double lambda, NumberStyle style);
 

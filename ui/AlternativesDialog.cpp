@@ -11,35 +11,41 @@
 namespace {
 constexpr int kRowsPerBlock = 20;
 constexpr int kRowStep = 285, kFirstRow = 465;
-constexpr int kBlockWidth = 4080, kBlockLeft = 75;
+constexpr int kBlockWidth = 5880, kBlockLeft = 75;
+constexpr int kCells = 7;
 // Column offsets and widths inside a block, twips: radio, Aço, nX, nY,
-// stirrup, bar.
-constexpr int kColLeft[6] = {0, 660, 1500, 2040, 2580, 3360};
-constexpr int kColWidth[6] = {630, 810, 510, 510, 750, 690};
-const char* const kCellNames[5] = {"Text4", "Text1", "Text2", "Text3", "Text5"};
-const char* const kCellTitles[5] = {"Aço (Kg)", "nX", "nY", "Estribo (mm)", "Barra (mm)"};
+// stirrup, bar, the governing η and its load combination.
+constexpr int kColLeft[kCells + 1] = {0, 660, 1500, 2040, 2580, 3360, 4080, 4620};
+constexpr int kColWidth[kCells + 1] = {630, 810, 510, 510, 750, 690, 510, 1200};
+const char* const kCellNames[kCells] = {"Text4", "Text1", "Text2", "Text3",
+                                        "Text5", "Text6", "Text7"};
+const char* const kCellTitles[kCells] = {"Aço (Kg)",   "nX", "nY",        "Estribo (mm)",
+                                         "Barra (mm)", "η",  "Combinação"};
 const QString kPhi = QStringLiteral("\u03C6");
 
-std::string AlternativeRow::*const kFields[5] = {&AlternativeRow::weight, &AlternativeRow::nX,
-                                                 &AlternativeRow::nY, &AlternativeRow::stirrup,
-                                                 &AlternativeRow::bar};
+std::string AlternativeRow::*const kFields[kCells] = {
+    &AlternativeRow::weight,     &AlternativeRow::nX,  &AlternativeRow::nY,
+    &AlternativeRow::stirrup,    &AlternativeRow::bar, &AlternativeRow::eta,
+    &AlternativeRow::combination};
 } // namespace
 
 AlternativesDialog::AlternativesDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Soluções"));
     setFont(programFont());
     setModal(true);
-    twips::setClientSize(this, 8310, 7155);
+    twips::setClientSize(this, 11910, 7155);
     group_ = new QButtonGroup(this);
-    const QString headings[6] = {QStringLiteral("Opção"),
-                                 QStringLiteral("Aço (Kg)"),
-                                 QStringLiteral("nX"),
-                                 QStringLiteral("nY"),
-                                 kPhi + QStringLiteral(" Estribo (mm)"),
-                                 kPhi + QStringLiteral("\n (mm)")};
+    const QString headings[kCells + 1] = {QStringLiteral("Opção"),
+                                          QStringLiteral("Aço (Kg)"),
+                                          QStringLiteral("nX"),
+                                          QStringLiteral("nY"),
+                                          kPhi + QStringLiteral(" Estribo (mm)"),
+                                          kPhi + QStringLiteral("\n (mm)"),
+                                          QStringLiteral("η"),
+                                          QStringLiteral("Combinação")};
     for (int b = 0; b < 2; ++b) {
         const int left = kBlockLeft + b * kBlockWidth;
-        for (int c = 0; c < 6; ++c) {
+        for (int c = 0; c < kCells + 1; ++c) {
             auto* h = new QLabel(headings[c], this);
             h->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
             h->setWordWrap(c == 4);
@@ -57,11 +63,11 @@ AlternativesDialog::AlternativesDialog(QWidget* parent) : QDialog(parent) {
         nameControl(row.option, QStringLiteral("Option1(%1)").arg(i),
                     QStringLiteral("Opção %1").arg(i + 1));
         group_->addButton(row.option, i + 1);
-        for (int c = 0; c < 5; ++c) {
+        for (int c = 0; c < kCells; ++c) {
             auto* e = new QLineEdit(this);
             e->setFont(cellFont);
             e->setTextMargins(0, 0, 0, 0);
-            e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            e->setAlignment((c == kCells - 1 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
             twips::place(e, left + kColLeft[c + 1], top, kColWidth[c + 1], kRowStep);
             nameControl(
                 e, QStringLiteral("%1(%2)").arg(QLatin1String(kCellNames[c])).arg(i),
@@ -71,7 +77,7 @@ AlternativesDialog::AlternativesDialog(QWidget* parent) : QDialog(parent) {
     }
     auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
     ok->setDefault(true);
-    twips::place(ok, 3555, 6360, 1200, 495);
+    twips::place(ok, 5355, 6360, 1200, 495);
     nameControl(ok, QStringLiteral("Command1"), QStringLiteral("Ok"));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -83,14 +89,14 @@ void AlternativesDialog::fill(const AlternativesTable& t) {
         Row& row = rows_[i];
         row.option->setVisible(src.radioVisible);
         row.option->setChecked(t.selected == i + 1);
-        for (int c = 0; c < 5; ++c) row.cells[c]->setText(qs(src.*kFields[c]));
+        for (int c = 0; c < kCells; ++c) row.cells[c]->setText(qs(src.*kFields[c]));
     }
     group_->setExclusive(true);
 }
 
 void AlternativesDialog::readBack(AlternativesTable& t) const {
     for (int i = 0; i < kAlternativeRows; ++i)
-        for (int c = 0; c < 5; ++c) t.rows[i].*kFields[c] = us(rows_[i].cells[c]->text());
+        for (int c = 0; c < kCells; ++c) t.rows[i].*kFields[c] = us(rows_[i].cells[c]->text());
     const int id = group_->checkedId();
     t.selected = id > 0 ? id : 0;
 }

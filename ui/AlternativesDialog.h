@@ -1,5 +1,5 @@
 #pragma once
-#include "state/FormState.h"
+#include "model/FormState.h"
 
 #include <QDialog>
 #include <array>
@@ -8,8 +8,9 @@ class QButtonGroup;
 class QLineEdit;
 class QRadioButton;
 
-// "Soluções": the 40 lightest arrangements, one radio button and five
-// editable cells per row. The dialog mirrors the table it is given; what the
+// "Soluções": the 40 lightest arrangements, one radio button and seven
+// editable cells per row (the last two the governing η and its load
+// combination). The dialog mirrors the table it is given; what the
 // user selects and types goes back into it when the dialog closes.
 class AlternativesDialog : public QDialog {
     Q_OBJECT
@@ -21,7 +22,7 @@ class AlternativesDialog : public QDialog {
   private:
     struct Row {
         QRadioButton* option = nullptr;
-        std::array<QLineEdit*, 5> cells{}; // Aço, nX, nY, estribo, barra
+        std::array<QLineEdit*, 7> cells{}; // Aço, nX, nY, estribo, barra, η, combinação
     };
     void fill(const AlternativesTable& table);
     void readBack(AlternativesTable& table) const;

@@ -1,5 +1,5 @@
 #pragma once
-#include "state/Dialogs.h"
+#include "model/Dialogs.h"
 
 #include <QDialog>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "state/DPrimeEstimate.h"
+#include "model/DPrimeEstimate.h"
 
 #include <QDialog>
 

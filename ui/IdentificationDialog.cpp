@@ -1,6 +1,6 @@
 #include "ui/IdentificationDialog.h"
 
-#include "state/IdentificationText.h"
+#include "files/IdentificationText.h"
 #include "ui/Twips.h"
 
 #include <QDialogButtonBox>

@@ -2,8 +2,8 @@
 // "Identificação": the column's "Obra", "Pilar" and "Pavimento", kept with
 // the inputs, and the "Responsável técnico" with the CREA, kept in the
 // program's settings for every column the engineer signs.
+#include "model/FormState.h"
 #include "report/Memorial.h"
-#include "state/FormState.h"
 
 #include <QDialog>
 

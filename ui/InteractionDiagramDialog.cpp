@@ -1,14 +1,18 @@
 #include "ui/InteractionDiagramDialog.h"
 
+#include "model/Vocabulary.h"
 #include "ui/Twips.h"
 #include "ui/paint/PaintInteractionDiagram.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -69,6 +73,36 @@ InteractionDiagramDialog::InteractionDiagramDialog(const DesignState& s, NumberS
     baseView_->setDiagram(&baseDiagram_);
     tabs_->addTab(view_, QStringLiteral("Direção da &Altura (plano de flexão)"));
     tabs_->addTab(baseView_, QStringLiteral("Direção da &Base"));
+    // Oblique bending: the Mx-My diagram over the table of the combinations.
+    auto* oblique = new QWidget(tabs_);
+    momentView_ = new InteractionDiagramView(oblique);
+    nameControl(momentView_, QStringLiteral("Picture3"),
+                QStringLiteral("Diagrama de interação Mx–My"));
+    momentView_->setDiagram(&momentDiagram_.picture);
+    governing_ = new QLabel(oblique);
+    governing_->setTextFormat(Qt::PlainText);
+    QFont large = programFont();
+    large.setBold(true);
+    large.setPointSizeF(large.pointSizeF() * 1.3);
+    governing_->setFont(large);
+    nameControl(governing_, QStringLiteral("Label2"), QStringLiteral("Combinação que governa"));
+    table_ = new QTableWidget(oblique);
+    nameControl(table_, QStringLiteral("Grid1"),
+                QStringLiteral("Combinações de cálculo e aproveitamento de cada ponto"));
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->verticalHeader()->setVisible(false);
+    table_->setMinimumHeight(120);
+    // The button at the corner of the headers selects every row.
+    for (QAbstractButton* b : table_->findChildren<QAbstractButton*>())
+        nameControl(b, QStringLiteral("Grid1Corner"),
+                    QStringLiteral("Selecionar todas as combinações"));
+    auto* obliqueLayout = new QVBoxLayout(oblique);
+    obliqueLayout->setContentsMargins(0, 0, 0, 0);
+    obliqueLayout->addWidget(momentView_, 3);
+    obliqueLayout->addWidget(governing_);
+    obliqueLayout->addWidget(table_, 1);
+    tabs_->addTab(oblique, QStringLiteral("Flexão &oblíqua (Mx–My)"));
     // The tab bar's own scroll buttons are named as every control is.
     for (QToolButton* b : tabs_->tabBar()->findChildren<QToolButton*>())
         nameControl(b, b->objectName(),
@@ -104,6 +138,36 @@ void InteractionDiagramDialog::showRun() {
         name(baseDiagram_, QStringLiteral("Diagrama de interação na direção da Base")));
     view_->update();
     baseView_->update();
+
+    momentDiagram_ = momentDiagramOfRun(s_, num_);
+    momentView_->setAccessibleName(
+        name(momentDiagram_.picture, QStringLiteral("Diagrama de interação Mx–My")));
+    momentView_->update();
+    TableUnits units;
+    units.force = s_.check.forceUnit.empty() ? units.force : s_.check.forceUnit;
+    units.moment = s_.check.momentUnit.empty() ? units.moment : s_.check.momentUnit;
+    units.forceFactor = unitFactor(units.force);
+    units.momentFactor = unitFactor(units.moment);
+    const CombinationTable t = combinationTableOf(s_, num_, units);
+    table_->clear();
+    table_->setColumnCount(int(t.headers.size()));
+    table_->setRowCount(int(t.rows.size()));
+    QStringList headers;
+    for (const std::string& h : t.headers) headers << QString::fromStdString(h);
+    table_->setHorizontalHeaderLabels(headers);
+    QFont bold = table_->font();
+    bold.setBold(true);
+    for (int r = 0; r < int(t.rows.size()); ++r)
+        for (int c = 0; c < int(t.rows[std::size_t(r)].size()); ++c) {
+            auto* item = new QTableWidgetItem(
+                QString::fromStdString(t.rows[std::size_t(r)][std::size_t(c)]));
+            item->setTextAlignment(c == 0 ? (Qt::AlignLeft | Qt::AlignVCenter)
+                                          : (Qt::AlignRight | Qt::AlignVCenter));
+            if (r == t.governingRow) item->setFont(bold);
+            table_->setItem(r, c, item);
+        }
+    table_->resizeColumnsToContents();
+    governing_->setText(QString::fromStdString(t.governing));
 }
 
 void InteractionDiagramDialog::setOutOfDate(bool outOfDate) {

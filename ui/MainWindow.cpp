@@ -1,24 +1,25 @@
 #include "ui/MainWindow.h"
 
+#include "files/SafeFile.h"
+#include "model/Vocabulary.h"
 #include "report/BarSchedule.h"
 #include "report/CadDrawing.h"
 #include "report/DxfWriter.h"
 #include "report/MemorialChecks.h"
 #include "run/CalculationRun.h"
+#include "run/InputLoading.h"
+#include "run/ResultsDisplay.h"
 #include "run/SecondOrder.h"
 #include "search/AlternativeSelection.h"
 #include "search/AlternativesTable.h"
 #include "search/ArrangementSearch.h"
 #include "search/Browsing.h"
 #include "search/SolutionSort.h"
-#include "state/InputFile.h"
-#include "state/ResultsDisplay.h"
-#include "state/SafeFile.h"
-#include "state/Vocabulary.h"
 #include "ui/AboutDialog.h"
 #include "ui/BarScheduleDialog.h"
 #include "ui/ClickLabel.h"
 #include "ui/ColumnPicture.h"
+#include "ui/CombinationsDialog.h"
 #include "ui/DPrimeEstimateDialog.h"
 #include "ui/DrawingScaleDialog.h"
 #include "ui/HelpWindow.h"
@@ -234,6 +235,8 @@ QLineEdit* MainWindow::textBox(const QString& name, const QString& accessible, T
     connect(e, &QLineEdit::textEdited, this, [this, box](const QString& s) {
         box->text = us(s);
         noteChanges(state_.run.normalRuns);
+        // Row 1 of the combinations is the Nd and Md boxes.
+        if (combinationsDialog_) combinationsDialog_->refresh();
     });
     // Enter in an input box is "&Calcula".
     if (filter != KeyFilterKind::ReadOnly)
@@ -358,6 +361,8 @@ void MainWindow::buildMenus() {
     item(valores, "mnuItemPrecisao", QStringLiteral("Outros"), &MainWindow::showOtherValues);
     item(valores, "mnuItemSegundaOrdem", QStringLiteral("Efeitos de &2ª ordem..."),
          &MainWindow::showSecondOrder);
+    item(valores, "mnuItemCombinacoes", QStringLiteral("&Combinações de cálculo..."),
+         &MainWindow::showCombinations);
     diagramAction_ =
         item(resultsMenu(), "mnuItemDiagrama", QStringLiteral("&Diagrama de interação..."),
              &MainWindow::showInteractionDiagram);
@@ -738,6 +743,7 @@ void MainWindow::refresh() {
     settleAccessKeys();
     if (otherValuesDialog_) otherValuesDialog_->refresh();
     if (secondOrderDialog_) secondOrderDialog_->refresh();
+    if (combinationsDialog_) combinationsDialog_->refresh();
     // Every item of "Resultados" shows the arrangement of a run.
     diagramAction_->setEnabled(state_.check.done);
     if (interactionDiagramDialog_) interactionDiagramDialog_->setOutOfDate(resultsStale_);
@@ -1125,6 +1131,15 @@ void MainWindow::showSecondOrder() {
     d->activateWindow();
 }
 
+void MainWindow::showCombinations() {
+    refresh();
+    CombinationsDialog* d = combinationsDialog();
+    d->refresh();
+    d->show();
+    d->raise();
+    d->activateWindow();
+}
+
 // Not modal: the large drawing stays open beside the window and follows
 // every run.
 void MainWindow::showLargeSketch() {
@@ -1168,6 +1183,18 @@ SecondOrderDialog* MainWindow::secondOrderDialog() {
         secondOrderDialog_->calculate = [this] { handle([this] { calculate(run_); }); };
     }
     return secondOrderDialog_;
+}
+
+CombinationsDialog* MainWindow::combinationsDialog() {
+    if (!combinationsDialog_) {
+        combinationsDialog_ = new CombinationsDialog(
+            form_, [this] { dialogs_.beep(); }, this);
+        combinationsDialog_->edited = [this] { handle([] {}); };
+        combinationsDialog_->message = [this](const std::string& text) {
+            dialogs_.showMessage(text, "");
+        };
+    }
+    return combinationsDialog_;
 }
 
 InteractionDiagramDialog* MainWindow::interactionDiagramDialog() {

@@ -1,10 +1,10 @@
 #pragma once
+#include "model/DesignState.h"
+#include "model/FormState.h"
 #include "report/CadDrawing.h"
 #include "report/Memorial.h"
 #include "report/RunLog.h"
-#include "state/DesignState.h"
-#include "state/FormState.h"
-#include "state/RunContext.h"
+#include "run/RunContext.h"
 #include "ui/QtDialogs.h"
 #include "ui/RecentFiles.h"
 
@@ -35,6 +35,7 @@ class AboutDialog;
 class HelpWindow;
 class OtherValuesDialog;
 class SecondOrderDialog;
+class CombinationsDialog;
 class InteractionDiagramDialog;
 class BarScheduleDialog;
 class IdentificationDialog;
@@ -77,6 +78,7 @@ class MainWindow : public QMainWindow {
     void openFromCommandLine(const QString& name);
     OtherValuesDialog* otherValuesDialog();
     SecondOrderDialog* secondOrderDialog();
+    CombinationsDialog* combinationsDialog();
     InteractionDiagramDialog* interactionDiagramDialog();
 
     // "Desenho ampliado", created on first use; nullptr before.
@@ -215,6 +217,7 @@ class MainWindow : public QMainWindow {
     void showHelp();
     void showOtherValues();
     void showSecondOrder();
+    void showCombinations();
     void showDPrimeEstimate();
     void showInteractionDiagram();
     void showLargeSketch();
@@ -265,6 +268,7 @@ class MainWindow : public QMainWindow {
     HelpWindow* helpWindow_ = nullptr;
     OtherValuesDialog* otherValuesDialog_ = nullptr;
     SecondOrderDialog* secondOrderDialog_ = nullptr;
+    CombinationsDialog* combinationsDialog_ = nullptr;
     InteractionDiagramDialog* interactionDiagramDialog_ = nullptr;
     QAction* diagramAction_ = nullptr;
     LargeSketchWindow* largeSketch_ = nullptr;

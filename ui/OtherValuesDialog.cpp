@@ -1,6 +1,6 @@
 #include "ui/OtherValuesDialog.h"
 
-#include "state/OtherValues.h"
+#include "run/OtherValues.h"
 #include "ui/KeyFilter.h"
 #include "ui/Twips.h"
 

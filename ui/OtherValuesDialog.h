@@ -1,6 +1,6 @@
 #pragma once
-#include "state/DesignState.h"
-#include "state/FormState.h"
+#include "model/DesignState.h"
+#include "model/FormState.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "state/DesignState.h"
-#include "state/FormState.h"
-#include "state/Numbers.h"
+#include "model/DesignState.h"
+#include "model/FormState.h"
+#include "model/Numbers.h"
 
 #include <QDialog>
 

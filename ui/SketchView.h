@@ -1,5 +1,5 @@
 #pragma once
-#include "state/Sketch.h"
+#include "model/Sketch.h"
 
 #include <QWidget>
 

@@ -2,13 +2,15 @@
 
 #include "app/batch/Report.h"
 #include "app/batch/ScriptedDialogs.h"
+#include "files/IdentificationText.h"
+#include "files/InputFile.h"
+#include "model/Combinations.h"
+#include "model/Numbers.h"
 #include "report/CadDrawing.h"
 #include "report/RunLog.h"
 #include "run/CalculationRun.h"
+#include "run/InputLoading.h"
 #include "search/ArrangementSearch.h"
-#include "state/IdentificationText.h"
-#include "state/InputFile.h"
-#include "state/Numbers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -36,6 +38,8 @@ const std::map<std::string, Takes>& optionTable() {
         {"kappa", Takes::Flag},
         {"second-order", Takes::Flag},
         {"minimum-moment", Takes::Value},
+        {"combination", Takes::Value},
+        {"md-base", Takes::Value},
         {"stirrup-steel", Takes::Value},
         {"lap", Takes::Value},
         {"dxf-scale", Takes::Value},
@@ -72,6 +76,7 @@ const char* const kFileOptions[] = {"svg", "png",     "pdf",    "diagram",
 // arguments only; the last value of an option given twice counts.
 struct CommandLine {
     std::map<std::string, std::string> values;
+    std::map<std::string, std::vector<std::string>> every; // each value, in order
     std::vector<std::string> positional;
     std::vector<std::string> unknown;
     std::string error; // the parser's own text, as the tool quotes it
@@ -80,6 +85,14 @@ struct CommandLine {
     std::string value(const std::string& name, const std::string& fallback = {}) const {
         const auto it = values.find(name);
         return it == values.end() ? fallback : it->second;
+    }
+    std::vector<std::string> valuesOf(const std::string& name) const {
+        const auto it = every.find(name);
+        return it == every.end() ? std::vector<std::string>() : it->second;
+    }
+    void set(const std::string& name, const std::string& value) {
+        values[name] = value;
+        every[name].push_back(value);
     }
 };
 
@@ -103,11 +116,11 @@ CommandLine parse(const std::vector<std::string>& args) {
                 if (equals != std::string::npos)
                     c.error = "Unexpected value after '" + a.substr(0, equals) + "'.";
                 else
-                    c.values[name] = "";
+                    c.set(name, "");
             } else if (equals != std::string::npos) {
-                c.values[name] = a.substr(equals + 1);
+                c.set(name, a.substr(equals + 1));
             } else if (i + 1 < args.size()) {
-                c.values[name] = args[++i];
+                c.set(name, args[++i]);
             } else {
                 c.error = "Missing value after '" + a + "'.";
             }
@@ -116,7 +129,7 @@ CommandLine parse(const std::vector<std::string>& args) {
             for (std::size_t k = 1; k < a.size(); ++k) {
                 const std::string name(1, a[k]);
                 if (name == "h" || name == "?")
-                    c.values["help"] = "";
+                    c.set("help", "");
                 else
                     c.unknown.push_back(name);
             }
@@ -231,6 +244,9 @@ const char* const kHelp =
     "  --transverse-load, --kappa   Os valores de \"Efeitos de 2ª ordem\".\n"
     "  --minimum-moment <0|1>  Aplica ou não o momento mínimo de 1ª ordem (11.3.3.4.3).\n"
     "  --stirrup-steel <aço>, --lap <0|1>   As opções de \"Lista de ferros\".\n"
+    "  --combination <comb>    Mais uma combinação de cálculo, \"NOME;ND;MD;MD_BASE\" "
+    "(repetível).\n"
+    "  --md-base <valor>       Md na direção da Base da primeira combinação.\n"
     "  --obra, --pilar, --pavimento, --responsavel, --crea, --art <texto>, --date <quando>,\n"
     "  --dxf-scale <N>, --drawing-dpi <dpi>, --drawing-width <px>   Aceitos e conferidos\n"
     "                          como o zureva-batch os confere; não mudam o JSON.\n";
@@ -350,6 +366,24 @@ RunJsonOutput runJson(const std::vector<std::string>& args,
         const std::string v = p.value("minimum-moment");
         if (v != "0" && v != "1") return failed(out, "--minimum-moment aceita apenas 0 ou 1.");
         form.secondOrder.minimumMoment.value = v == "1" ? 1 : 0;
+    }
+    // The combinations: the Base moment of row 1 and rows after the file's.
+    if (p.isSet("md-base")) {
+        const std::string value = trimmed(p.value("md-base"));
+        if (!value.empty() && !readExactNumber(value))
+            return failed(out, "--md-base aceita apenas um número, com ponto decimal, ou vazio.");
+        form.combinations.firstMdBase = value;
+    }
+    for (const std::string& value : p.valuesOf("combination")) {
+        CombinationRow row;
+        if (!parseCombinationValue(value, row))
+            return failed(out, "--combination aceita apenas \"NOME;ND;MD;MD_BASE\", com os três "
+                               "valores em números de ponto decimal: " +
+                                   value);
+        if (int(form.combinations.more.size()) + 1 >= kMaxCombinations)
+            return failed(out, "são aceitas no máximo " + std::to_string(kMaxCombinations) +
+                                   " combinações de cálculo.");
+        form.combinations.more.push_back(row);
     }
     recorder.clear();
     if (p.isSet("search"))

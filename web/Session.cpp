@@ -1,5 +1,10 @@
 #include "web/Session.h"
 
+#include "files/Cp1252.h"
+#include "files/IdentificationText.h"
+#include "files/InputFile.h"
+#include "model/ControlNames.h"
+#include "model/Vocabulary.h"
 #include "report/BarSchedule.h"
 #include "report/CadDrawing.h"
 #include "report/CadSvg.h"
@@ -9,17 +14,13 @@
 #include "report/MemorialWording.h"
 #include "report/SketchAtScale.h"
 #include "run/CalculationRun.h"
+#include "run/InputLoading.h"
 #include "run/InteractionDiagram.h"
+#include "run/OtherValues.h"
+#include "run/ResultsDisplay.h"
 #include "run/SecondOrder.h"
 #include "search/ArrangementSearch.h"
 #include "search/Browsing.h"
-#include "state/ControlNames.h"
-#include "state/Cp1252.h"
-#include "state/IdentificationText.h"
-#include "state/InputFile.h"
-#include "state/OtherValues.h"
-#include "state/ResultsDisplay.h"
-#include "state/Vocabulary.h"
 
 #include <array>
 #include <stdexcept>

@@ -13,14 +13,14 @@
 // far; the run is deterministic, so it meets the same dialogs in the same
 // order up to the new one.
 #include "app/batch/Json.h"
+#include "model/DPrimeEstimate.h"
+#include "model/DesignState.h"
+#include "model/FormState.h"
+#include "model/Numbers.h"
+#include "model/TextMeasure.h"
 #include "report/CadDrawing.h"
 #include "report/RunLog.h"
-#include "state/DPrimeEstimate.h"
-#include "state/DesignState.h"
-#include "state/FormState.h"
-#include "state/Numbers.h"
-#include "state/RunContext.h"
-#include "state/TextMeasure.h"
+#include "run/RunContext.h"
 
 #include <functional>
 #include <optional>

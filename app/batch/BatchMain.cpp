@@ -3,14 +3,16 @@
 #include "app/batch/Hooks.h"
 #include "app/batch/Report.h"
 #include "app/batch/ScriptedDialogs.h"
+#include "files/IdentificationText.h"
+#include "files/InputFile.h"
+#include "model/Combinations.h"
+#include "model/Numbers.h"
 #include "report/BarSchedule.h"
 #include "report/Memorial.h"
 #include "report/MemorialChecks.h"
 #include "report/RunLog.h"
 #include "run/CalculationRun.h"
-#include "state/IdentificationText.h"
-#include "state/InputFile.h"
-#include "state/Numbers.h"
+#include "run/InputLoading.h"
 #include "ui/paint/PdfDate.h"
 #include "ui/paint/QtTextMeasure.h"
 
@@ -165,6 +167,14 @@ int runBatch(int argc, char** argv) {
         "kappa", "Método da rigidez κ aproximada em vez da curvatura aproximada.");
     const QCommandLineOption secondOrder(
         "second-order", "Verifica o momento mínimo e os efeitos de 2ª ordem (nós fixos).");
+    const QCommandLineOption combination(
+        "combination",
+        "Mais uma combinação de cálculo, \"NOME;ND;MD;MD_BASE\" nas unidades do arquivo, com "
+        "ponto decimal (repetível; depois das do arquivo).",
+        "comb");
+    const QCommandLineOption mdBase(
+        "md-base", "Md na direção da Base da primeira combinação, na unidade do Md do arquivo.",
+        "valor");
     const QCommandLineOption minimumMoment(
         "minimum-moment",
         "Aplica (1) ou não (0) o momento mínimo de 1ª ordem do item 11.3.3.4.3; padrão: o do "
@@ -186,7 +196,8 @@ int runBatch(int argc, char** argv) {
                   obra,         pilar,   pavimento,    responsavel, crea,         save,
                   progress,     diagram, le,           leBase,      m1dA,         m1dB,
                   transverse,   kappa,   secondOrder,  drawing,     dxfScale,     drawingDpi,
-                  drawingWidth, art,     stirrupSteel, lap,    minimumMoment});
+                  drawingWidth, art,     stirrupSteel, lap,         minimumMoment});
+    p.addOptions({combination, mdBase});
     p.addPositionalArgument("arquivo", "Arquivo de valores (39 linhas e as opcionais).",
                             "[arquivo]");
     if (!p.parse(QCoreApplication::arguments())) {
@@ -328,6 +339,24 @@ int runBatch(int argc, char** argv) {
         const QString v = p.value(minimumMoment);
         if (v != "0" && v != "1") return fail("--minimum-moment aceita apenas 0 ou 1.");
         form.secondOrder.minimumMoment.value = v == "1" ? 1 : 0;
+    }
+    // The combinations: the Base moment of row 1 and rows after the file's.
+    if (p.isSet(mdBase)) {
+        const std::string value = p.value(mdBase).trimmed().toStdString();
+        if (!value.empty() && !readExactNumber(value))
+            return fail("--md-base aceita apenas um número, com ponto decimal, ou vazio.");
+        form.combinations.firstMdBase = value;
+    }
+    for (const QString& value : p.values(combination)) {
+        CombinationRow row;
+        if (!parseCombinationValue(value.toStdString(), row))
+            return fail("--combination aceita apenas \"NOME;ND;MD;MD_BASE\", com os três "
+                        "valores em números de ponto decimal: " +
+                        value);
+        if (int(form.combinations.more.size()) + 1 >= kMaxCombinations)
+            return fail("são aceitas no máximo " + QString::number(kMaxCombinations) +
+                        " combinações de cálculo.");
+        form.combinations.more.push_back(row);
     }
     // The inputs as the run takes them, the 39 lines and the optional ones,
     // under the name given as it is.

@@ -3,7 +3,7 @@
 // As the sketch files, it is painted into memory first and written whole
 // through the safe writer.
 #include "app/batch/Hooks.h"
-#include "state/SafeFile.h"
+#include "files/SafeFile.h"
 #include "ui/paint/PaintInteractionDiagram.h"
 #include "ui/paint/PictureFiles.h"
 #include "ui/paint/SketchFiles.h"

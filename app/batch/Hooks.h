@@ -1,7 +1,7 @@
 #pragma once
 #include "report/CadDrawing.h"
 #include "report/Memorial.h"
-#include "state/RunContext.h"
+#include "run/RunContext.h"
 #include "ui/paint/PaintCadDrawing.h"
 
 #include <string>

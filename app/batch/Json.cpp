@@ -1,6 +1,6 @@
 #include "app/batch/Json.h"
 
-#include "state/FloatChars.h"
+#include "model/FloatChars.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // the one JSON object (app/batch/Json.h, no Qt: the browser builds it too).
 #include "app/batch/Json.h"
 #include "app/batch/ScriptedDialogs.h"
-#include "state/RunContext.h"
+#include "run/RunContext.h"
 
 void reportRun(JsonObject& o, const RunContext& r, const ScriptedDialogs& d);
 void reportDetailing(JsonObject& o, const RunContext& r);

@@ -1,7 +1,8 @@
 #include "app/batch/Report.h"
 
 #include "detailing/Ties.h"
-#include "state/Flags.h"
+#include "model/Flags.h"
+#include "report/RuleRows.h"
 
 namespace {
 JsonArray tiedPositions(const TieFlags& flags, double bars) {
@@ -9,6 +10,21 @@ JsonArray tiedPositions(const TieFlags& flags, double bars) {
     const int n = barsOnFace(bars);
     for (int i = 1; i <= n; ++i)
         if (flags[i] == Flag::Yes) a.append(i);
+    return a;
+}
+
+// The verdicts of the rules the run applied, as the memorial lists them.
+JsonArray rules(const RunContext& r) {
+    JsonArray a;
+    for (const RuleRow& row : ruleRows(r.s.verdict.rules, r.num)) {
+        JsonObject o;
+        o["check"] = row.check;
+        o["item"] = row.item;
+        o["limit"] = row.limit;
+        o["value"] = row.value;
+        o["met"] = row.met;
+        a.append(o);
+    }
     return a;
 }
 } // namespace
@@ -43,4 +59,5 @@ void reportDetailing(JsonObject& o, const RunContext& r) {
         if (r.form.diameterHighlighted[i]) box = i;
     o["highlighted_diameter_box"] = box;
     o["passes"] = r.s.run.passes;
+    o["rules"] = rules(r);
 }

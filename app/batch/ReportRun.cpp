@@ -1,6 +1,6 @@
 #include "app/batch/Report.h"
 
-#include "state/ControlNames.h"
+#include "model/ControlNames.h"
 
 namespace {
 const std::string& q(const std::string& s) {

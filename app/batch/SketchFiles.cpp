@@ -3,9 +3,9 @@
 // writer.
 #include "app/batch/Hooks.h"
 
+#include "files/SafeFile.h"
 #include "report/CadDrawing.h"
 #include "report/DxfWriter.h"
-#include "state/SafeFile.h"
 #include "ui/paint/PaintCadDrawing.h"
 #include "ui/paint/PaintMemorial.h"
 #include "ui/paint/SketchFiles.h"

@@ -1,8 +1,8 @@
 #include "AnalysisRun.h"
 
 #include "analysis/SearchBound.h"
-#include "state/Messages.h"
-#include "state/Vocabulary.h"
+#include "model/Flags.h"
+#include "model/Vocabulary.h"
 
 SectionInputs referenceSection() {
     SectionInputs in;
@@ -46,8 +46,10 @@ void AnalysisRun::prepare(const SectionInputs& in) {
 void AnalysisRun::analyse() {
     analyseSection(s);
     // As the run tells it.
-    if (s.anOutcome.Failed && !s.run.SearchMode)
-        reportMessage(r, analysisFailureText(s.anOutcome.Why), "");
+    if (s.anOutcome.Failed && !s.run.SearchMode) {
+        s.run.ErrorFlag = Flag::Yes;
+        r.ui.showMessage(analysisFailureText(s.anOutcome.Why), "");
+    }
 }
 
 SectionInputs withNuMu(SectionInputs in, double nu, double mu) {

@@ -14,9 +14,9 @@
 #include "analysis/ZoneConstants.h"
 #include "analysis/ZoneSearches.h"
 #include "analysis/Zones.h"
-#include "state/Dialogs.h"
-#include "state/RunContext.h"
-#include "state/TextMeasure.h"
+#include "model/Dialogs.h"
+#include "model/TextMeasure.h"
+#include "run/RunContext.h"
 #include "support/Column.h"
 
 #include <string>

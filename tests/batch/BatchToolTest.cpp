@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 QJsonObject json(const BatchResult& r) {
@@ -183,6 +186,57 @@ TEST(BatchTool, UnknownOptionIsToldInPortuguese) {
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(QString::fromUtf8(r.err).contains(QString::fromUtf8("opção desconhecida: bogus")))
         << r.err.toStdString();
+}
+
+namespace {
+// kInitialFile with some of its 39 lines replaced (1-based line numbers).
+std::string initialFileWith(const std::vector<std::pair<int, std::string>>& lines) {
+    std::vector<std::string> v;
+    for (size_t start = 0, end; (end = kInitialFile.find("\r\n", start)) != std::string::npos;
+         start = end + 2)
+        v.push_back(kInitialFile.substr(start, end - start));
+    for (const auto& [n, text] : lines) v[size_t(n - 1)] = text;
+    std::string out;
+    for (const auto& l : v) out += l + "\r\n";
+    return out;
+}
+} // namespace
+
+// The verdict of every rule the run applied, in the memorial's order and
+// words; a broken rule is not met and is the one the run's message named.
+TEST(BatchTool, RulesListTheVerdictsOfTheRun) {
+    QTemporaryDir dir;
+    writeFile(dir.path() + "/pilar.txt", kInitialFile);
+    const QJsonObject ok =
+        json(runBatch({"--json", "--decimal", ",", dir.path() + "/pilar.txt"}, dir.path()));
+    const QJsonArray rules = ok["rules"].toArray();
+    ASSERT_EQ(rules.size(), 19);
+    const QJsonObject first = rules[0].toObject();
+    EXPECT_EQ(first["check"].toString(), "Classe do concreto");
+    EXPECT_EQ(first["item"].toString(), "8.2.1");
+    EXPECT_EQ(first["limit"].toString(), QString::fromUtf8("20 MPa ≤ fck ≤ 50 MPa"));
+    EXPECT_EQ(first["value"].toString(), "20,0 MPa");
+    for (const auto& r : rules)
+        EXPECT_TRUE(r.toObject()["met"].toBool()) << r.toObject()["check"].toString().toStdString();
+
+    // Thick bars on a wide section break both clear spacings; the typed d'
+    // leaves too little cover, and the question is answered "Ignorar".
+    writeFile(dir.path() + "/largo.txt", initialFileWith({{2, "40"},
+                                                          {3, "60"},
+                                                          {6, "5"},
+                                                          {7, "7"},
+                                                          {8, "3"},
+                                                          {11, " 0 "},
+                                                          {12, "4000"},
+                                                          {13, "40000"}}));
+    const QJsonObject broken =
+        json(runBatch({"--json", "--cover", "ignore", dir.path() + "/largo.txt"}, dir.path()));
+    EXPECT_EQ(broken["status"].toString(), "erro");
+    std::set<QString> notMet;
+    for (const auto& r : broken["rules"].toArray())
+        if (!r.toObject()["met"].toBool()) notMet.insert(r.toObject()["check"].toString());
+    EXPECT_TRUE(notMet.count("Espaçamento livre entre as barras das faces paralelas à base"));
+    EXPECT_TRUE(notMet.count("Cobrimento efetivo"));
 }
 
 // A number the run could not make finite prints in the plain output as the

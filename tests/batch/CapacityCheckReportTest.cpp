@@ -54,8 +54,9 @@ TEST(CapacityCheckReport, InitialColumnAndItsCurves) {
     EXPECT_NEAR(c["nrd_max_kgf"].toDouble(), 155333.333, 0.001);
     EXPECT_NEAR(c["nrd_min_kgf"].toDouble(), -43478.261, 0.001);
     EXPECT_EQ(c.keys(),
-              (QStringList{"axial_ratio_case", "curve", "governing", "mrd_kgfcm", "nrd_max_kgf",
-                           "nrd_min_kgf", "other_direction", "theoretical_curve", "utilization"}));
+              (QStringList{"axial_ratio_case", "curve", "governing", "mm_curve", "mrd_kgfcm",
+                           "nrd_max_kgf", "nrd_min_kgf", "other_direction", "theoretical_curve",
+                           "utilization"}));
     const QJsonObject g = c["governing"].toObject();
     EXPECT_EQ(g["direction"].toString(), "altura");
     EXPECT_EQ(g["utilization"].toDouble(), c["utilization"].toDouble());

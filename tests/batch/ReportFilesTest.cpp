@@ -209,7 +209,8 @@ TEST(ReportFiles, LongNamesAndTextsKeepTheLayout) {
                            dir.path());
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const int pages = pdfPages(pdf);
-    EXPECT_LE(pages, 9);
+    // Nine pages of the report, and the combinations with the Mx–My figure.
+    EXPECT_LE(pages, 10);
     // The CREA and the ART whole in every footer, besides the identification
     // and the signature block.
     EXPECT_EQ(pdfText(pdf).count(crea), pages + 2);

@@ -1,7 +1,8 @@
 // The browser's batch tool, runJson, prints byte for byte what
 // `zureva-batch --json --fixed-metrics` prints, with the same exit status:
 // for every case of the recorded corpus, and for the options of the bar list,
-// the minimum moment, the drawing and the identification, right or refused.
+// the minimum moment, the combinations, the drawing and the identification,
+// right or refused.
 #include "web/RunJson.h"
 
 #include <QDir>
@@ -93,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunJsonAsTheTool, ::testing::ValuesIn(caseNames(
                              return n;
                          });
 
-// The options of "Lista de ferros", of the minimum moment and of the
-// documents, as the tool takes or refuses them.
+// The options of "Lista de ferros", of the minimum moment, of the
+// combinations and of the documents, as the tool takes or refuses them.
 TEST(RunJsonOptions, TakeAndRefuseAsTheTool) {
     const QStringList optionSets[] = {
         {"--stirrup-steel", "CA-50"},
@@ -116,6 +117,11 @@ TEST(RunJsonOptions, TakeAndRefuseAsTheTool) {
         {"--obra", QString(201, QChar('x'))},
         {"--crea", "SP 123"},
         {"--decimal", ",", "--search", "--lap", "0", "--stirrup-steel", "CA-50"},
+        {"--md-base", " 2500 "},
+        {"--md-base", "2,5"},
+        {"--combination", "Vento;300;8000;1500", "--combination", "Sobrecarga;450;2000;0"},
+        {"--combination", "Vento;300;oito;1500"},
+        {"--combination=Vento;300;8000;1500", "--search", "--second-order"},
     };
     for (const QStringList& options : optionSets) {
         expectSameAnswer("001-run", options);

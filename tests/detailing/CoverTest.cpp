@@ -7,6 +7,24 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+// The cover check as a pass of the calculation makes it: the fixes asked, or
+// applied at once with d' automatic; true when a fix moved d'.
+bool calculationCover(Bench& b) {
+    DesignState& s = b.ready();
+    const CoverFixing fixing = s.in.choices.AutomaticDPrime ? CoverFixing::Apply : CoverFixing::Ask;
+    return checkCover(s, fixing, NominalCoverStep::Settle, b.pass, b.questions, b.told);
+}
+// As a candidate of the search makes it: every fix applied, nobody told.
+bool searchCover(Bench& b) {
+    return checkCover(b.ready(), CoverFixing::Apply, NominalCoverStep::Settle, b.pass, b.questions,
+                      b.silent);
+}
+void nominalCoverOf(Bench& b) {
+    nominalCover(b.ready().det, b.s.in, b.questions, b.told);
+}
+} // namespace
+
 TEST(UpToHalf, RoundsUpToMultiplesOfHalfACentimetre) {
     const std::pair<double, double> cases[] = {{2.0, 2.0},  {2.3, 2.5},  {2.5, 2.5},
                                                {2.51, 3.0}, {0.63, 1.0}, {3.2 / 1.2, 3.0}};
@@ -26,14 +44,14 @@ TEST(NominalCover, NominalCoverByClassAndTolerance) {
         Bench b;
         b.f.exposureClass = c.klass;
         if (c.rigid) b.f.setCoverTolerance5mm(true);
-        nominalCover(b.ready());
+        nominalCoverOf(b);
         EXPECT_DOUBLE_EQ(b.s.det.NominalCover, c.nominal) << c.klass;
         EXPECT_DOUBLE_EQ(b.s.det.CoverTolerance, c.rigid ? 0.5 : 1);
     }
     Bench b;
     b.s.det.NominalCover = 7;
     b.f.exposureClass = "V";
-    nominalCover(b.ready());
+    nominalCoverOf(b);
     EXPECT_DOUBLE_EQ(b.s.det.NominalCover, 7);
 }
 
@@ -43,7 +61,7 @@ TEST(NominalCover, AggregateQuestionAndItsFix) {
     b.f.setAutomaticDPrime(0);
     b.f.setCoverTolerance5mm(true); // nominal 2.5
     b.s.in.MaxAggregate = 3.2;
-    nominalCover(b.ready());
+    nominalCoverOf(b);
     ASSERT_EQ(b.ui.calls.size(), 1u);
     const auto& q = b.ui.calls[0].cover;
     EXPECT_EQ(q.message, "Cobrimento nominal = 2,5 cm, < 2,67 cm (dimensão máxima do argagado "
@@ -51,7 +69,7 @@ TEST(NominalCover, AggregateQuestionAndItsFix) {
     EXPECT_EQ(q.item, "Item 7.4.7.6 do Projeto de revisão da NB1 / 2001");
     EXPECT_EQ(q.fixCaption, "&1 - Calcular cobrimento nominal múltiplo de 0,5");
     EXPECT_DOUBLE_EQ(b.s.det.NominalCover, 3.0);
-    EXPECT_EQ(b.s.run.RerunFlag, Flag::No); // the fix asks for no pass by itself
+    EXPECT_FALSE(b.told.broken);
 }
 
 TEST(NominalCover, AggregateAnsweredIgnoreBreaksTheRule) {
@@ -60,9 +78,9 @@ TEST(NominalCover, AggregateAnsweredIgnoreBreaksTheRule) {
     b.f.setCoverTolerance5mm(true);
     b.s.in.MaxAggregate = 3.2;
     b.ui.coverAnswers = {CoverAnswer::Ignore};
-    nominalCover(b.ready());
+    nominalCoverOf(b);
     EXPECT_DOUBLE_EQ(b.s.det.NominalCover, 2.5);
-    EXPECT_EQ(b.s.run.ErrorFlag, Flag::Yes);
+    EXPECT_TRUE(b.told.broken);
 }
 
 // 1.2 x 3.0 is 3.5999999999999996: an aggregate of 3.6 is at the limit and
@@ -83,7 +101,7 @@ TEST(NominalCover, AggregateAtExactlyTheLimitPasses) {
         Bench b;
         b.f.setAutomaticDPrime(c.check1);
         b.s.in.MaxAggregate = c.aggregate;
-        nominalCover(b.ready());
+        nominalCoverOf(b);
         EXPECT_EQ(b.ui.count("Cobrimento"), c.questions) << c.aggregate;
         EXPECT_DOUBLE_EQ(b.s.det.NominalCover, c.nominal) << c.aggregate;
     }
@@ -97,14 +115,14 @@ TEST(AggregateCoverFix, NominalCoverUpToHalfCentimetres) {
     for (const auto& [aggregate, nominal] : cases) {
         Bench b;
         b.s.in.MaxAggregate = aggregate;
-        fixNominalCoverForAggregate(b.ready());
+        fixNominalCoverForAggregate(b.s.det, aggregate);
         EXPECT_DOUBLE_EQ(b.s.det.NominalCover, nominal) << aggregate;
     }
     // Through the question: class II, 10 mm tolerance (3.0), aggregate 4.2.
     Bench b;
     b.f.setAutomaticDPrime(0);
     b.s.in.MaxAggregate = 4.2;
-    nominalCover(b.ready());
+    nominalCoverOf(b);
     EXPECT_EQ(b.ui.count("Cobrimento"), 1);
     EXPECT_DOUBLE_EQ(b.s.det.NominalCover, 3.5);
 }
@@ -114,15 +132,15 @@ TEST(CoverCheck, EffectiveCoverShortQuestionAndFix) {
     b.setComma();
     b.f.setAutomaticDPrime(0);
     b.s.in.DPrime = 4.0; // 4 - 0.5 - 0.625 = 2.875 < 3
-    checkCover(b.ready());
+    const bool moved = calculationCover(b);
     ASSERT_EQ(b.ui.calls.size(), 1u);
     const auto& q = b.ui.calls[0].cover;
     EXPECT_EQ(q.message, "Cobrimento efetivo = 2,875 cm menor que o combrimento nominal = 3 cm.");
     EXPECT_EQ(q.item, "Item 7.4.7 ");
     EXPECT_EQ(q.fixCaption, "&1 - Utilizar cobrimento mínimo");
     EXPECT_DOUBLE_EQ(b.s.in.DPrime, 4.125);
-    EXPECT_EQ(b.f.dPrime.text, "4.12500"); // a point whatever the locale
-    EXPECT_EQ(b.s.run.RerunFlag, Flag::Yes);
+    EXPECT_EQ(b.f.dPrime.text, "4.12500"); // shown as the fix moves it, a point in any locale
+    EXPECT_TRUE(moved);
     EXPECT_DOUBLE_EQ(b.s.det.EffectiveCover, 3);
 }
 
@@ -131,11 +149,12 @@ TEST(CoverCheck, CoversEqualAtFourDecimalsPass) {
     b.f.setAutomaticDPrime(0);
     b.s.in.DPrime = 4.12504; // effective 3.00004: 3.0000 at four decimals
     b.s.det.NominalCover = 3.00001;
-    b.s.run.RerunFlag = Flag::Yes; // keep that nominal cover
-    checkCover(b.ready());
+    b.pass = PassKind::Repeat; // keep that nominal cover
+    calculationCover(b);
     EXPECT_TRUE(b.ui.calls.empty());
     b.s.in.DPrime = 4.12;
-    checkCover(b.ready()); // nominal again from the class: 3.0 > 2.995
+    b.pass = PassKind::First;
+    calculationCover(b); // nominal again from the class: 3.0 > 2.995
     EXPECT_EQ(b.ui.count("Cobrimento"), 1);
 }
 
@@ -149,7 +168,7 @@ TEST(CoverCheck, BarCoverBelowTheDiameterAndItsFix) {
     b.f.setCoverTolerance5mm(true);
     b.setBar(10);
     b.s.in.DPrime = 4.6; // effective 4.6 - 0.5 - 1.6 = 2.5
-    checkCover(b.ready());
+    const bool moved = calculationCover(b);
     ASSERT_EQ(b.ui.calls.size(), 1u);
     const auto& q = b.ui.calls[0].cover;
     EXPECT_EQ(q.message, "Cobrimento mínimo das barras longitudinais = 3 cm menor que o mínimo = "
@@ -159,7 +178,7 @@ TEST(CoverCheck, BarCoverBelowTheDiameterAndItsFix) {
     EXPECT_DOUBLE_EQ(b.s.det.EffectiveCover, 3.0); // up from 2.7
     EXPECT_DOUBLE_EQ(b.s.in.DPrime, 3.0 + 1.6 + 0.5);
     EXPECT_EQ(b.f.dPrime.text, "5.10000");
-    EXPECT_EQ(b.s.run.RerunFlag, Flag::Yes);
+    EXPECT_TRUE(moved);
 }
 
 // 16 mm bars, 5 mm stirrups, d' 2.4: the bar's cover is 1.1 + 0.5 = 1.6,
@@ -171,9 +190,9 @@ TEST(CoverCheck, BarCoverExactlyAtTheDiameterPasses) {
         b.f.setAutomaticDPrime(0);
         b.setBar(6);
         b.s.in.DPrime = dPrime;
-        b.s.run.RerunFlag = Flag::Yes; // keep the nominal cover of an earlier pass
+        b.pass = PassKind::Repeat; // keep the nominal cover of an earlier pass
         b.s.det.NominalCover = 1.0;
-        checkCover(b.ready());
+        calculationCover(b);
         EXPECT_EQ(b.ui.count("Cobrimento"), dPrime == 2.4 ? 0 : 1);
     }
 }
@@ -184,9 +203,8 @@ TEST(CoverCheck, IgnoreLeavesTheRuleBrokenAndDPrimeAsItWas) {
     b.s.in.DPrime = 4.0;
     b.f.dPrime.text = "4";
     b.ui.coverAnswers = {CoverAnswer::Ignore};
-    checkCover(b.ready());
-    EXPECT_EQ(b.s.run.ErrorFlag, Flag::Yes);
-    EXPECT_EQ(b.s.run.RerunFlag, Flag::No);
+    EXPECT_FALSE(calculationCover(b));
+    EXPECT_TRUE(b.told.broken);
     EXPECT_EQ(b.f.dPrime.text, "4");
 }
 
@@ -195,62 +213,54 @@ TEST(CoverCheck, DPrimeAutomaticFixesWithoutAskingAndTheTwinToo) {
         Bench b;
         b.f.setAutomaticDPrime(silent ? 0 : 1);
         b.s.in.DPrime = 4.0;
-        if (silent)
-            silent::checkCover(b.ready());
-        else
-            checkCover(b.ready());
+        EXPECT_TRUE(silent ? searchCover(b) : calculationCover(b));
         EXPECT_TRUE(b.ui.calls.empty());
         EXPECT_DOUBLE_EQ(b.s.in.DPrime, 4.125);
-        EXPECT_EQ(b.s.run.RerunFlag, Flag::Yes);
     }
 }
 
-TEST(CoverCheck, RepeatedPassKeepsTheNominalCoverAndClearsTheRequest) {
+TEST(CoverCheck, RepeatedPassKeepsTheNominalCover) {
     Bench b;
     b.s.det.NominalCover = 3.5; // raised by a fix of the pass before
-    b.s.run.RerunFlag = Flag::Yes;
+    b.pass = PassKind::Repeat;
     b.s.in.DPrime = 4.625;
-    checkCover(b.ready());
+    EXPECT_FALSE(calculationCover(b));
     EXPECT_DOUBLE_EQ(b.s.det.NominalCover, 3.5);
-    EXPECT_EQ(b.s.run.RerunFlag, Flag::No);
 }
 
 TEST(NominalCoverFix, StirrupHeightInWholeCentimetres) {
     Bench b;
     b.s.in.Height = 45.5;
     b.s.det.NominalCover = 3;
-    fixDPrimeForNominalCover(b.ready());
+    EXPECT_TRUE(fixDPrimeForNominalCover(b.s.det, b.s.in));
     EXPECT_DOUBLE_EQ(b.s.det.StirrupHeight, 39);
     EXPECT_DOUBLE_EQ(b.s.det.EffectiveCover, 3.25);
     EXPECT_DOUBLE_EQ(b.s.in.DPrime, 3.25 + 0.625 + 0.5);
-    EXPECT_EQ(b.f.dPrime.text, "4.37500");
 }
 
-TEST(WriteDPrime, FiveDecimalsAndAPointInAnyLocale) {
+TEST(FixedDPrimeBox, FiveDecimalsAndAPointInAnyLocale) {
     const std::pair<double, const char*> cases[] = {
         {4.05, "4.05000"}, {4.125, "4.12500"}, {3.0000049, "3.00000"}, {12.345678, "12.34568"}};
     for (const auto& [v, text] : cases) {
-        Bench b;
-        b.setComma();
-        b.s.in.DPrime = v;
-        writeDPrime(b.ready());
-        EXPECT_EQ(b.f.dPrime.text, text);
+        FormState f;
+        showFixedDPrime(f, v);
+        EXPECT_EQ(f.dPrime.text, text);
     }
 }
 
 TEST(CoverDialog, FixButtonRunsTheFixTheQuestionCarries) {
     Bench b;
     b.s.in.MaxAggregate = 3.2;
-    coverDialog::applyFix(b.ready(), CoverFix::NominalCoverForAggregate);
+    // The nominal cover needs no new pass.
+    EXPECT_FALSE(applyCoverFix(CoverFix::NominalCoverForAggregate, b.s.det, b.s.in));
     EXPECT_DOUBLE_EQ(b.s.det.NominalCover, 3.0);
-    EXPECT_EQ(b.s.run.RerunFlag, Flag::No); // the nominal cover needs no new pass
-    coverDialog::applyFix(b.ready(), CoverFix::DPrimeForNominalCover);
-    EXPECT_EQ(b.s.run.RerunFlag, Flag::Yes);
+    EXPECT_TRUE(applyCoverFix(CoverFix::DPrimeForNominalCover, b.s.det, b.s.in));
     Bench c;
     c.setBar(10); // 32 mm under a 5 mm stirrup: d' must reach 2.7 + 1.6 + 0.5
-    coverDialog::applyFix(c.ready(), CoverFix::DPrimeForBarCover);
+    EXPECT_TRUE(applyCoverFix(CoverFix::DPrimeForBarCover, c.s.det, c.s.in));
     EXPECT_DOUBLE_EQ(c.s.in.DPrime, 3.0 + 1.6 + 0.5);
-    EXPECT_EQ(c.s.run.RerunFlag, Flag::Yes);
+    // A d' already deep enough is not moved.
+    EXPECT_FALSE(applyCoverFix(CoverFix::DPrimeForBarCover, c.s.det, c.s.in));
 }
 
 TEST(HookLengths, HookLengths) {
@@ -268,7 +278,7 @@ TEST(HookLengths, HookLengths) {
         else
             b.f.setHook90(true);
         b.s.det.StirrupDiameter = c.phit;
-        hookLengths(b.ready());
+        hookLengths(b.s.det, b.ready().in.choices.Hooks);
         EXPECT_DOUBLE_EQ(b.s.det.StirrupHookLength, c.stirrupHooks) << c.phit;
         EXPECT_DOUBLE_EQ(b.s.det.TieHookLength, c.tieHooks);
     }
@@ -277,7 +287,7 @@ TEST(HookLengths, HookLengths) {
 TEST(CoverCheck, StirrupOutlineLengthAndCount) {
     Bench b;
     b.s.det.StirrupSpacing = 20;
-    checkCover(b.ready());
+    calculationCover(b);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupWidth, 14);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupHeight, 44);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupLength, 130);
@@ -289,11 +299,11 @@ TEST(CoverCheck, ZeroSpacingIsReportedInsteadOfDivided) {
         Bench b;
         b.s.det.StirrupSpacing = 0;
         if (silent)
-            silent::checkCover(b.ready());
+            searchCover(b);
         else
-            checkCover(b.ready());
+            calculationCover(b);
         EXPECT_EQ(b.s.det.StirrupCount, 0);
-        EXPECT_EQ(b.s.run.ErrorFlag, Flag::Yes);
+        EXPECT_TRUE((silent ? b.silent : b.told).broken);
         EXPECT_EQ(b.ui.count("Mensagem de erro"), silent ? 0 : 1);
     }
 }

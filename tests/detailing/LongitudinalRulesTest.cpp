@@ -13,12 +13,11 @@ TEST(AdditionalLoadFactor, GammaNStepsByWholeCentimetres) {
         {14, 1.25},   {13, 1.30}, {12.99, 1.35},  {12, 1.35},
     };
     for (const auto& [b_cm, gamma] : cases) {
-        Bench b;
-        b.s.in.Base = b_cm;
-        b.s.in.Height = 50;
-        additionalLoadFactor(b.ready());
-        EXPECT_DOUBLE_EQ(b.s.der.GammaN, gamma) << b_cm;
-        EXPECT_DOUBLE_EQ(b.s.det.SmallerDimension, b_cm);
+        RuleVerdicts v;
+        const SectionSides sides = additionalLoadFactor(b_cm, 50, v);
+        EXPECT_DOUBLE_EQ(sides.gammaN, gamma) << b_cm;
+        EXPECT_DOUBLE_EQ(sides.smaller_cm, b_cm);
+        EXPECT_DOUBLE_EQ(sides.larger_cm, 50);
     }
 }
 
@@ -30,36 +29,45 @@ TEST(AdditionalLoadFactor, WallColumnLimitsAreStrict) {
         {20, 100, false}, {20, 100.5, true}, {100, 20, false}, {100.5, 20, true}, {20, 20, false},
     };
     for (const auto& c : cases) {
-        Bench b;
-        b.s.in.Base = c.base;
-        b.s.in.Height = c.height;
-        additionalLoadFactor(b.ready());
-        EXPECT_EQ(b.s.run.ErrorFlag == Flag::Wall, c.wall) << c.base << " x " << c.height;
-        EXPECT_EQ(b.ui.count("Mensagem de erro"), c.wall ? 1 : 0);
-        EXPECT_DOUBLE_EQ(b.s.der.GammaN, 1.0); // set also for a wall
+        RuleVerdicts v;
+        const SectionSides sides = additionalLoadFactor(c.base, c.height, v);
+        EXPECT_EQ(sides.wall, c.wall) << c.base << " x " << c.height;
+        EXPECT_EQ(v[Rule::NotAWall].met, !c.wall);
+        EXPECT_DOUBLE_EQ(sides.gammaN, 1.0); // set also for a wall
     }
 }
 
 TEST(AdditionalLoadFactor, WallMessageNamesBothDimensionsWithTheSeparatorInUse) {
-    Bench b;
-    b.setComma();
-    b.s.in.Base = 20;
-    b.s.in.Height = 100.5;
-    b.f.setSearchModeFlag(1); // shown in the search as well
-    additionalLoadFactor(b.ready());
-    ASSERT_EQ(b.ui.calls.size(), 1u);
-    EXPECT_EQ(b.ui.calls[0].text,
+    RuleVerdicts v;
+    EXPECT_EQ(wallMessage(additionalLoadFactor(20, 100.5, v), kComma),
               "Maior dimensão da seção transversal = 100,5cm, excedeu 5 vezes a "
               "menor dimensão = 100. O pilar deve ser tratado como pilar "
               "parede.");
-    EXPECT_EQ(b.ui.calls[0].item, "Item 18.4.1 do Projeto de revisão da NB1 / 2001");
-    EXPECT_EQ(b.s.run.ErrorFlag, Flag::Wall);
+    EXPECT_EQ(itemLine(ruleItem(Rule::NotAWall)),
+              "Item 18.4.1 do Projeto de revisão da NB1 / 2001");
+}
+
+// The run tells a wall column and stops, in the search as well.
+TEST(AdditionalLoadFactor, WallColumnIsToldAndStopsTheRun) {
+    for (const int search : {0, 1}) {
+        ColumnRun x(Column().base(20).height(100.5));
+        readInputs(x.r); // a search reads the inputs before its candidates
+        x.f.setSearchModeFlag(search);
+        EXPECT_EQ(runCalculation(x.r), RunEnd::Stopped);
+        EXPECT_EQ(x.s.run.ErrorFlag, Flag::Wall);
+        ASSERT_EQ(x.ui.messages.size(), 1u) << search;
+        EXPECT_EQ(x.ui.messages[0].text,
+                  "Maior dimensão da seção transversal = 100,5cm, excedeu 5 vezes a "
+                  "menor dimensão = 100. O pilar deve ser tratado como pilar "
+                  "parede.");
+        EXPECT_DOUBLE_EQ(x.s.der.GammaN, 1.0);
+    }
 }
 
 TEST(BarChoice, ThinnestBarAndTheEffectiveArea) {
     Bench b;
     b.s.res.AsPerBarCalc = 1.25; // exactly the 12.5 mm area
-    chooseBar(b.ready());
+    chooseBar(b.ready(), b.told);
     EXPECT_DOUBLE_EQ(b.s.det.BarDiameter, 1.25);
     EXPECT_DOUBLE_EQ(b.s.det.BarMass, 1.0);
     EXPECT_DOUBLE_EQ(b.s.res.AsEffective, 10);
@@ -73,12 +81,12 @@ TEST(BarChoice, NoBarThickEnoughZeroesTheAreas) {
         b.s.det.MaxBarIndex = 6;
         b.s.res.AsPerBarCalc = 2.01;
         if (silent)
-            silent::chooseBar(b.ready());
+            chooseBar(b.ready(), b.silent);
         else
-            chooseBar(b.ready());
+            chooseBar(b.ready(), b.told);
         EXPECT_EQ(b.s.det.BarArea, 0);
         EXPECT_EQ(b.s.res.AsEffective, 0);
-        EXPECT_EQ(b.s.run.ErrorFlag, Flag::Yes);
+        EXPECT_TRUE((silent ? b.silent : b.told).broken);
         EXPECT_EQ(b.ui.calls.size(), silent ? 0u : 1u);
         if (!silent) {
             EXPECT_EQ(b.ui.calls[0].text, "Diâmetro das barras longitudinais devem ser superiores "
@@ -101,14 +109,14 @@ TEST(BarChoice, OneEighthOfTheSmallerDimension) {
         Bench b;
         b.s.det.SmallerDimension = c.smaller;
         b.s.res.AsPerBarCalc = c.asPerBar;
-        chooseBar(b.ready());
+        chooseBar(b.ready(), b.told);
         EXPECT_EQ(b.s.run.ErrorFlag == Flag::Yes, c.broken) << c.smaller;
     }
     Bench b;
     b.setComma();
     b.s.det.SmallerDimension = 15;
     b.s.res.AsPerBarCalc = 3.0;
-    chooseBar(b.ready());
+    chooseBar(b.ready(), b.told);
     ASSERT_EQ(b.ui.calls.size(), 1u);
     EXPECT_EQ(b.ui.calls[0].text, "Diâmetro da barra longitudinal excede o máximo permitido = 1/8 "
                                   "da menor dimensão. No caso 2cm > 1,875cm");
@@ -137,7 +145,7 @@ TEST(MinMaxSteel, MinimumSteelChoosesTheBarAgainOnlyWhenShort) {
         b.s.in.Nd = c.nd;
         b.s.der.GammaN = c.gammaN;
         b.setBar(c.firstBar);
-        checkMinMaxSteel(b.ready());
+        checkMinMaxSteel(b.ready(), b.told);
         EXPECT_DOUBLE_EQ(b.s.det.AsMin, c.asMin);
         EXPECT_DOUBLE_EQ(b.s.det.AsMinPerBar, c.asMin / c.totalBars);
         EXPECT_DOUBLE_EQ(b.s.det.BarDiameter, c.barAfter);
@@ -159,12 +167,12 @@ TEST(MinMaxSteel, MinimumExactlyMetIsKept) {
         b.s.in.Nd = 0;
         b.setBar(7);
         if (silent)
-            silent::checkMinMaxSteel(b.ready());
+            checkMinMaxSteel(b.ready(), b.silent);
         else
-            checkMinMaxSteel(b.ready());
+            checkMinMaxSteel(b.ready(), b.told);
         EXPECT_DOUBLE_EQ(b.s.det.BarDiameter, 2.0) << silent; // not 22.5 mm
         EXPECT_DOUBLE_EQ(b.s.res.AsEffective, 6 * 3.15);
-        EXPECT_EQ(b.s.run.ErrorFlag, Flag::No);
+        EXPECT_FALSE((silent ? b.silent : b.told).broken);
     }
 }
 
@@ -175,11 +183,11 @@ TEST(MinMaxSteel, MinimumBeyondTheLargestBarKeepsTheBar) {
         b.s.lay.TotalBars = 4; // 1 cm² per bar needed, 10 mm allowed only
         b.setBar(4);
         if (silent)
-            silent::checkMinMaxSteel(b.ready());
+            checkMinMaxSteel(b.ready(), b.silent);
         else
-            checkMinMaxSteel(b.ready());
+            checkMinMaxSteel(b.ready(), b.told);
         EXPECT_DOUBLE_EQ(b.s.det.BarDiameter, 1);
-        EXPECT_EQ(b.s.run.ErrorFlag, Flag::Yes);
+        EXPECT_TRUE((silent ? b.silent : b.told).broken);
         EXPECT_DOUBLE_EQ(b.s.res.AsCalc, 4); // overwritten by the minimum
         ASSERT_EQ(b.ui.calls.size(), silent ? 0u : 1u);
         if (!silent) {
@@ -195,7 +203,7 @@ TEST(MinMaxSteel, MaximumAtExactlyFourPercentPasses) {
     b.s.in.Height = 20;
     b.s.der.Ac = 400;
     b.setBar(6);
-    checkMinMaxSteel(b.ready());
+    checkMinMaxSteel(b.ready(), b.told);
     EXPECT_DOUBLE_EQ(b.s.det.AsMax, 16);
     EXPECT_EQ(b.s.run.ErrorFlag, Flag::No);
     EXPECT_TRUE(b.ui.calls.empty());
@@ -208,7 +216,7 @@ TEST(MinMaxSteel, MaximumAtExactlyFourPercentPasses) {
     twelve.s.der.Ac = 240;
     twelve.s.lay.TotalBars = 12;
     twelve.setBar(4);
-    checkMinMaxSteel(twelve.ready());
+    checkMinMaxSteel(twelve.ready(), twelve.told);
     EXPECT_DOUBLE_EQ(twelve.s.det.AsMax, 9.6);
     EXPECT_EQ(twelve.s.run.ErrorFlag, Flag::No);
     EXPECT_TRUE(twelve.ui.calls.empty());
@@ -216,15 +224,15 @@ TEST(MinMaxSteel, MaximumAtExactlyFourPercentPasses) {
     silentTwelve.s.der.Ac = 240;
     silentTwelve.s.lay.TotalBars = 12;
     silentTwelve.setBar(4);
-    silent::checkMinMaxSteel(silentTwelve.ready());
-    EXPECT_EQ(silentTwelve.s.run.ErrorFlag, Flag::No);
+    checkMinMaxSteel(silentTwelve.ready(), silentTwelve.silent);
+    EXPECT_FALSE(silentTwelve.silent.broken);
 
     Bench over;
     over.setComma();
     over.s.in.Height = 20;
     over.s.der.Ac = 400;
     over.setBar(7); // 8 x 3.15 = 25.2
-    checkMinMaxSteel(over.ready());
+    checkMinMaxSteel(over.ready(), over.told);
     ASSERT_EQ(over.ui.calls.size(), 1u);
     EXPECT_EQ(over.ui.calls[0].text,
               "A taxa de armadura excede o máximo permitido = 8,0%Ac em reigião de emendas. No "
@@ -244,7 +252,7 @@ TEST(MinMaxSteel, NewBarIsCheckedAgainstOneEighth) {
     b.s.lay.TotalBars = 4;
     b.s.in.Nd = 400000; // AsMin = 13.8 cm²: 3.45 cm² per bar, 22.5 mm
     b.setBar(4);
-    checkMinMaxSteel(b.ready());
+    checkMinMaxSteel(b.ready(), b.told);
     EXPECT_DOUBLE_EQ(b.s.det.BarDiameter, 2.25);
     ASSERT_GE(b.ui.calls.size(), 1u);
     EXPECT_EQ(b.ui.calls[0].item, "Item 18.4.2.1 do Projeto de revisão da NB1 / 2001");
@@ -258,7 +266,7 @@ TEST(MinMaxSteel, NewBarIsCheckedAgainstOneEighth) {
     twice.s.lay.TotalBars = 4;
     twice.s.in.Nd = 400000;
     twice.setBar(6); // 16 mm > 1.5 cm
-    checkMinMaxSteel(twice.ready());
+    checkMinMaxSteel(twice.ready(), twice.told);
     for (const auto& c : twice.ui.calls)
         EXPECT_NE(c.item, "Item 18.4.2.1 do Projeto de revisão da NB1 / 2001");
 }

@@ -5,9 +5,9 @@
 #include "detailing/StirrupChoice.h"
 #include "detailing/StirrupDialog.h"
 #include "detailing/StirrupLimits.h"
+#include "run/OtherValues.h"
 #include "search/Candidates.h"
 #include "search/SolutionStore.h"
-#include "state/OtherValues.h"
 
 #include <gtest/gtest.h>
 
@@ -99,12 +99,12 @@ TEST(RandomColumns, OkMeansEveryRuleHolds) {
         EXPECT_LE(d.AxisSpacingBase, d.MaxAxisSpacing);
         EXPECT_LE(d.AxisSpacingHeight, d.MaxAxisSpacing);
         EXPECT_GE(d.StirrupSpacing, 1);
-        EXPECT_LE(d.StirrupSpacing, plainStirrupSpacing(w.ready()));
+        EXPECT_LE(d.StirrupSpacing, plainStirrupSpacing(w.ready().s));
         // A stirrup under a quarter of the bar only at its same-steel spacing.
         if (d.StirrupDiameter < minStirrupDiameter(d.BarDiameter)) {
             int k = 1;
             while (d.CatalogDiameter[k] != d.StirrupDiameter) ++k;
-            EXPECT_LE(d.StirrupSpacing, sameSteelSpacing(w.ready(), k, 20, SpacingCap::None));
+            EXPECT_LE(d.StirrupSpacing, sameSteelSpacing(w.ready().s, k, 20, SpacingCap::None));
         }
         EXPECT_TRUE(std::isfinite(d.SteelWeight));
         EXPECT_GT(d.SteelWeight, 0);

@@ -18,10 +18,12 @@ TEST(BarSpacing, ClearAndAxisLimitsWithTheirWords) {
         b.s.det.SmallerDimension = c.smaller;
         b.s.det.BarDiameter = c.bar;
         b.s.in.MaxAggregate = c.aggregate;
-        checkBarSpacing(b.ready());
+        checkBarSpacing(b.ready(), b.told);
         EXPECT_DOUBLE_EQ(b.s.det.MinFreeSpacing, c.minFree);
         EXPECT_DOUBLE_EQ(b.s.det.MaxAxisSpacing, c.maxAxis);
-        EXPECT_EQ(b.s.det.SpacingLimitText, "");
+        // The verdicts name the limit each check was held to.
+        EXPECT_DOUBLE_EQ(b.s.verdict.rules[Rule::ClearSpacingBase].limit, c.minFree);
+        EXPECT_DOUBLE_EQ(b.s.verdict.rules[Rule::AxisSpacingHeight].limit, c.maxAxis);
     }
 }
 
@@ -30,7 +32,7 @@ TEST(BarSpacing, TwoBarsOnTheBaseSpanTheCornersAndPass) {
     b.s.in.DPrime = 3;
     b.s.det.BarDiameter = 1;
     b.s.in.MaxAggregate = 1.9;
-    checkBarSpacing(b.ready());
+    checkBarSpacing(b.ready(), b.told);
     EXPECT_DOUBLE_EQ(b.s.det.AxisSpacingBase, 14);
     EXPECT_DOUBLE_EQ(b.s.det.FreeSpacingBase, 13);
     EXPECT_DOUBLE_EQ(b.s.det.AxisSpacingHeight, 44.0 / 3);
@@ -49,14 +51,14 @@ TEST(BarSpacing, ClearGapExactlyAtTheAggregateLimitPasses) {
     b.s.det.SmallerDimension = 39;
     b.s.det.BarDiameter = 1.0;
     b.s.in.MaxAggregate = 2.2;
-    checkBarSpacing(b.ready());
+    checkBarSpacing(b.ready(), b.told);
     ASSERT_LT(b.s.det.FreeSpacingBase, b.s.det.MinFreeSpacing);
     EXPECT_TRUE(b.ui.calls.empty());
     EXPECT_EQ(b.s.run.ErrorFlag, Flag::No);
 }
 
 // All four checks fail: four messages in the order base-clear, height-clear,
-// base-axis, height-axis; the message fields are empty afterwards.
+// base-axis, height-axis, each of a verdict recorded as not met.
 TEST(BarSpacing, FourMessagesInOrder) {
     Bench b;
     b.setComma();
@@ -67,7 +69,7 @@ TEST(BarSpacing, FourMessagesInOrder) {
     b.s.in.BarsOnBase = 2;
     b.s.in.BarsOnHeight = 2;  // axis 90 > 40
     b.s.in.MaxAggregate = 40; // clear gap needed 96
-    checkBarSpacing(b.ready());
+    checkBarSpacing(b.ready(), b.told);
     const auto m = b.ui.messageTexts();
     ASSERT_EQ(m.size(), 4u);
     EXPECT_EQ(m[0], "Espaçamento livre entre barras horizontais = 88,8cm menor que  2,4 vezes o "
@@ -81,8 +83,13 @@ TEST(BarSpacing, FourMessagesInOrder) {
     for (const auto& c : b.ui.calls)
         EXPECT_EQ(c.item, "Item 18.4.2.2 do Projeto de revisão da NB1 / 2001");
     EXPECT_EQ(b.s.run.ErrorFlag, Flag::Yes);
-    EXPECT_EQ(b.s.run.ErrorMessage, "");
-    EXPECT_EQ(b.s.run.ErrorItem, "");
+    for (const Rule r : {Rule::ClearSpacingBase, Rule::ClearSpacingHeight, Rule::AxisSpacingBase,
+                         Rule::AxisSpacingHeight}) {
+        EXPECT_TRUE(b.s.verdict.rules[r].applied);
+        EXPECT_FALSE(b.s.verdict.rules[r].met);
+    }
+    EXPECT_DOUBLE_EQ(b.s.verdict.rules[Rule::ClearSpacingBase].value, 88.75);
+    EXPECT_DOUBLE_EQ(b.s.verdict.rules[Rule::AxisSpacingBase].value, 90);
 }
 
 TEST(BarSpacing, OverlappingBarsRoundDownAndTheTwinOnlyFlags) {
@@ -92,7 +99,7 @@ TEST(BarSpacing, OverlappingBarsRoundDownAndTheTwinOnlyFlags) {
     b.s.in.BarsOnBase = 4; // axis 2, clear 2 - 2.25 = -0.25
     b.s.det.BarDiameter = 2.25;
     b.s.det.SmallerDimension = 12;
-    checkBarSpacing(b.ready());
+    checkBarSpacing(b.ready(), b.told);
     const auto m = b.ui.messageTexts();
     ASSERT_GE(m.size(), 1u);
     EXPECT_EQ(m[0].rfind("Espaçamento livre entre barras horizontais = -0.2cm", 0), 0u) << m[0];
@@ -103,8 +110,8 @@ TEST(BarSpacing, OverlappingBarsRoundDownAndTheTwinOnlyFlags) {
     t.s.in.BarsOnBase = 4;
     t.s.det.BarDiameter = 2.25;
     t.s.det.SmallerDimension = 12;
-    silent::checkBarSpacing(t.ready());
+    checkBarSpacing(t.ready(), t.silent);
     EXPECT_TRUE(t.ui.calls.empty());
-    EXPECT_EQ(t.s.run.ErrorFlag, Flag::Yes);
+    EXPECT_TRUE(t.silent.broken);
     EXPECT_DOUBLE_EQ(t.s.det.FreeSpacingBase, b.s.det.FreeSpacingBase);
 }

@@ -24,7 +24,7 @@ TEST(StirrupChoice, DiameterIsAQuarterOfTheBarAndAtLeastFiveMillimetres) {
         {4, 0.5, 0.5}, {6, 0.5, 0.5}, {9, 0.625, 0.63}, {10, 0.8, 0.8}, {11, 1.0, 1.0}};
     for (const auto& [bar, minimum, diameter] : cases) {
         StirrupBench b(bar);
-        chooseStirrups(b.ready());
+        chooseStirrups(b.ready(), b.pass, b.questions, b.told);
         EXPECT_DOUBLE_EQ(b.s.det.MinStirrupDiameter, minimum) << bar;
         EXPECT_DOUBLE_EQ(b.s.det.StirrupDiameter, diameter) << bar;
         EXPECT_DOUBLE_EQ(b.s.det.StirrupMass, b.s.det.CatalogMass[b.s.det.StirrupIndex]);
@@ -48,7 +48,7 @@ TEST(StirrupChoice, SpacingBySectionAndSteelClass) {
     };
     for (const auto& c : cases) {
         StirrupBench b(c.bar, c.steel, c.fyk, c.smaller);
-        chooseStirrups(b.ready());
+        chooseStirrups(b.ready(), b.pass, b.questions, b.told);
         EXPECT_DOUBLE_EQ(b.s.det.StirrupSpacing, c.spacing) << c.steel << " " << c.bar;
     }
 }
@@ -67,7 +67,7 @@ TEST(StirrupChoice, SameSteelSpacings) {
     };
     for (const auto& c : cases) {
         StirrupBench b(c.bar, c.steel, c.fyk);
-        chooseStirrups(b.ready());
+        chooseStirrups(b.ready(), b.pass, b.questions, b.told);
         EXPECT_DOUBLE_EQ(b.s.det.SameSteelSpacing[1], c.s1) << c.bar;
         EXPECT_DOUBLE_EQ(b.s.det.SameSteelSpacing[2], c.s2) << c.bar;
         EXPECT_DOUBLE_EQ(b.s.det.SameSteelSpacing[3], c.s3) << c.bar;
@@ -77,7 +77,7 @@ TEST(StirrupChoice, SameSteelSpacings) {
 TEST(StirrupChoice, EconomicWithSameSteelTakesTheLeastSteel) {
     StirrupBench b(9); // m = 2, s = 20, 5 mm at 18
     b.f.setSameSteel(1);
-    chooseStirrups(b.ready());
+    chooseStirrups(b.ready(), b.pass, b.questions, b.told);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupDiameter, 0.5);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupSpacing, 18);
     EXPECT_DOUBLE_EQ(b.s.det.SteelPerLength[1], 0.2 / 18);
@@ -121,7 +121,7 @@ TEST(StirrupChoice, PresetOptions) {
             b.s.det.PresetStirrupIndex = 3;
             EXPECT_EQ(stirrupLabelIndex(c.preset), 0);
         }
-        chooseStirrups(b.ready());
+        chooseStirrups(b.ready(), b.pass, b.questions, b.told);
         const double expected = std::string(c.preset) == "4 mm" ? 0.8 : c.diameter;
         EXPECT_DOUBLE_EQ(b.s.det.StirrupDiameter, expected) << c.preset;
         EXPECT_DOUBLE_EQ(b.s.det.StirrupSpacing, c.spacing) << c.preset;
@@ -134,22 +134,21 @@ TEST(StirrupChoice, PresetNoticeLeavesTheErrorStateAlone) {
     b.setComma();
     b.f.setStirrupPreset(true);
     b.f.presetStirrupDiameter = "5 mm";
-    b.s.run.ErrorMessage = "anterior";
-    chooseStirrups(b.ready());
+    chooseStirrups(b.ready(), b.pass, b.questions, b.told);
     ASSERT_EQ(b.ui.calls.size(), 1u);
     EXPECT_EQ(b.ui.calls[0].text,
               "O estribo pré-definido possue diâmetro inferior ao permitido "
               "pela norma. Será usado o valor mínimo permitido que é de 6,3mm.");
     EXPECT_EQ(b.ui.calls[0].item, "Item 18.4.3");
     EXPECT_EQ(b.s.run.ErrorFlag, Flag::No);
-    EXPECT_EQ(b.s.run.ErrorMessage, "anterior");
+    EXPECT_FALSE(b.told.broken);
 }
 
 TEST(StirrupChoiceDialog, CaptionsFromTheNormativeStirrupDownToFiveMillimetres) {
     StirrupBench b(10); // 32 mm: m = 3 (8 mm), s = 20
     b.setComma();
     b.f.setStirrupManual(true);
-    chooseStirrups(b.ready());
+    chooseStirrups(b.ready(), b.pass, b.questions, b.told);
     ASSERT_EQ(b.ui.count("Escolha dos estribos"), 1);
     const StirrupQuestion& q = b.ui.calls[0].stirrup;
     EXPECT_EQ(q.label1, "A bitola do estribo deverá ser de 8mm2 com espaçamento de 20cm");
@@ -177,7 +176,7 @@ TEST(StirrupChoiceDialog, OkGivesTheSelectedStirrupOrTheLeastSteel) {
         StirrupBench b(10);
         b.f.setStirrupManual(true);
         b.ui.stirrupAnswers = {c.answer};
-        chooseStirrups(b.ready());
+        chooseStirrups(b.ready(), b.pass, b.questions, b.told);
         EXPECT_DOUBLE_EQ(b.s.det.StirrupDiameter, c.diameter) << c.answer;
         EXPECT_DOUBLE_EQ(b.s.det.StirrupSpacing, c.spacing) << c.answer;
     }
@@ -197,7 +196,7 @@ TEST(StirrupChoiceDialog, ZeraEmptiesAndDisablesTheFourCaptions) {
 TEST(StirrupChoice, ManualWithNothingThinnerNeverAsks) {
     StirrupBench b(6);
     b.f.setStirrupManual(true);
-    chooseStirrups(b.ready());
+    chooseStirrups(b.ready(), b.pass, b.questions, b.told);
     EXPECT_EQ(b.ui.count("Escolha dos estribos"), 0);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupDiameter, 0.5);
     EXPECT_EQ(b.s.det.ChosenStirrupIndex, 0);
@@ -209,11 +208,11 @@ TEST(StirrupChoice, RepeatedPassReusesTheAnsweredStirrupAtItsSpacing) {
     StirrupBench b(9); // m = 2
     b.f.setStirrupManual(true);
     b.ui.stirrupAnswers = {1}; // 5 mm at 18
-    chooseStirrups(b.ready());
+    chooseStirrups(b.ready(), b.pass, b.questions, b.told);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupSpacing, 18);
     b.setBar(10);
-    b.s.run.RerunFlag = Flag::Yes;
-    chooseStirrups(b.ready());
+    b.pass = PassKind::Repeat;
+    chooseStirrups(b.ready(), b.pass, b.questions, b.told);
     EXPECT_EQ(b.ui.count("Escolha dos estribos"), 1);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupDiameter, 0.5);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupSpacing, 14); // not the plain 20
@@ -224,11 +223,11 @@ TEST(StirrupChoice, RepeatedPassReusesTheAnsweredStirrupAtItsSpacing) {
 TEST(StirrupChoice, RepeatedPassAsksWhenTheFirstPassDidNot) {
     StirrupBench b(6);
     b.f.setStirrupManual(true);
-    chooseStirrups(b.ready());
+    chooseStirrups(b.ready(), b.pass, b.questions, b.told);
     b.setBar(10);
-    b.s.run.RerunFlag = Flag::Yes;
+    b.pass = PassKind::Repeat;
     b.ui.stirrupAnswers = {0};
-    chooseStirrups(b.ready());
+    chooseStirrups(b.ready(), b.pass, b.questions, b.told);
     EXPECT_EQ(b.ui.count("Escolha dos estribos"), 1);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupDiameter, 0.8);
 }
@@ -237,7 +236,7 @@ TEST(StirrupChoice, LargestStirrupTooThinIsReported) {
     StirrupBench b(10); // needs 8 mm
     b.setComma();
     b.s.det.MaxStirrupIndex = 1;
-    chooseStirrups(b.ready());
+    chooseStirrups(b.ready(), b.pass, b.questions, b.told);
     EXPECT_DOUBLE_EQ(b.s.det.StirrupDiameter, 0.8); // not the 6.3 mm after the largest
     EXPECT_EQ(b.s.run.ErrorFlag, Flag::Yes);
     ASSERT_EQ(b.ui.calls.size(), 1u);
@@ -250,7 +249,7 @@ TEST(StirrupChoice, LargestStirrupTooThinIsReported) {
     p.s.det.MaxStirrupIndex = 1;
     p.f.setStirrupPreset(true);
     p.f.presetStirrupDiameter = "10 mm (3/8'')";
-    chooseStirrups(p.ready());
+    chooseStirrups(p.ready(), p.pass, p.questions, p.told);
     EXPECT_DOUBLE_EQ(p.s.det.StirrupDiameter, 1.0);
     ASSERT_EQ(p.ui.calls.size(), 1u);
     EXPECT_EQ(p.ui.calls[0].text, "Diâmetro dos estribos deve ser superior à maior bitola de "
@@ -261,7 +260,7 @@ TEST(StirrupChoice, LargestStirrupTooThinIsReported) {
     StirrupBench s(10);
     s.s.det.MaxStirrupIndex = 1;
     s.f.setSameSteel(1);
-    chooseStirrups(s.ready());
+    chooseStirrups(s.ready(), s.pass, s.questions, s.told);
     EXPECT_DOUBLE_EQ(s.s.det.StirrupDiameter, 0.5);
     EXPECT_EQ(s.s.run.ErrorFlag, Flag::No);
 }
@@ -284,8 +283,8 @@ TEST(SilentStirrupChoice, RejectsAThinStirrupUnlessSameSteel) {
         const int k = static_cast<int>(c.searchIndex);
         b.s.det.StirrupDiameter = b.s.det.CatalogDiameter[k];
         b.s.det.StirrupMass = b.s.det.CatalogMass[k];
-        silent::chooseStirrups(b.ready());
-        EXPECT_EQ(b.s.run.ErrorFlag == Flag::Yes, c.rejected) << c.searchIndex;
+        silent::chooseStirrups(b.ready(), b.silent);
+        EXPECT_EQ(b.silent.broken, c.rejected) << c.searchIndex;
         EXPECT_DOUBLE_EQ(b.s.det.StirrupSpacing, c.spacing) << c.searchIndex;
         EXPECT_TRUE(b.ui.calls.empty());
     }
@@ -299,13 +298,13 @@ TEST(SilentStirrupChoice, SameSteelSpacingOnlyBelowTheNormativeStirrup) {
     t.f.setSameSteel(1);
     t.s.srch.SearchStirrupIndex = 1;
     t.s.det.StirrupDiameter = 0.5;
-    silent::chooseStirrups(t.ready());
+    silent::chooseStirrups(t.ready(), t.silent);
 
     StirrupBench n(7, "Aço CA-60A", 6000);
     n.f.setSameSteel(1);
     n.f.setStirrupPreset(true);
     n.f.presetStirrupDiameter = "5 mm";
-    chooseStirrups(n.ready());
+    chooseStirrups(n.ready(), n.pass, n.questions, n.told);
     EXPECT_DOUBLE_EQ(n.s.det.StirrupSpacing, 20);
     EXPECT_DOUBLE_EQ(t.s.det.StirrupSpacing, n.s.det.StirrupSpacing);
 }

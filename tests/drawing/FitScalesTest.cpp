@@ -1,5 +1,5 @@
 #include "SketchFixture.h"
-#include "state/Numbers.h"
+#include "model/Numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,6 @@ TEST_F(FitScales, WorkedCase) {
     EXPECT_DOUBLE_EQ(d.ScaleSectionWidth, 282.75);
     EXPECT_EQ(d.SketchLayout, "horizontal");
     EXPECT_DOUBLE_EQ(d.DrawScale, 116.8);
-    EXPECT_EQ(f.scale.text, "116.800");
     EXPECT_EQ(d.sketch.scaleText, "116.800");
     EXPECT_EQ(d.GapWidened, Flag::No);
     EXPECT_EQ(d.FigureGapX, 20);
@@ -33,7 +32,7 @@ TEST_F(FitScales, ManualScaleIsKeptAndWrittenBack) {
     manualScale(5);
     draw();
     EXPECT_EQ(s.drw.DrawScale, 5);
-    EXPECT_EQ(f.scale.text, "5.0");
+    EXPECT_EQ(s.drw.sketch.scaleText, "5.0");
     // The layout is still chosen by the fit scales.
     EXPECT_EQ(s.drw.SketchLayout, "horizontal");
 }
@@ -110,9 +109,9 @@ TEST_F(FitScales, EveryDrawingStartsWithTheNarrowGap) {
 // is cleared: it reads back as the same number and is shown the same.
 TEST_F(FitScales, AutomaticScaleReadsBackAsItself) {
     draw();
-    const std::string shown = f.scale.text;
+    const std::string shown = s.drw.sketch.scaleText;
     manualScale(readNumber(shown));
     draw();
     EXPECT_DOUBLE_EQ(s.drw.DrawScale, 116.8);
-    EXPECT_EQ(f.scale.text, shown);
+    EXPECT_EQ(s.drw.sketch.scaleText, shown);
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include "drawing/SectionSketch.h"
 #include "drawing/TieSketch.h"
-#include "state/Dialogs.h"
-#include "state/RunContext.h"
+#include "model/Dialogs.h"
+#include "run/RunContext.h"
 #include "support/TestDialogs.h"
 
 #include <map>
@@ -82,8 +82,8 @@ struct SketchFixture {
         m.widths["50"] = m.widths["45"] = 2190;
     }
     void draw() {
-        drawSectionSketch(r);
-        drawTieSketch(r);
+        drawSectionSketch(s, r.text, r.num);
+        drawTieSketch(s, r.text, r.num);
     }
     const SketchLabel& L(int i) const { return s.drw.sketch.labels[i]; }
 };

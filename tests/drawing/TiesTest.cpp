@@ -1,5 +1,5 @@
 #include "SketchFixture.h"
-#include "state/ResultsDisplay.h"
+#include "run/ResultsDisplay.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,12 @@
 #   cmake -DROOT=<source tree> -P CheckLayers.cmake
 # Layers, lowest first: a folder may include its own headers and those of
 # any lower layer. Siblings of one layer include each other only when the
-# pair is listed in ALLOWED_SIBLINGS ("user>used").
-set(LAYER_state 0)
+# pair is listed in ALLOWED_SIBLINGS ("user>used"). A pair listed in
+# FORBIDDEN ("user>used") may not include the lower layer either: the report
+# prints the verdicts the rules recorded and never reaches into the rules or
+# the analysis to work one out again.
+set(LAYER_model 0)
+set(LAYER_files 1)
 set(LAYER_analysis 1)
 set(LAYER_detailing 1)
 set(LAYER_drawing 1)
@@ -18,13 +22,14 @@ set(LAYER_app 6)
 set(LAYER_web 6)
 # The browser's entry points use the batch tool's Qt-free report.
 set(ALLOWED_SIBLINGS "web>app")
+set(FORBIDDEN "report>detailing;report>analysis")
 
 if(NOT ROOT)
   message(FATAL_ERROR "ROOT is not set")
 endif()
 
 set(_violations "")
-foreach(_folder state analysis detailing drawing capacity slenderness run report search ui app web)
+foreach(_folder model files analysis detailing drawing capacity slenderness run report search ui app web)
   file(GLOB_RECURSE _files "${ROOT}/${_folder}/*.h" "${ROOT}/${_folder}/*.cpp")
   foreach(_file ${_files})
     file(STRINGS "${_file}" _lines REGEX "^[ \t]*#[ \t]*include[ \t]+\"[a-z]+/")
@@ -38,7 +43,10 @@ foreach(_folder state analysis detailing drawing capacity slenderness run report
         list(APPEND _violations "${_rel}: includes \"${_used}/\", which is no layer of the program")
         continue()
       endif()
-      if(LAYER_${_used} GREATER LAYER_${_folder})
+      list(FIND FORBIDDEN "${_folder}>${_used}" _forbidden)
+      if(NOT _forbidden EQUAL -1)
+        list(APPEND _violations "${_rel}: ${_folder} may not include ${_used}")
+      elseif(LAYER_${_used} GREATER LAYER_${_folder})
         list(APPEND _violations "${_rel}: ${_folder} includes the higher layer ${_used}")
       elseif(LAYER_${_used} EQUAL LAYER_${_folder})
         list(FIND ALLOWED_SIBLINGS "${_folder}>${_used}" _found)

@@ -1,8 +1,8 @@
 #include "ReportFixture.h"
 
+#include "model/Vocabulary.h"
 #include "report/BarSchedule.h"
 #include "report/NominalMasses.h"
-#include "state/Vocabulary.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // the sketch gives it, the marks, and the outline at full size in cm.
 #include "ReportFixture.h"
 
+#include "model/Flags.h"
 #include "report/BarSchedule.h"
 #include "report/CadDrawing.h"
 #include "report/DxfWriter.h"
-#include "state/Flags.h"
 #include "support/OutsideTools.h"
 
 #include <gtest/gtest.h>

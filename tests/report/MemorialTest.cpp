@@ -430,3 +430,37 @@ TEST(MemorialWording, CommaForValuesNotForItems) {
     };
     for (const auto& c : cases) EXPECT_EQ(memorialText(c.text), c.memorial) << c.text;
 }
+
+// "Combinações": every row with its forces as typed, its minimum moments and
+// η of each of its points, the governing row emphasised and named, and the
+// Mx–My figure after it.
+TEST(Memorial, CombinationsWithEveryPointAndTheGoverningOne) {
+    const RecordedRun run(Column().with([](FormState& f) {
+        f.combinations.firstName = "ELU 1";
+        f.combinations.more = {{"Vento", "300", "2000", "6000"}};
+    }));
+    ASSERT_EQ(run.f.status.text, "Ok");
+    MemorialInput in = inputOf(run);
+    in.check = independentCheckValuesOf(run.s);
+    const MemorialDocument doc = buildMemorial(in);
+    const MemorialTable* t = table(doc, "Combinações");
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->rows.size(), 2u);
+    EXPECT_EQ(t->headers[1], "Nd (kN)");
+    EXPECT_EQ(t->headers[2], "Mh (kN·m)");
+    const std::vector<std::string>* vento = row(*t, "Vento");
+    ASSERT_NE(vento, nullptr);
+    // 300 kN, 20 kN·m and 60 kN·m; M1d,mín = 300 · 0,03 = 9 kN·m, M1d,mín,b = 6,3 kN·m.
+    EXPECT_EQ(std::vector<std::string>(vento->begin() + 1, vento->begin() + 6),
+              (std::vector<std::string>{"300,00", "20,00", "60,00", "9,00", "6,30"}));
+    EXPECT_EQ((*row(*t, "ELU 1"))[8], "—") << "row 1 bends in one plane";
+    ASSERT_EQ(t->emphasised.size(), 2u);
+    EXPECT_TRUE(t->emphasised[1]);
+    EXPECT_EQ(t->note.rfind("Governa: Vento — flexão oblíqua, η = ", 0), 0u) << t->note;
+    bool figure = false;
+    for (const auto& sec : doc.sections)
+        for (const auto& b : sec.blocks)
+            if (const auto* fig = std::get_if<MemorialFigure>(&b))
+                figure = figure || fig->kind == MemorialFigureKind::MomentDiagram;
+    EXPECT_TRUE(figure);
+}

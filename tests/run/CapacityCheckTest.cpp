@@ -6,10 +6,10 @@
 #include "run/CalculationRun.h"
 #include "support/Column.h"
 
+#include "files/InputFile.h"
+#include "model/Flags.h"
 #include "run/CapacityCheck.h"
 #include "run/DesignPoints.h"
-#include "state/Flags.h"
-#include "state/InputFile.h"
 
 #include <gtest/gtest.h>
 
@@ -190,7 +190,7 @@ TEST(CapacityCheck, ErroRunKeepsItsCheck) {
     EXPECT_TRUE(x.s.check.done);
     ASSERT_EQ(x.ui.notices.size(), 1u);
     EXPECT_EQ(x.ui.notices[0], "O momento mínimo de 1ª ordem M1d,mín = 4605,00 KN.cm governa o "
-                              "dimensionamento (item 11.3.3.4.3 da NBR 6118:2003).");
+                               "dimensionamento (item 11.3.3.4.3 da NBR 6118:2003).");
 }
 
 // The axial case, on the state of a finished run whose design point is

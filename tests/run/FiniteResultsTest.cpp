@@ -23,8 +23,8 @@ const OverflowCase kCases[] = {
     // b·h·l does not.
     {"column length, concrete volume",
      [](FormState& f) { f.length.text = "2" + std::string(305, '0'); }, "volume de concreto"},
-    {"coarse aggregate, d' automatic", [](FormState& f) { f.otherValues.largestAggregate.text = kHuge; },
-     "agregado graúdo"},
+    {"coarse aggregate, d' automatic",
+     [](FormState& f) { f.otherValues.largestAggregate.text = kHuge; }, "agregado graúdo"},
     {"coarse aggregate, d' typed",
      [](FormState& f) {
          f.setAutomaticDPrime(0);

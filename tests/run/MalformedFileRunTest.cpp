@@ -1,5 +1,5 @@
 #include "run/CalculationRun.h"
-#include "state/InputFile.h"
+#include "run/InputLoading.h"
 #include "support/Column.h"
 
 #include <gtest/gtest.h>

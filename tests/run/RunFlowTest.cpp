@@ -1,6 +1,6 @@
+#include "model/Flags.h"
 #include "run/CalculationRun.h"
 #include "run/InteractionDiagram.h"
-#include "state/Flags.h"
 #include "support/Column.h"
 
 #include <gtest/gtest.h>

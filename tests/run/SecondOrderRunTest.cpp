@@ -3,8 +3,8 @@
 // run only, only above 0,5 % of the moment designed for, the Md box keeps what
 // was typed unless "Usar este Md" writes it back, once.
 #include "run/CalculationRun.h"
-#include "support/Column.h"
 #include "run/SecondOrder.h"
+#include "support/Column.h"
 
 #include <gtest/gtest.h>
 
@@ -37,9 +37,12 @@ struct Shown {
 Shown shown(const ColumnRun& x) {
     Shown s;
     const FormState& f = x.f;
-    for (const TextBox* b : {&f.resultSteelMinimum, &f.resultSteelTheoretical, &f.resultSteelEffective, &f.resultSteelMinimumPerBar, &f.resultSteelTheoreticalPerBar, &f.resultSteelEffectivePerBar,
-                             &f.resultSteelWeight, &f.resultNominalCover, &f.resultEffectiveCover, &f.resultZone, &f.resultBetaX, &f.resultNeutralAxisDepth,
-                             &f.status, &f.dPrime, &f.barsAlongBase, &f.barsAlongHeight, &f.scale, &f.md})
+    for (const TextBox* b :
+         {&f.resultSteelMinimum, &f.resultSteelTheoretical, &f.resultSteelEffective,
+          &f.resultSteelMinimumPerBar, &f.resultSteelTheoreticalPerBar,
+          &f.resultSteelEffectivePerBar, &f.resultSteelWeight, &f.resultNominalCover,
+          &f.resultEffectiveCover, &f.resultZone, &f.resultBetaX, &f.resultNeutralAxisDepth,
+          &f.status, &f.dPrime, &f.barsAlongBase, &f.barsAlongHeight, &f.scale, &f.md})
         s.boxes.push_back(b->text);
     s.status = f.statusBackColour;
     for (const auto& m : x.ui.messages) s.messages.push_back(m.text + " | " + m.item);
@@ -98,9 +101,12 @@ TEST(SecondOrderRun, QuestionInTheUnitOfMdAfterARunItLeavesAsItWas) {
         EXPECT_FALSE(x.s.secondOrder.useOffered) << "answered \"Manter\"";
         EXPECT_EQ(x.f.md.text, c.md) << "the Md box as typed";
         // The steel is sized for the required moment all the same.
-        ASSERT_FALSE(x.s.verdict.points.empty());
-        EXPECT_NEAR(x.s.verdict.points[0].md_kgfcm, kRequired_kgfcm, 1e-6);
-        EXPECT_EQ(x.s.verdict.points[0].source, DesignMomentSource::SecondOrder);
+        ASSERT_EQ(x.s.verdict.points.size(), 3u);
+        const DesignPoint& p = x.s.verdict.points[2];
+        EXPECT_EQ(p.kind, DesignPointKind::SecondOrderHeight);
+        EXPECT_EQ(p.direction, DesignDirection::Height);
+        EXPECT_NEAR(p.md_kgfcm, kRequired_kgfcm, 1e-6);
+        EXPECT_EQ(p.source, DesignMomentSource::SecondOrder);
         EXPECT_NE(shown(x), shownWithoutTheCheck(inputs));
     }
 }

@@ -92,7 +92,9 @@ TEST(Verdict, KeepWithTheRequiredMomentAboveMRdGetsTheSteelForIt) {
     ASSERT_EQ(x.ui.requiredMomentQuestions.size(), 1u);
     EXPECT_EQ(x.f.md.text, "2400");
     EXPECT_EQ(x.f.status.text, "Ok");
-    const DesignPoint& h = x.s.verdict.points[0];
+    ASSERT_EQ(x.s.verdict.points.size(), 3u);
+    const DesignPoint& h = x.s.verdict.points[2];
+    EXPECT_EQ(h.kind, DesignPointKind::SecondOrderHeight);
     EXPECT_EQ(h.source, DesignMomentSource::SecondOrder);
     EXPECT_NEAR(h.md_kgfcm, 409811.32, 0.01);
     EXPECT_LE(h.eta, 1.0);
@@ -169,8 +171,8 @@ TEST(Verdict, RessalvaOfTableSevenOneWithoutADialog) {
     EXPECT_EQ(x.s.verdict.ressalva, ressalva);
     ASSERT_EQ(x.ui.notes.size(), 1u);
     EXPECT_EQ(x.ui.notes[0], "fck = 20 MPa é menor que o concreto mínimo da classe de "
-                            "agressividade II — " +
-                                ressalva + ".");
+                             "agressividade II — " +
+                                 ressalva + ".");
     ASSERT_EQ(x.s.verdict.notices.size(), 1u);
     EXPECT_EQ(x.s.verdict.notices[0].source, "durabilidade");
     EXPECT_EQ(x.s.verdict.notices[0].text, x.ui.notes[0]);

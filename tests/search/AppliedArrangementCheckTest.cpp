@@ -3,7 +3,7 @@
 // as a plain run of it is, and its notices reach the engineer.
 #include "SearchSupport.h"
 
-#include "state/ResultsDisplay.h"
+#include "run/ResultsDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ TEST(AppliedArrangementCheck, NoticeOfTheAppliedArrangementReachesTheEngineer) {
     ASSERT_EQ(x.f.status.text, "Ok");
     ASSERT_EQ(x.ui.notices.size(), 1u);
     EXPECT_EQ(x.ui.notices[0], "O momento mínimo de 1ª ordem M1d,mín = 3978,00 KN.cm governa o "
-                              "dimensionamento (item 11.3.3.4.3 da NBR 6118:2003).");
+                               "dimensionamento (item 11.3.3.4.3 da NBR 6118:2003).");
     EXPECT_TRUE(x.s.verdict.resists);
     for (const auto& m : x.ui.messages) EXPECT_NE(m.text, x.ui.notices[0]);
 }

@@ -1,11 +1,11 @@
 #include "SearchSupport.h"
+#include "model/Dialogs.h"
 #include "search/SolutionStore.h"
-#include "state/Dialogs.h"
 
 #include "detailing/AdditionalLoadFactor.h"
 #include "detailing/Catalogue.h"
 #include "detailing/DetailPasses.h"
-#include "state/ReadInputs.h"
+#include "run/ReadInputs.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -19,8 +19,8 @@ struct Case {
     const char *aggregate, *dPrime;
 };
 
-// Automatic and typed d' (a cover fix then rewrites the d' box, which the
-// next pass reads back), the same steel for the stirrups, an aggregate that
+// Automatic and typed d' (a cover fix then moves d' for the next pass), the
+// same steel for the stirrups, an aggregate that
 // moves the nominal cover, and sections with many layers and bars.
 const Case kCases[] = {
     {"20", "50", "400", "10000", 1, 0, "1", "3"},    {"20", "50", "400", "10000", 0, 0, "3.8", "3"},
@@ -53,7 +53,7 @@ Snapshot snapshotOf(const Case& c) {
     calculate(r);
     f.setSearchModeFlag(1);
     readInputs(r);
-    loadBarCatalogue(r);
+    loadBarCatalogue(r.s.det);
     return x;
 }
 
@@ -119,7 +119,7 @@ TEST(CandidateReset, ReusedStateRunsAsAFreshCopy) {
             long long admissible = 0;
             for (long long k = 0; k < n; ++k) {
                 const Arrangement a = grid.at(orders[o](k));
-                resetForCandidate(s, f, x.s, x.f, a);
+                resetForCandidate(s, x.s, a);
                 DesignState fresh = x.s;
                 FormState freshForm = x.f;
                 setCandidate(fresh, a);

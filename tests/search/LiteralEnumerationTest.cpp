@@ -1,11 +1,11 @@
 #include "SearchSupport.h"
+#include "model/Dialogs.h"
 #include "search/SolutionStore.h"
-#include "state/Dialogs.h"
 
 #include "detailing/AdditionalLoadFactor.h"
 #include "detailing/Catalogue.h"
 #include "detailing/DetailPasses.h"
-#include "state/ReadInputs.h"
+#include "run/ReadInputs.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ std::vector<Solution> literalEnumeration(FormState f, CoverAnswer aggregate) {
     const std::string typedDPrime = f.dPrime.text;
     f.setSearchModeFlag(1);
     readInputs(r);
-    loadBarCatalogue(r);
+    loadBarCatalogue(r.s.det);
     const double maxH = s.in.MaxBarsOnHeight;
     const int16_t maxB = s.in.MaxBarsOnBase;
     const double maxK = s.det.MaxStirrupIndex;

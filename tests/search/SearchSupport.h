@@ -1,4 +1,5 @@
 #pragma once
+#include "model/Flags.h"
 #include "run/CalculationRun.h"
 #include "search/AlternativeSelection.h"
 #include "search/AlternativesTable.h"
@@ -6,7 +7,6 @@
 #include "search/Browsing.h"
 #include "search/SolutionSort.h"
 #include "search/SolutionStore.h"
-#include "state/Flags.h"
 #include "support/Column.h"
 
 #include <functional>

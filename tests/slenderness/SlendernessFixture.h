@@ -2,8 +2,8 @@
 // Columns typed as the books give them (kN, kN·cm, MPa, cm), turned into the
 // program's units by the program's own factors, and a comparison of the
 // formulas' values to 0,1 %.
+#include "model/Units.h"
 #include "slenderness/Slenderness.h"
-#include "state/Units.h"
 
 #include <gtest/gtest.h>
 

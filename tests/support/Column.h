@@ -11,10 +11,10 @@
 // ColumnRun: the design state, those controls, the scripted dialogs and fixed
 // text metrics behind one RunContext; the suites call the program's own
 // procedures on `r` (calculate(x.r), runCalculation(x.r), the rules).
-#include "state/Numbers.h"
-#include "state/ReadInputs.h"
-#include "state/RunContext.h"
-#include "state/TextMeasure.h"
+#include "model/Numbers.h"
+#include "model/TextMeasure.h"
+#include "run/ReadInputs.h"
+#include "run/RunContext.h"
 #include "support/TestDialogs.h"
 
 #include <functional>

@@ -4,8 +4,8 @@
 // queues (cover: the default answer, stirrup dialog: "OK" with nothing
 // selected, once the queues are empty), "Soluções" by a function, progress
 // recorded and cancelled on request. Nothing blocks.
-#include "state/Dialogs.h"
-#include "state/FormState.h"
+#include "model/Dialogs.h"
+#include "model/FormState.h"
 
 #include <deque>
 #include <functional>

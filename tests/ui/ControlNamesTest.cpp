@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include "state/ControlNames.h"
+#include "model/ControlNames.h"
 #include "ui/DPrimeEstimateDialog.h"
 #include "ui/OtherValuesDialog.h"
 #include "ui/Twips.h"

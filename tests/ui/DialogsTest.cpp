@@ -108,8 +108,14 @@ TEST_F(DialogWindows, SolutionsTableMirrorsSelectionAndEdits) {
     DialogAnswerer answers;
     AlternativesTable t;
     for (int i = 0; i < 3; ++i) {
-        t.rows[i] = {
-            "1" + std::to_string(i) + ",50", "2", std::to_string(3 + i), "5", "12,5", true};
+        t.rows[i] = {"1" + std::to_string(i) + ",50",
+                     "2",
+                     std::to_string(3 + i),
+                     "5",
+                     "12,5",
+                     "0,9" + std::to_string(i),
+                     i == 2 ? "Vento" : "C1",
+                     true};
     }
     t.selected = 1;
     answers.then([](QDialog* d) {

@@ -1,8 +1,8 @@
 // Files in the window: a foreign file refused whole.
 #include "WindowFixture.h"
 
-#include "state/Cp1252.h"
-#include "state/InputFile.h"
+#include "files/Cp1252.h"
+#include "files/InputFile.h"
 
 #include <fstream>
 

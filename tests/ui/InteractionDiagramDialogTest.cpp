@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -191,9 +192,10 @@ TEST_F(InteractionDiagramDialogTest, DirectionOfTheBaseInItsOwnTab) {
     InteractionDiagramDialog* d = openDiagram();
     ASSERT_NE(d, nullptr);
     QTabWidget* tabs = d->tabs();
-    ASSERT_EQ(tabs->count(), 2);
+    ASSERT_EQ(tabs->count(), 3);
     EXPECT_EQ(tabs->tabText(0), QString::fromUtf8("Direção da &Altura (plano de flexão)"));
     EXPECT_EQ(tabs->tabText(1), QString::fromUtf8("Direção da &Base"));
+    EXPECT_EQ(tabs->tabText(2), QString::fromUtf8("Flexão &oblíqua (Mx–My)"));
     EXPECT_EQ(tabs->currentIndex(), 0);
     const InteractionDiagram& base = d->baseDiagram();
     ASSERT_TRUE(base.available);
@@ -203,6 +205,34 @@ TEST_F(InteractionDiagramDialogTest, DirectionOfTheBaseInItsOwnTab) {
     EXPECT_TRUE(d->baseView()->accessibleName().endsWith(QString::fromUtf8("a seção resiste")));
     tabs->setCurrentIndex(1);
     EXPECT_TRUE(d->baseView()->isVisibleTo(d));
+}
+
+// Oblique bending in its own tab: the Mx-My diagram at the governing
+// point's axial force with the points of the combinations, and the table of
+// the combinations with η of each point, the governing one named.
+TEST_F(InteractionDiagramDialogTest, MomentDiagramAndTableOfTheCombinations) {
+    FormState& f = w->form();
+    f.combinations.firstName = "ELU 1";
+    f.combinations.more = {{"Vento", "400", "2000", "6000"}};
+    w->refresh();
+    click("Command1");
+    ASSERT_EQ(w->form().status.text, "Ok");
+    InteractionDiagramDialog* d = openDiagram();
+    ASSERT_NE(d, nullptr);
+    const MomentDiagram& m = d->momentDiagram();
+    ASSERT_TRUE(m.picture.available) << m.picture.message;
+    EXPECT_EQ(m.picture.title, "Diagrama de interação Mx–My em γn·Nd = 400,00 KN");
+    EXPECT_EQ(m.picture.markers.size(), 5u) << "both rows have 400 kN: every point of both";
+    EXPECT_NE(m.picture.verdict.find("(Vento: oblíqua)"), std::string::npos) << m.picture.verdict;
+    QTableWidget* t = d->combinationsTable();
+    ASSERT_EQ(t->rowCount(), 2);
+    EXPECT_EQ(t->item(0, 0)->text(), "ELU 1");
+    EXPECT_EQ(t->item(1, 0)->text(), "Vento");
+    EXPECT_EQ(t->horizontalHeaderItem(8)->text(), QString::fromUtf8("η flexão oblíqua"));
+    EXPECT_EQ(t->item(0, 8)->text(), QString::fromUtf8("—")) << "row 1 bends in one plane";
+    EXPECT_TRUE(t->item(1, 8)->font().bold()) << "the governing row";
+    EXPECT_TRUE(d->governingLabel()->text().startsWith(
+        QString::fromUtf8("Governa: Vento — flexão oblíqua, η = ")));
 }
 
 } // namespace

@@ -104,7 +104,8 @@ TEST_F(Layout, DialogsAtTheirTwips) {
     EXPECT_EQ(w.dPrimeEstimateDialog()->size(), twips::rect(0, 0, 8085, 3195).size());
     EXPECT_EQ(w.aboutDialog()->size(), twips::rect(0, 0, 9960, 7125).size());
     EXPECT_EQ(w.otherValuesDialog()->size(), twips::rect(0, 0, 5940, 4650).size());
-    EXPECT_EQ(w.dialogs().alternativesDialog()->size(), twips::rect(0, 0, 8310, 7155).size());
+    // "Soluções" wider by the two columns of the governing η and combination.
+    EXPECT_EQ(w.dialogs().alternativesDialog()->size(), twips::rect(0, 0, 11910, 7155).size());
 }
 
 // "Aço (Kg)" keeps its place and size and shows every weight up to

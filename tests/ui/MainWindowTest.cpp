@@ -1,7 +1,7 @@
 #include "UiSupport.h"
 #include "WindowFixture.h"
 
-#include "state/InputFile.h"
+#include "files/InputFile.h"
 #include "ui/AboutDialog.h"
 #include "ui/MainWindow.h"
 

@@ -4,10 +4,10 @@
 // desatualizados" while the inputs differ from it.
 #include "UiSupport.h"
 
+#include "files/InputFile.h"
+#include "model/Numbers.h"
 #include "report/BarSchedule.h"
 #include "report/Memorial.h"
-#include "state/InputFile.h"
-#include "state/Numbers.h"
 #include "support/OutsideTools.h"
 #include "ui/BarScheduleDialog.h"
 #include "ui/IdentificationDialog.h"

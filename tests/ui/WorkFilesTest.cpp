@@ -2,8 +2,8 @@
 // the recent files, the title, and the default values.
 #include "WindowFixture.h"
 
-#include "state/Cp1252.h"
-#include "state/InputFile.h"
+#include "files/Cp1252.h"
+#include "files/InputFile.h"
 #include "ui/RecentFiles.h"
 
 #include <QSettings>

@@ -5,7 +5,7 @@
 // refused file and the values file round trip; the question before unsaved
 // inputs are replaced, the identification, and the documents' options.
 #include "web/Session.h"
-#include "state/ControlNames.h"
+#include "model/ControlNames.h"
 
 #include <gtest/gtest.h>
 

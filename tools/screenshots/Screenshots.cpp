@@ -4,15 +4,22 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/tools/screenshots/zureva-screenshots
 #include "UiSupport.h"
 
+#include "capacity/Capacity.h"
+#include "model/Combinations.h"
+#include "run/MomentDiagram.h"
+#include "ui/CombinationsDialog.h"
 #include "ui/InteractionDiagramDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgressDialog.h"
 #include "ui/SecondOrderDialog.h"
+#include "ui/paint/PaintInteractionDiagram.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <gtest/gtest.h>
 
@@ -92,9 +99,14 @@ TEST(Screenshot, WindowAndDialogs) {
 
     AlternativesTable t;
     for (int i = 0; i < 26; ++i)
-        t.rows[i] = {std::to_string(30 + i) + ",05", std::to_string(2 + i % 3),
-                     std::to_string(4 + i % 5),      i % 2 ? "6.3" : "5",
-                     i % 3 ? "12,5" : "10",          true};
+        t.rows[i] = {std::to_string(30 + i) + ",05",
+                     std::to_string(2 + i % 3),
+                     std::to_string(4 + i % 5),
+                     i % 2 ? "6.3" : "5",
+                     i % 3 ? "12,5" : "10",
+                     "0," + std::to_string(99 - i),
+                     i % 4 ? "ELU 1" : "ELU 2 - vento",
+                     true};
     t.selected = 1;
     answers.then(shootAndClick("09-solucoes"));
     w.dialogs().chooseSolution(t);
@@ -149,6 +161,82 @@ TEST(Screenshot, SecondOrder) {
     d->findChild<QAbstractButton*>("Command1")->click();
     save(d, "15-efeitos-de-2a-ordem-resultados");
     save(&w, "16-main-segunda-ordem");
+}
+
+// "Combinações de cálculo" with five rows, and the message of a paste with a
+// bad cell.
+TEST(Screenshot, Combinations) {
+    if (shotDir().isEmpty()) GTEST_SKIP() << "ZUREVA_SCREENSHOT_DIR not set";
+    uiApp();
+    ScratchDir scratch;
+    MainWindow w;
+    w.loadDefaultFile();
+    w.show();
+    setCombinationRows(w.form(), {{"ELU 1 - topo", "400", "10000", "-2500.5"},
+                                  {"ELU 2 - vento +X", "812.25", "-15000", "0"},
+                                  {"", "350", "1200", "8000"},
+                                  {"Pé do pilar", "1020", "0", "-750"},
+                                  {"ELU 5", "600", "4500", "4500"}});
+    w.refresh();
+    w.findChild<QAction*>("mnuItemCombinacoes")->trigger();
+    CombinationsDialog* d = w.combinationsDialog();
+    save(d, "20-combinacoes");
+    DialogAnswerer answers;
+    answers.then(shootAndClick("21-combinacoes-colar-erro"));
+    d->paste("Nome\tNd\tMd\tMd base\nELU 1\t400\t10000\t0\nELU 2\t812\t1.500,5\t0\n");
+    save(&w, "22-main-combinacoes");
+}
+
+// The Mx-My diagram of a corner column with three combinations at one Nd,
+// painted as the interaction diagram is.
+TEST(Screenshot, MomentDiagram) {
+    if (shotDir().isEmpty()) GTEST_SKIP() << "ZUREVA_SCREENSHOT_DIR not set";
+    uiApp();
+    MomentDiagramInput in;
+    capacity::CapacitySection& s = in.section;
+    s.b_cm = 30;
+    s.h_cm = 50;
+    s.dPrime_cm = 4;
+    s.layers = 4;
+    s.barsOnBase = 3;
+    s.barArea_cm2 = 2;
+    s.sigmaCd_kgfcm2 = 0.85 * 250 / 1.4;
+    s.fyd_kgfcm2 = 5000 / 1.15;
+    s.es_kgfcm2 = 2100000;
+    in.nd_kgf = 120000;
+    in.points = {{"ELU 1", 1.2e6, 2e5}, {"ELU 2 - vento", 6e5, -9e5}, {"ELU 3", -2e5, 4e5}};
+    in.subtitle = "Seção 30 x 50 cm, d' = 4 cm, Aço CA-50A, 10 barras de 16 mm";
+    const MomentDiagram m = momentDiagramOf(in, kComma);
+    QImage image(int(kDiagramFileWidth_px), int(kDiagramFileHeight_px), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    paintInteractionDiagram(p, m.picture, QRectF(0, 0, image.width(), image.height()));
+    p.end();
+    EXPECT_TRUE(image.save(shotDir() + "/23-diagrama-mx-my.png"));
+}
+
+// The oblique bending tab of "Diagrama de interação" after a run with four
+// combinations, the governing one a corner row of the first one's Nd.
+TEST(Screenshot, ObliqueBendingTab) {
+    if (shotDir().isEmpty()) GTEST_SKIP() << "ZUREVA_SCREENSHOT_DIR not set";
+    uiApp();
+    ScratchDir scratch;
+    MainWindow w;
+    w.loadDefaultFile();
+    w.show();
+    setCombinationRows(w.form(), {{"ELU 1 - topo", "400", "10000", "0"},
+                                  {"ELU 2 - vento +X", "400", "6000", "4500"},
+                                  {"ELU 3 - vento +Y", "520", "-2500", "-3000"},
+                                  {"Pé do pilar", "610", "4000", "0"}});
+    w.refresh();
+    DialogAnswerer answers;
+    w.findChild<QAbstractButton*>("Command1")->click();
+    w.findChild<QAction*>("mnuItemDiagrama")->trigger();
+    InteractionDiagramDialog* d = w.interactionDiagramDialog();
+    d->resize(1100, 900);
+    d->tabs()->setCurrentIndex(2);
+    save(d, "24-diagrama-flexao-obliqua");
+    save(&w, "25-main-combinacoes-calculada");
 }
 
 // "Diagrama de interação" of the initial column, out of date after an edit,

@@ -1,6 +1,7 @@
 #include "ui/paint/PaintMemorial.h"
 
 #include "run/InteractionDiagram.h"
+#include "run/MomentDiagram.h"
 #include "ui/paint/PaintInteractionDiagram.h"
 #include "ui/paint/PdfDate.h"
 
@@ -608,10 +609,13 @@ class Layout {
         ensure(h + mm(2) + lineHeight(font(8.5)) * 2);
         const QRectF box(left_, y_ + mm(1), width(), h);
         const IndependentCheckValues values = *doc_.check;
-        // The screen's own diagram painter, unless the caller brings another.
-        const auto paint = options_.paintInteractionDiagram;
+        // The Mx-My diagram is the window's; the N-M one the screen's own
+        // painter's too, unless the caller brings another.
+        const bool moments = f.kind == MemorialFigureKind::MomentDiagram;
+        const auto paint = moments ? nullptr : options_.paintInteractionDiagram;
         const InteractionDiagram diagram =
-            memorialDiagram(interactionDiagramOf(arrangement_, kComma));
+            memorialDiagram(moments ? momentDiagramOfRun(arrangement_, kComma).picture
+                                    : interactionDiagramOf(arrangement_, kComma));
         add([=](QPainter& p) {
             p.save();
             if (paint) {

@@ -6,8 +6,8 @@
 // ruled headers and repeat them on a new page; figures are vectors painted by
 // the program's own painters, the detailing sketch at the standard scale
 // that fits.
+#include "model/DesignState.h"
 #include "report/Memorial.h"
-#include "state/DesignState.h"
 
 #include <QByteArray>
 

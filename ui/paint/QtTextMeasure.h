@@ -1,5 +1,5 @@
 #pragma once
-#include "state/TextMeasure.h"
+#include "model/TextMeasure.h"
 
 // Label sizes from the fonts the sketch is painted with, in twips
 // (1 px = 15 twips of the 96-dpi frame). Needs a QGuiApplication.

@@ -4,7 +4,7 @@
 // the width laid out for it.
 #include "ui/paint/SketchFiles.h"
 
-#include "state/SafeFile.h"
+#include "files/SafeFile.h"
 #include "ui/paint/PaintSketch.h"
 #include "ui/paint/PictureFiles.h"
 #include "ui/paint/SketchFonts.h"

@@ -4,7 +4,7 @@
 // Each file is painted into memory first and then written through the safe
 // writer, so a full disk or a size limit leaves no partial file and the
 // previous one stays.
-#include "state/Sketch.h"
+#include "model/Sketch.h"
 
 #include <QByteArray>
 

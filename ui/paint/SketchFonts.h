@@ -1,7 +1,7 @@
 #pragma once
 // The fonts of the sketch labels, shared by the painter and the text measure
 // so that a label is drawn in exactly the size the layout measured.
-#include "state/Sketch.h"
+#include "model/Sketch.h"
 
 #include <QFont>
 #include <QString>

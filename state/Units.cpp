@@ -1,6 +1,0 @@
-#include "state/Units.h"
-
-void applyUnitFactor(DesignState& s) {
-    const double f = unitFactor(s.in.UnitName);
-    if (f != 0) s.in.UnitFactor = f;
-}
