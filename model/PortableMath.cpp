@@ -146,3 +146,135 @@ double portableCbrt(double x) {
         return y;
     }
 }
+
+namespace {
+// A value as the unevaluated sum hi + lo, |lo| <= ulp(hi) / 2.
+struct DoubleDouble {
+    double hi = 0, lo = 0;
+};
+
+DoubleDouble twoSum(double a, double b) {
+    const double s = a + b;
+    const double bb = s - a;
+    return {s, (a - (s - bb)) + (b - bb)};
+}
+
+DoubleDouble quickTwoSum(double a, double b) {
+    const double s = a + b;
+    return {s, b - (s - a)};
+}
+
+// Dekker's product, exact without a fused multiply-add.
+DoubleDouble twoProduct(double a, double b) {
+    constexpr double kSplit = 134217729.0; // 2^27 + 1
+    const double p = a * b;
+    const double ta = kSplit * a, tb = kSplit * b;
+    const double ah = ta - (ta - a), al = a - ah;
+    const double bh = tb - (tb - b), bl = b - bh;
+    return {p, ((ah * bh - p) + ah * bl + al * bh) + al * bl};
+}
+
+DoubleDouble add(DoubleDouble a, DoubleDouble b) {
+    DoubleDouble s = twoSum(a.hi, b.hi);
+    const DoubleDouble t = twoSum(a.lo, b.lo);
+    s.lo += t.hi;
+    s = quickTwoSum(s.hi, s.lo);
+    s.lo += t.lo;
+    return quickTwoSum(s.hi, s.lo);
+}
+
+DoubleDouble multiply(DoubleDouble a, DoubleDouble b) {
+    DoubleDouble p = twoProduct(a.hi, b.hi);
+    p.lo += a.hi * b.lo + a.lo * b.hi;
+    return quickTwoSum(p.hi, p.lo);
+}
+
+DoubleDouble scaled(DoubleDouble a, double k) {
+    DoubleDouble p = twoProduct(a.hi, k);
+    p.lo += a.lo * k;
+    return quickTwoSum(p.hi, p.lo);
+}
+
+// π/2 in three parts, each the double nearest what the ones before leave.
+constexpr double kHalfPi1 = 1.5707963267948966;
+constexpr double kHalfPi2 = 6.123233995736766e-17;
+constexpr double kHalfPi3 = -1.4973849048591698e-33;
+
+// sin r and cos r for |r| <= π/4 by their series, in double-double: each
+// term the last one times −r² / ((n − 1) n); the last terms kept are below
+// 2^-110 of the sum.
+void sinCosSeries(DoubleDouble r, DoubleDouble& sine, DoubleDouble& cosine) {
+    const DoubleDouble r2 = multiply(r, r);
+    DoubleDouble term = r;    // (−1)^k r^(2k+1) / (2k+1)!
+    DoubleDouble cterm{1, 0}; // (−1)^k r^(2k) / (2k)!
+    sine = term;
+    cosine = cterm;
+    // The quotient by a whole number is done in double-double as well:
+    // term / d = q + (term − q·d) / d.
+    const auto divided = [](DoubleDouble a, double d) {
+        const double q = a.hi / d;
+        const DoubleDouble qd = twoProduct(q, d);
+        const double rest = ((a.hi - qd.hi) - qd.lo + a.lo) / d;
+        return quickTwoSum(q, rest);
+    };
+    for (int n = 2; n <= 30; n += 2) {
+        cterm = divided(multiply(cterm, r2), (n - 1.0) * n);
+        cterm = {-cterm.hi, -cterm.lo};
+        cosine = add(cosine, cterm);
+        term = divided(multiply(term, r2), double(n) * (n + 1.0));
+        term = {-term.hi, -term.lo};
+        sine = add(sine, term);
+    }
+}
+
+// x − k·π/2 with the nearest k, and k mod 4.
+DoubleDouble reduced(double x, int& quadrant) {
+    const double k = std::nearbyint(x / kHalfPi1);
+    DoubleDouble r = twoSum(x, 0);
+    r = add(r, scaled({-kHalfPi1, 0}, k));
+    r = add(r, scaled({-kHalfPi2, 0}, k));
+    r = add(r, scaled({-kHalfPi3, 0}, k));
+    quadrant = static_cast<int>(std::fmod(k, 4.0));
+    if (quadrant < 0) quadrant += 4;
+    return r;
+}
+
+constexpr double kLargestReduced = 1e6;
+} // namespace
+
+double portableSin(double x) {
+    if (!std::isfinite(x) || std::fabs(x) > kLargestReduced) return std::sin(x);
+    if (x == 0) return x;
+    int q = 0;
+    const DoubleDouble r = reduced(x, q);
+    DoubleDouble s, c;
+    sinCosSeries(r, s, c);
+    switch (q) {
+    case 0:
+        return s.hi + s.lo;
+    case 1:
+        return c.hi + c.lo;
+    case 2:
+        return -(s.hi + s.lo);
+    default:
+        return -(c.hi + c.lo);
+    }
+}
+
+double portableCos(double x) {
+    if (!std::isfinite(x) || std::fabs(x) > kLargestReduced) return std::cos(x);
+    int q = 0;
+    const DoubleDouble r = reduced(x, q);
+    DoubleDouble s, c;
+    sinCosSeries(r, s, c);
+    switch (q) {
+    case 0:
+        return c.hi + c.lo;
+    case 1:
+        return -(s.hi + s.lo);
+    case 2:
+        return -(c.hi + c.lo);
+    default:
+        return s.hi + s.lo;
+    }
+}

@@ -15,3 +15,12 @@ double portableHypot(double x, double y);
 // neighbour while the exact cube of the midpoint between them says the
 // neighbour is nearer; the cubes are compared as integers.
 double portableCbrt(double x);
+
+// Sine and cosine of an angle in radians, |x| up to a few turns (the
+// directions of oblique bending): the argument reduced by π/2 and the series
+// summed in double-double arithmetic (about 106 bits), rounded once, from
+// additions and products alone. The double nearest the exact value on every
+// build, where the C libraries' own differ in the last bit; outside
+// |x| <= 1e6 the library's own.
+double portableSin(double x);
+double portableCos(double x);

@@ -1,8 +1,8 @@
 #include "report/CadDrawing.h"
 
 #include "model/Flags.h"
-#include "report/BarSchedule.h"
 #include "model/PortableMath.h"
+#include "report/BarSchedule.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,7 +108,7 @@ struct Point {
 
 Point polar(Point c, double r, double deg) {
     const double a = deg * kPi / 180;
-    return {c.x + r * std::cos(a), c.y + r * std::sin(a)};
+    return {c.x + r * portableCos(a), c.y + r * portableSin(a)};
 }
 
 // A mark and the point of the drawing it names.

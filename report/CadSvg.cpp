@@ -1,6 +1,7 @@
 #include "report/CadSvg.h"
 
 #include "model/FloatChars.h"
+#include "model/PortableMath.h"
 
 #include <cmath>
 
@@ -91,10 +92,10 @@ std::string cadSvgOf(const CadDrawing& d) {
             while (sweep <= 0) sweep += 360;
             const double s = a.start_deg * kPi / 180, t = (a.start_deg + sweep) * kPi / 180;
             // Counter-clockwise in the model is clockwise once y is negated.
-            g += "<path d=\"M " + number(a.cx + a.r * std::cos(s)) + " " +
-                 number(-(a.cy + a.r * std::sin(s))) + " A " + number(a.r) + " " + number(a.r) +
-                 " 0 " + (sweep > 180 ? "1" : "0") + " 0 " + number(a.cx + a.r * std::cos(t)) +
-                 " " + number(-(a.cy + a.r * std::sin(t))) + "\"/>\n";
+            g += "<path d=\"M " + number(a.cx + a.r * portableCos(s)) + " " +
+                 number(-(a.cy + a.r * portableSin(s))) + " A " + number(a.r) + " " + number(a.r) +
+                 " 0 " + (sweep > 180 ? "1" : "0") + " 0 " + number(a.cx + a.r * portableCos(t)) +
+                 " " + number(-(a.cy + a.r * portableSin(t))) + "\"/>\n";
         }
         for (const auto& c : d.circles)
             if (c.layer == layer.layer)

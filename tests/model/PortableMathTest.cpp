@@ -1,7 +1,7 @@
 // The browser's C library rounds hypot and cbrt differently from the
 // desktop's in the last bit (cases of the recorded corpus show it); the
 // core's own hypot gives the desktop's bits on both, its cube root the
-// correctly rounded one.
+// correctly rounded one; sin and cos the correctly rounded ones too.
 #include "model/PortableMath.h"
 
 #include <gtest/gtest.h>
@@ -69,4 +69,34 @@ TEST(PortableMath, CbrtIsTheCorrectlyRoundedRoot) {
     EXPECT_EQ(portableCbrt(-inf), -inf);
     EXPECT_TRUE(std::signbit(portableCbrt(-0.0)));
     EXPECT_TRUE(std::isnan(portableCbrt(std::nan(""))));
+}
+
+// The directions of oblique bending (the Mx–My curve, the ray of a point)
+// take their cosine and sine from the core, the same double on every build:
+// the correctly rounded one. The values here were computed to 60 digits and
+// rounded once; the last four are where glibc's sin is an ulp off.
+TEST(PortableMath, SinAndCosAreTheCorrectlyRoundedValues) {
+    const double cases[][3] = {
+        {0x1.0000000000000p+0, 0x1.aed548f090ceep-1, 0x1.14a280fb5068cp-1},
+        {0x1.0000000000000p-1, 0x1.eaee8744b05f0p-2, 0x1.c1528065b7d50p-1},
+        {0x1.921fb54442d18p-1, 0x1.6a09e667f3bccp-1, 0x1.6a09e667f3bcdp-1}, // 45°
+        {0x1.0c152382d7365p-1, 0x1.fffffffffffffp-2, 0x1.bb67ae8584cabp-1}, // 30°
+        {0x1.5798ee2308c3ap-27, 0x1.5798ee2308c3ap-27, 0x1.0000000000000p+0},
+        {0x1.8000000000000p+1, 0x1.210386db6d55bp-3, -0x1.fae04be85e5d2p-1},
+        {-0x1.4000000000000p+1, -0x1.326af0dcfcab1p-1, -0x1.9a2f7ef858b7dp-1},
+        {0x1.8cccccccccccdp+2, -0x1.54558dbbecd1dp-4, 0x1.fe3ac4079a9cep-1},
+        {0x1.2aa3e290ca180p-2, 0x1.266cb942d06d1p-2, 0x1.ea61464c8efd9p-1},
+        {-0x1.26b754d420490p+1, -0x1.7cf515cdf58b5p-1, -0x1.5613448f2eea2p-1},
+        {-0x1.377eb1564891fp+2, 0x1.f9e2556e75b61p-1, 0x1.3b99ee7bf7417p-3},
+        {-0x1.15ac9745ae4a2p+2, 0x1.dca85f8cda078p-1, -0x1.75da3fb69592dp-2},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(portableSin(c[0]), c[1]) << std::hexfloat << c[0];
+        EXPECT_EQ(portableCos(c[0]), c[2]) << std::hexfloat << c[0];
+    }
+    EXPECT_TRUE(std::signbit(portableSin(-0.0)));
+    EXPECT_EQ(portableCos(0.0), 1.0);
+    EXPECT_TRUE(std::isnan(portableSin(std::numeric_limits<double>::infinity())));
+    // Past the reduced range, the library's own.
+    EXPECT_EQ(portableSin(1e7), std::sin(1e7));
 }
