@@ -142,7 +142,12 @@ std::vector<std::string> typedTexts(const FormState& f) {
                                f.secondOrder.m1dB.text,
                                f.identification.obra,
                                f.identification.pilar,
-                               f.identification.pavimento};
+                               f.identification.pavimento,
+                               f.identification.art,
+                               f.combinations.firstName,
+                               f.combinations.firstMdBase};
+    for (const CombinationRow& c : f.combinations.more)
+        t.insert(t.end(), {c.name, c.nd, c.md, c.mdBase});
     // The memorial echoes them in its own style too ("9.5" as "9,5", "KN" as "kN").
     for (size_t i = 0, n = t.size(); i < n; ++i)
         for (const std::string& styled : {withDecimalComma(t[i]), memorialText(t[i])})
