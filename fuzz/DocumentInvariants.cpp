@@ -265,6 +265,7 @@ void checkDxf(const RunContext& r) {
 }
 
 void checkDiagram(const RunContext& r) {
+    const std::vector<std::string> typed = typedTexts(r.form);
     const InteractionDiagram g = interactionDiagramOf(r.s, r.num);
     if (!g.available) {
         require(!g.message.empty(), "an unavailable diagram without a reason");
@@ -289,9 +290,10 @@ void checkDiagram(const RunContext& r) {
     for (const DiagramMarker& m : g.markers) {
         requireFinite(m.at.m, "a diagram marker");
         requireFinite(m.at.n, "a diagram marker");
-        requireFiniteText("a diagram label", m.label);
+        requireFiniteText("a diagram label", withoutTyped(m.label, typed));
     }
-    requireFiniteText("the diagram verdict", g.verdict);
+    // The verdict names the governing combination, as the engineer named it.
+    requireFiniteText("the diagram verdict", withoutTyped(g.verdict, typed));
 }
 } // namespace
 
