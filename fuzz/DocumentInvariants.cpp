@@ -265,8 +265,8 @@ void checkDxf(const RunContext& r) {
 }
 
 void checkDiagram(const RunContext& r) {
-    const InteractionDiagram g = interactionDiagramOf(r.s, r.num);
     const std::vector<std::string> typed = typedTexts(r.form);
+    const InteractionDiagram g = interactionDiagramOf(r.s, r.num);
     if (!g.available) {
         require(!g.message.empty(), "an unavailable diagram without a reason");
         return;
@@ -292,7 +292,7 @@ void checkDiagram(const RunContext& r) {
         requireFinite(m.at.n, "a diagram marker");
         requireFiniteText("a diagram label", withoutTyped(m.label, typed));
     }
-    // The verdict names the governing combination in the engineer's words.
+    // The verdict names the governing combination, as the engineer named it.
     requireFiniteText("the diagram verdict", withoutTyped(g.verdict, typed));
 }
 } // namespace
