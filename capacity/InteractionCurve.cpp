@@ -2,6 +2,7 @@
 // interaction curve they trace, the moment capacity at an axial force and the
 // utilization of a design point.
 #include "capacity/SectionIntegral.h"
+#include "model/PortableMath.h"
 
 #include <algorithm>
 #include <array>
@@ -99,7 +100,7 @@ double distanceToChord(const Resultant& a, const Resultant& b, const Resultant& 
     const double px = p.n_kgf / k.n_kgf - ax, py = p.m_kgfcm / k.m_kgfcm - ay;
     const double length2 = dx * dx + dy * dy;
     const double t = length2 > 0 ? std::clamp((px * dx + py * dy) / length2, 0.0, 1.0) : 0.0;
-    return std::hypot(px - t * dx, py - t * dy);
+    return portableHypot(px - t * dx, py - t * dy);
 }
 
 struct Vertex {

@@ -3,6 +3,8 @@
 // bends away from its chords, and mirrored into the other three.
 #include "capacity/ObliqueBoundary.h"
 
+#include "model/PortableMath.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -45,7 +47,7 @@ double distanceToChord(MomentPoint a, MomentPoint b, MomentPoint p, Scale k) {
     const double px = p.mb_kgfcm / k.mb - ax, py = p.mh_kgfcm / k.mh - ay;
     const double length2 = dx * dx + dy * dy;
     const double t = length2 > 0 ? std::clamp((px * dx + py * dy) / length2, 0.0, 1.0) : 0.0;
-    return std::hypot(px - t * dx, py - t * dy);
+    return portableHypot(px - t * dx, py - t * dy);
 }
 
 struct Vertex {

@@ -3,6 +3,8 @@
 // of one strain field.
 #include "capacity/ObliqueIntegral.h"
 
+#include "model/PortableMath.h"
+
 #include <cmath>
 
 namespace capacity {
@@ -33,7 +35,7 @@ CompressionDirection directionAtDegrees(double degrees) {
     if (a == 180) return {-1, 0};
     if (a == 270) return {0, -1};
     constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
-    return {std::cos(a * kRadiansPerDegree), std::sin(a * kRadiansPerDegree)};
+    return {portableCos(a * kRadiansPerDegree), portableSin(a * kRadiansPerDegree)};
 }
 
 BiaxialResultant biaxialResultant(const CapacitySection& s, ObliqueProfile p) {
@@ -42,7 +44,7 @@ BiaxialResultant biaxialResultant(const CapacitySection& s, ObliqueProfile p) {
     if (!std::isfinite(p.top_permille) || !std::isfinite(p.slope_permillePerCm) ||
         !std::isfinite(d.cos) || !std::isfinite(d.sin))
         return {};
-    if (std::fabs(std::hypot(d.cos, d.sin) - 1) > 1e-12) return {};
+    if (std::fabs(portableHypot(d.cos, d.sin) - 1) > 1e-12) return {};
     const BiaxialResultant r = detail::ObliqueIntegral(s)(d, p.top_permille, p.slope_permillePerCm);
     if (!std::isfinite(r.n_kgf) || !std::isfinite(r.mh_kgfcm) || !std::isfinite(r.mb_kgfcm))
         return {};

@@ -3,6 +3,8 @@
 // design moment, found on the exact curve.
 #include "capacity/ObliqueBoundary.h"
 
+#include "model/PortableMath.h"
+
 #include <cmath>
 #include <limits>
 
@@ -28,7 +30,7 @@ MomentPoint pointOnRay(const ObliqueIntegral& integral, const AxialLimits& lim, 
     // Each direction's solution starts from the last one's.
     double guess = 0;
     const auto pointAt = [&](double radians) {
-        const CompressionDirection d{std::cos(radians), std::sin(radians)};
+        const CompressionDirection d{portableCos(radians), portableSin(radians)};
         const BiaxialResultant r = DirectionBoundary(integral, d, lim).atAxialForce(n, guess);
         return MomentPoint{r.mh_kgfcm, r.mb_kgfcm};
     };
@@ -54,7 +56,7 @@ MomentPoint pointOnRay(const ObliqueIntegral& integral, const AxialLimits& lim, 
         if (!(a > lo.radians && a < hi.radians)) break;
         const MomentPoint p = pointAt(a);
         const double sp = side(p);
-        if (std::fabs(sp) <= 1e-14 * std::hypot(p.mh_kgfcm, p.mb_kgfcm)) return p;
+        if (std::fabs(sp) <= 1e-14 * portableHypot(p.mh_kgfcm, p.mb_kgfcm)) return p;
         if (sp < 0) {
             lo = {a, p, sp};
             sLo = sp;
@@ -119,7 +121,7 @@ BiaxialUtilization biaxialUtilization(const CapacitySection& s, double nd_kgf, d
     }
     // The ray by its unit vector, so that no moment overflows or vanishes
     // in a product.
-    const double length = std::hypot(mh_kgfcm, mb_kgfcm);
+    const double length = portableHypot(mh_kgfcm, mb_kgfcm);
     const double eh = std::fabs(mh_kgfcm) / length, eb = std::fabs(mb_kgfcm) / length;
     const MomentPoint p = pointOnRay(ObliqueIntegral(s), lim, nd_kgf, eh, eb);
     // The capacity along the ray is p . e, and eta = |m| / (p . e).

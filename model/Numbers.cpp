@@ -1,6 +1,7 @@
 #include "model/Numbers.h"
 
-#include <charconv>
+#include "model/FloatChars.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -26,11 +27,11 @@ double readNumber(std::string_view text) {
         }
     }
     if (!digits) return 0.0;
-    // from_chars reads "." whatever the C library's locale (a window in a
-    // Brazilian locale sets it to ","); an overflow is infinity, as strtod gives.
+    // Read with "." whatever the C library's locale (a window in a Brazilian
+    // locale sets it to ","); an overflow is infinity, as strtod gives.
     double v = 0;
     const char* first = buf.c_str() + (buf[0] == '+' ? 1 : 0);
-    const auto [ptr, ec] = std::from_chars(first, buf.c_str() + buf.size(), v);
+    const auto [ptr, ec] = float_chars::parseDouble(first, buf.c_str() + buf.size(), v);
     (void)ptr;
     if (ec == std::errc::result_out_of_range) {
         // Too large, or too small for even a subnormal.
@@ -70,9 +71,7 @@ static std::string withSeparator(std::string s, NumberStyle style) {
 
 std::string formatGeneral(double value, NumberStyle style) {
     if (value == 0.0) return "0";
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
-    std::string s(buf, res.ptr);
+    std::string s = float_chars::toGeneral(value, 15);
     // The exponent form reads as the engineer writes it: 1E+20, 1E-07.
     const auto e = s.find('e');
     if (e != std::string::npos) s[e] = 'E';
@@ -80,15 +79,12 @@ std::string formatGeneral(double value, NumberStyle style) {
 }
 
 DecimalDigits decimalDigits15(double value) {
-    char buf[64];
-    const auto res =
-        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
-    *res.ptr = '\0';
-    // buf: d.dddddddddddddde±XX, with "." whatever the C library's locale
+    const std::string s = float_chars::toScientific(std::fabs(value), 14);
+    // s: d.dddddddddddddde±XX, with "." whatever the C library's locale
     DecimalDigits d;
-    d.digits += buf[0];
-    d.digits.append(buf + 2, buf + 16);
-    d.exponent = std::atoi(buf + 17);
+    d.digits += s[0];
+    d.digits.append(s, 2, 14);
+    d.exponent = std::atoi(s.c_str() + 17);
     return d;
 }
 

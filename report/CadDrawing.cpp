@@ -1,6 +1,7 @@
 #include "report/CadDrawing.h"
 
 #include "model/Flags.h"
+#include "model/PortableMath.h"
 #include "report/BarSchedule.h"
 
 #include <algorithm>
@@ -107,7 +108,7 @@ struct Point {
 
 Point polar(Point c, double r, double deg) {
     const double a = deg * kPi / 180;
-    return {c.x + r * std::cos(a), c.y + r * std::sin(a)};
+    return {c.x + r * portableCos(a), c.y + r * portableSin(a)};
 }
 
 // A mark and the point of the drawing it names.
@@ -341,7 +342,7 @@ class Builder {
             Point from = m[k].target;
             if (m[k].targetRadius > 0) {
                 const double dx = elbow.x - from.x, dy = elbow.y - from.y;
-                const double len = std::hypot(dx, dy);
+                const double len = portableHypot(dx, dy);
                 if (len > 0)
                     from = {from.x + m[k].targetRadius * dx / len,
                             from.y + m[k].targetRadius * dy / len};

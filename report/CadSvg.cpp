@@ -1,6 +1,8 @@
 #include "report/CadSvg.h"
 
-#include <charconv>
+#include "model/FloatChars.h"
+#include "model/PortableMath.h"
+
 #include <cmath>
 
 namespace {
@@ -13,9 +15,7 @@ constexpr double kLine_mm = 0.25, kThinLine_mm = 0.18;
 std::string number(double v) {
     if (!std::isfinite(v)) v = 0;
     if (std::fabs(v) < 5e-5) return "0";
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 4);
-    std::string s(buf, res.ptr);
+    std::string s = float_chars::toFixed(v, 4);
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();
     return s;
@@ -92,10 +92,10 @@ std::string cadSvgOf(const CadDrawing& d) {
             while (sweep <= 0) sweep += 360;
             const double s = a.start_deg * kPi / 180, t = (a.start_deg + sweep) * kPi / 180;
             // Counter-clockwise in the model is clockwise once y is negated.
-            g += "<path d=\"M " + number(a.cx + a.r * std::cos(s)) + " " +
-                 number(-(a.cy + a.r * std::sin(s))) + " A " + number(a.r) + " " + number(a.r) +
-                 " 0 " + (sweep > 180 ? "1" : "0") + " 0 " + number(a.cx + a.r * std::cos(t)) +
-                 " " + number(-(a.cy + a.r * std::sin(t))) + "\"/>\n";
+            g += "<path d=\"M " + number(a.cx + a.r * portableCos(s)) + " " +
+                 number(-(a.cy + a.r * portableSin(s))) + " A " + number(a.r) + " " + number(a.r) +
+                 " 0 " + (sweep > 180 ? "1" : "0") + " 0 " + number(a.cx + a.r * portableCos(t)) +
+                 " " + number(-(a.cy + a.r * portableSin(t))) + "\"/>\n";
         }
         for (const auto& c : d.circles)
             if (c.layer == layer.layer)

@@ -1,9 +1,9 @@
 #include "report/DxfWriter.h"
 
 #include "files/Cp1252.h"
+#include "model/FloatChars.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -13,9 +13,7 @@ namespace {
 std::string number(double v) {
     if (!std::isfinite(v)) v = 0;
     if (std::fabs(v) < 5e-7) return "0.0";
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
-    std::string s(buf, res.ptr);
+    std::string s = float_chars::toFixed(v, 6);
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.push_back('0');
     return s;

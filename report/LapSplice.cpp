@@ -1,5 +1,7 @@
 #include "report/LapSplice.h"
 
+#include "model/PortableMath.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -42,7 +44,7 @@ LapSplice lapSplice(const LapInputs& in) {
     // Bond strength (9.3.2.1): η2 = 1 (good bond, a vertical bar), η3 = 1
     // (φ < 32 mm; at 32 mm (132 − φ)/100 is 1 as well).
     l.eta1 = eta1Of(in.surface);
-    l.fctd_MPa = in.gammaC > 0 ? 0.21 * std::cbrt(in.fck_MPa * in.fck_MPa) / in.gammaC : 0;
+    l.fctd_MPa = in.gammaC > 0 ? 0.21 * portableCbrt(in.fck_MPa * in.fck_MPa) / in.gammaC : 0;
     l.fbd_MPa = l.eta1 * 1.0 * 1.0 * l.fctd_MPa;
     l.fyd_MPa = in.gammaS > 0 ? in.fyk_MPa / in.gammaS : 0;
     // Basic anchorage length (9.4.2.4).

@@ -3,6 +3,7 @@
 #include "capacity/Oblique.h"
 #include "detailing/Catalogue.h"
 #include "model/Numbers.h"
+#include "model/PortableMath.h"
 #include "run/CapacityCheck.h"
 #include "run/SecondOrder.h"
 #include "slenderness/Slenderness.h"
@@ -59,7 +60,7 @@ void addPoint(VerdictState& v, DesignPointKind kind, DesignMomentSource source, 
     p.mb_kgfcm = mb;
     p.md_kgfcm = p.direction == DesignDirection::Height ? mh
                  : p.direction == DesignDirection::Base ? mb
-                                                        : std::hypot(mh, mb);
+                                                        : portableHypot(mh, mb);
     v.points.push_back(p);
 }
 
@@ -166,7 +167,7 @@ capacity::Utilization pointUtilization(const capacity::CapacitySection& h, const
     u.nrdMax_kgf = b.nrdMax_kgf;
     u.nrdMin_kgf = b.nrdMin_kgf;
     // The moment the section carries along the point's ray.
-    if (!b.axialCase) u.mrd_kgfcm = std::hypot(b.mhRd_kgfcm, b.mbRd_kgfcm);
+    if (!b.axialCase) u.mrd_kgfcm = portableHypot(b.mhRd_kgfcm, b.mbRd_kgfcm);
     return u;
 }
 

@@ -1,9 +1,9 @@
 #include "run/SecondOrder.h"
 
 #include "model/Flags.h"
+#include "model/FloatChars.h"
 #include "run/Messages.h"
 
-#include <charconv>
 #include <cmath>
 
 SlendernessInput slendernessInputOf(const DesignState& s) {
@@ -89,7 +89,7 @@ std::string offeredMomentText(double value) {
     if (d.digits.find_first_not_of('0', 6) != std::string::npos) ++kept;
     const std::string scientific = std::to_string(kept) + "e" + std::to_string(d.exponent - 5);
     double magnitude = 0;
-    std::from_chars(scientific.data(), scientific.data() + scientific.size(), magnitude);
+    float_chars::parseDouble(scientific.data(), scientific.data() + scientific.size(), magnitude);
     return formatGeneral(value < 0 ? -magnitude : magnitude, kPoint);
 }
 

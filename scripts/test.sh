@@ -2,6 +2,9 @@
 # Builds everything and runs every test; then a second tree built by clang
 # with AddressSanitizer and UndefinedBehaviorSanitizer runs the tests again
 # and fuzzes the input file for two minutes on every core.
+# Between the two, the browser build: the core in WebAssembly, its JSON
+# against the recorded corpus and the page in headless chromium
+# (scripts/web-test.sh).
 # Any failure, sanitizer report, leak or fuzzing finding fails the script.
 # ZUREVA_QUICK=1 skips the sanitizer tree and the fuzzing, except under CI=true.
 # The ctest run of each tree also makes and checks the .deb
@@ -27,6 +30,12 @@ jobs="$(nproc)"
 cmake --preset normal >/dev/null
 cmake --build --preset normal -j"$jobs"
 ctest --preset normal -j"$jobs"
+
+# The browser build and its tests, timed on their own.
+web_started=$(date +%s)
+sh scripts/web-test.sh
+echo "test.sh: the browser build and its tests took $(( $(date +%s) - web_started )) s."
+
 if [ "$slow" != 1 ]; then
   echo "test.sh: the sanitizer tree and the fuzzing were skipped."
   exit 0

@@ -1,6 +1,7 @@
 #include "slenderness/Slenderness.h"
 
 #include "slenderness/Texts.h"
+#include "model/PortableMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +60,7 @@ double totalMomentByStiffness_kgfcm(double alpha_b, double m1d_a_kgfcm, double n
     const double minus_c = nd_kgf * h_cm * h_cm * alpha_b * m1d_a_kgfcm; // c ≤ 0
     // √(b² − 4ac) without squaring b, then the form of the root that adds two
     // terms of one sign: no cancellation whichever sign b has.
-    const double root_disc = std::hypot(b, 2 * std::sqrt(a * minus_c));
+    const double root_disc = portableHypot(b, 2 * std::sqrt(a * minus_c));
     const double m = b <= 0 ? (root_disc - b) / (2 * a) : 2 * minus_c / (b + root_disc);
     return std::max(m, m1d_a_kgfcm);
 }

@@ -21,9 +21,6 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QHashFunctions>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QLocale>
 
 #include <cerrno>
 #include <cmath>
@@ -39,25 +36,25 @@ int fail(const QString& message) {
     return 2;
 }
 
-void printPlain(const QJsonObject& o, QByteArray& out, const QString& prefix = {}) {
-    for (auto it = o.begin(); it != o.end(); ++it) {
-        const QByteArray key = (prefix + it.key()).toUtf8();
-        const QJsonValue v = it.value();
-        QByteArray value;
-        if (v.isObject()) {
-            printPlain(v.toObject(), out, prefix + it.key() + ".");
+void printPlain(const JsonObject& o, std::string& out, const std::string& prefix = {}) {
+    for (std::size_t i = 0; i < o.size(); ++i) {
+        const std::string key = prefix + o.keyAt(i);
+        const JsonValue& v = o.valueAt(i);
+        std::string value;
+        if (v.type() == JsonValue::Object) {
+            printPlain(v.toObject(), out, key + ".");
             continue;
-        } else if (v.isArray()) {
-            value = QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact);
-        } else if (v.isString()) {
-            value = v.toString().toUtf8();
-        } else if (v.isBool()) {
+        } else if (v.type() == JsonValue::Array) {
+            value = jsonCompact(v.toArray());
+        } else if (v.type() == JsonValue::String) {
+            value = v.toString();
+        } else if (v.type() == JsonValue::Bool) {
             value = v.toBool() ? "true" : "false";
         } else if (v.isNull() || !std::isfinite(v.toDouble())) {
             // A number that is not finite as the JSON writes it.
             value = "null";
         } else {
-            value = QByteArray::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+            value = shortestNumberText(v.toDouble());
         }
         out += key + ": " + value + "\n";
     }
@@ -65,13 +62,13 @@ void printPlain(const QJsonObject& o, QByteArray& out, const QString& prefix = {
 
 // The report, written whole to standard output: a full disk, a size limit or
 // a closed pipe there is an error of the run (2), not an "Ok".
-int finished(const QByteArray& out, int status) {
+int finished(const std::string& out, int status) {
     std::fflush(stdout);
-    qsizetype done = 0;
+    std::size_t done = 0;
     while (done < out.size()) {
-        const ssize_t n = ::write(STDOUT_FILENO, out.constData() + done, size_t(out.size() - done));
+        const ssize_t n = ::write(STDOUT_FILENO, out.data() + done, out.size() - done);
         if (n > 0) {
-            done += n;
+            done += std::size_t(n);
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
@@ -209,7 +206,7 @@ int runBatch(int argc, char** argv) {
             return fail("opção desconhecida: " + p.unknownOptionNames().join(", "));
         return fail("falta o valor de uma opção (" + p.errorText() + ").");
     }
-    if (p.isSet("help")) return finished(p.helpText().toUtf8(), 0);
+    if (p.isSet("help")) return finished(p.helpText().toStdString(), 0);
     if (p.positionalArguments().size() > 1) return fail("apenas um arquivo pode ser dado.");
 
     DiagramFormat diagramFormat;
@@ -424,7 +421,7 @@ int runBatch(int argc, char** argv) {
             return fail(QString::fromStdString(error));
     }
 
-    QJsonObject o;
+    JsonObject o;
     reportRun(o, r, dialogs);
     reportDetailing(o, r);
     reportSketch(o, r);
@@ -432,9 +429,9 @@ int runBatch(int argc, char** argv) {
     reportCheck(o, r);
     reportSecondOrder(o, r);
     reportSchedule(o, r);
-    QByteArray out;
+    std::string out;
     if (p.isSet(json))
-        out = QJsonDocument(o).toJson(QJsonDocument::Indented) + "\n";
+        out = jsonIndented(o) + "\n";
     else
         printPlain(o, out);
     return finished(out, form.status.text == "Ok" ? 0 : 1);

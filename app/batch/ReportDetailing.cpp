@@ -4,11 +4,9 @@
 #include "model/Flags.h"
 #include "report/RuleRows.h"
 
-#include <QJsonArray>
-
 namespace {
-QJsonArray tiedPositions(const TieFlags& flags, double bars) {
-    QJsonArray a;
+JsonArray tiedPositions(const TieFlags& flags, double bars) {
+    JsonArray a;
     const int n = barsOnFace(bars);
     for (int i = 1; i <= n; ++i)
         if (flags[i] == Flag::Yes) a.append(i);
@@ -16,14 +14,14 @@ QJsonArray tiedPositions(const TieFlags& flags, double bars) {
 }
 
 // The verdicts of the rules the run applied, as the memorial lists them.
-QJsonArray rules(const RunContext& r) {
-    QJsonArray a;
+JsonArray rules(const RunContext& r) {
+    JsonArray a;
     for (const RuleRow& row : ruleRows(r.s.verdict.rules, r.num)) {
-        QJsonObject o;
-        o["check"] = QString::fromStdString(row.check);
-        o["item"] = QString::fromStdString(row.item);
-        o["limit"] = QString::fromStdString(row.limit);
-        o["value"] = QString::fromStdString(row.value);
+        JsonObject o;
+        o["check"] = row.check;
+        o["item"] = row.item;
+        o["limit"] = row.limit;
+        o["value"] = row.value;
         o["met"] = row.met;
         a.append(o);
     }
@@ -31,7 +29,7 @@ QJsonArray rules(const RunContext& r) {
 }
 } // namespace
 
-void reportDetailing(QJsonObject& o, const RunContext& r) {
+void reportDetailing(JsonObject& o, const RunContext& r) {
     const auto& d = r.s.det;
     const auto& in = r.s.in;
     o["as_min_cm2"] = d.AsMin;
@@ -56,7 +54,7 @@ void reportDetailing(QJsonObject& o, const RunContext& r) {
     o["tie_flags_base"] = tiedPositions(d.ColumnTieFlag, in.BarsOnBase);
     o["tie_flags_height"] = tiedPositions(d.RowTieFlag, in.BarsOnHeight);
     o["steel_weight_kg"] = d.SteelWeight;
-    QJsonValue box = QJsonValue::Null;
+    JsonValue box = JsonValue::Null;
     for (int i = 0; i < 8; ++i)
         if (r.form.diameterHighlighted[i]) box = i;
     o["highlighted_diameter_box"] = box;

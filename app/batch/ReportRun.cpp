@@ -2,26 +2,24 @@
 
 #include "model/ControlNames.h"
 
-#include <QJsonArray>
-
 namespace {
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
+const std::string& q(const std::string& s) {
+    return s;
 }
 } // namespace
 
-void reportRun(QJsonObject& o, const RunContext& r, const ScriptedDialogs& d) {
+void reportRun(JsonObject& o, const RunContext& r, const ScriptedDialogs& d) {
     const auto& s = r.s;
     const auto& f = r.form;
     o["status"] = q(f.status.text);
-    QJsonArray messages;
+    JsonArray messages;
     for (const auto& m : d.log) {
-        QJsonObject e;
+        JsonObject e;
         e["dialog"] = q(m.dialog);
         e["text"] = q(m.text);
         e["item"] = q(m.item);
         if (m.dialog != "Mensagem de erro") {
-            QJsonArray caps, en;
+            JsonArray caps, en;
             for (const auto& c : m.captions) caps.append(q(c));
             for (bool b : m.enabled) en.append(b);
             e["captions"] = caps;
@@ -54,21 +52,27 @@ void reportRun(QJsonObject& o, const RunContext& r, const ScriptedDialogs& d) {
     o["as_theoretical_cm2"] = s.res.AsTheoretical;
     o["as_required_cm2"] = s.res.AsRequired;
     const VerdictState& v = s.verdict;
-    o["minimum_moment"] = QJsonObject{{"applied", s.in.choices.MinimumMoment},
-                                      {"m1d_min_kgfcm", v.m1dMin_kgfcm},
-                                      {"m1d_min_base_kgfcm", v.m1dMinBase_kgfcm},
-                                      {"governs", v.minimumGoverns}};
-    QJsonArray notices;
-    for (const VerdictNotice& n : v.notices)
-        notices.append(
-            QJsonObject{{"source", q(n.source)}, {"item", q(n.item)}, {"text", q(n.text)}});
+    JsonObject minimum;
+    minimum["applied"] = s.in.choices.MinimumMoment;
+    minimum["m1d_min_kgfcm"] = v.m1dMin_kgfcm;
+    minimum["m1d_min_base_kgfcm"] = v.m1dMinBase_kgfcm;
+    minimum["governs"] = v.minimumGoverns;
+    o["minimum_moment"] = minimum;
+    JsonArray notices;
+    for (const VerdictNotice& n : v.notices) {
+        JsonObject e;
+        e["source"] = q(n.source);
+        e["item"] = q(n.item);
+        e["text"] = q(n.text);
+        notices.append(e);
+    }
     o["notices"] = notices;
     o["as_per_bar_cm2"] = s.res.AsPerBar;
     o["total_bars"] = s.lay.TotalBars;
     o["bars_on_base"] = s.in.BarsOnBase;
     o["bars_on_height"] = s.in.BarsOnHeight;
     o["passes"] = s.run.passes;
-    QJsonObject boxes;
+    JsonObject boxes;
     // Keyed by the control names, as the recorded outputs are.
     TextBox FormState::*const shown[] = {
         &FormState::resultSteelMinimum,

@@ -1,20 +1,18 @@
 #include "app/batch/Report.h"
 
-#include <QJsonArray>
-
 namespace {
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
+const std::string& q(const std::string& s) {
+    return s;
 }
 } // namespace
 
 // The alternatives table as the engineer sees it: the filled rows only.
-void reportSearch(QJsonObject& o, const RunContext& r) {
+void reportSearch(JsonObject& o, const RunContext& r) {
     const auto& table = r.form.alternatives;
-    QJsonArray rows;
+    JsonArray rows;
     for (const auto& row : table.rows) {
         if (!row.radioVisible) continue;
-        QJsonObject e;
+        JsonObject e;
         e["weight"] = q(row.weight);
         e["nx"] = q(row.nX);
         e["ny"] = q(row.nY);

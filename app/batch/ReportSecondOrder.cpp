@@ -1,25 +1,23 @@
 #include "app/batch/Report.h"
 
-#include <QJsonArray>
-
 #include <optional>
 
 namespace {
-QJsonValue number(const std::optional<double>& v) {
-    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
+JsonValue number(const std::optional<double>& v) {
+    return v ? JsonValue(*v) : JsonValue(JsonValue::Null);
 }
 } // namespace
 
 // Null while "Verificar efeitos de 2ª ordem" is off; otherwise the values of
 // the last normal run's check (null where one does not apply, all null when
 // the run did not get through the analysis) and its notices.
-void reportSecondOrder(QJsonObject& o, const RunContext& r) {
+void reportSecondOrder(JsonObject& o, const RunContext& r) {
     if (r.form.secondOrder.verify.value != 1) {
-        o["second_order"] = QJsonValue::Null;
+        o["second_order"] = JsonValue::Null;
         return;
     }
     const SlendernessResult& res = r.s.secondOrder.result;
-    QJsonObject e;
+    JsonObject e;
     e["enabled"] = true;
     e["le_cm"] = number(res.le_cm);
     e["lambda"] = number(res.lambda);
@@ -32,7 +30,7 @@ void reportSecondOrder(QJsonObject& o, const RunContext& r) {
     e["md_required_kgfcm"] = number(res.md_required_kgfcm);
     e["needs_second_order"] = res.needs_second_order;
     e["method_applies"] = res.method_applies;
-    QJsonObject other;
+    JsonObject other;
     other["lambda"] = number(res.other_direction.lambda);
     other["lambda_1"] = number(res.other_direction.lambda_1);
     other["needs_second_order"] = res.other_direction.needs_second_order;
@@ -40,11 +38,11 @@ void reportSecondOrder(QJsonObject& o, const RunContext& r) {
     other["m1d_min_kgfcm"] = number(res.other_direction.m1d_min_kgfcm);
     other["md_tot_kgfcm"] = number(res.other_direction.md_tot_kgfcm);
     e["other_direction"] = other;
-    QJsonArray notices;
+    JsonArray notices;
     for (const SlendernessNotice& n : res.notices) {
-        QJsonObject m;
-        m["text"] = QString::fromStdString(n.text);
-        m["item"] = QString::fromStdString(n.item);
+        JsonObject m;
+        m["text"] = n.text;
+        m["item"] = n.item;
         notices.append(m);
     }
     e["notices"] = notices;

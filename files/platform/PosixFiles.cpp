@@ -8,8 +8,10 @@
 #include <string>
 
 #include <fcntl.h>
+#if defined(__linux__)
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#endif
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -217,9 +219,16 @@ int giveTargetAttributes(int fd, const Place& at, mode_t mode) {
 // Whether the file open as `fd` is immutable or append-only: then no rename
 // may replace it, nor (for a folder) create or remove a name in it.
 bool isProtected(int fd) {
+#if defined(__linux__)
     int flags = 0;
     if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0) return false;
     return (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
+#else
+    // The attribute flags are Linux's; the browser's file system in memory
+    // has none.
+    (void)fd;
+    return false;
+#endif
 }
 
 TargetType typeOf(mode_t m) {
