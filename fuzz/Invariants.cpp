@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 [[noreturn]] void broken(const std::string& what) {
@@ -92,9 +93,17 @@ void checkShownText(const RunContext& r, const FormState& loaded, const FuzzDial
     // A message may quote a name from the file (an unknown unit, steel,
     // class or stirrup), which may itself hold quotes: the quoted part is the
     // engineer's text, not a number.
+    // A message may also name a load combination, in the engineer's words.
+    std::vector<std::string> names{r.s.in.FirstCombinationName};
+    for (const LoadCombination& c : r.s.in.MoreCombinations) names.push_back(c.Name);
+    std::erase_if(names, [](const std::string& n) { return n.empty(); });
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
     for (std::string t : ui.shown) {
         const size_t open = t.find('"'), close = t.rfind('"');
         if (open != std::string::npos && close > open) t.erase(open, close - open + 1);
+        for (const std::string& n : names)
+            for (size_t at; (at = t.find(n)) != std::string::npos;) t.replace(at, n.size(), "\x01");
         requireFiniteText("a dialog", t);
     }
     for (const auto& l : r.s.drw.sketch.labels)
