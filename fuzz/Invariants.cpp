@@ -100,10 +100,11 @@ void checkShownText(const RunContext& r, const FormState& loaded, const FuzzDial
     std::sort(names.begin(), names.end(),
               [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
     for (std::string t : ui.shown) {
-        const size_t open = t.find('"'), close = t.rfind('"');
-        if (open != std::string::npos && close > open) t.erase(open, close - open + 1);
+        // The names first: one may hold a quote.
         for (const std::string& n : names)
             for (size_t at; (at = t.find(n)) != std::string::npos;) t.replace(at, n.size(), "\x01");
+        const size_t open = t.find('"'), close = t.rfind('"');
+        if (open != std::string::npos && close > open) t.erase(open, close - open + 1);
         requireFiniteText("a dialog", t);
     }
     for (const auto& l : r.s.drw.sketch.labels)
