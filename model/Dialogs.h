@@ -17,9 +17,9 @@ enum class CoverFix {
 };
 
 struct CoverQuestion {
-    std::string message;    // Label1
-    std::string item;       // Label3
-    std::string fixCaption; // Command2
+    std::string message;    // the question text
+    std::string item;       // the item of the standard
+    std::string fixCaption; // caption of the button that applies the fix
     CoverFix fix = CoverFix::NominalCoverForAggregate;
 };
 

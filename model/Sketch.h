@@ -29,7 +29,7 @@ struct SketchCircle {
 // " f" of a symbol font at 9.75 pt; painted as a diameter sign.
 enum class SketchFont { Default, Symbol };
 
-// One element of Label9. A label sizes itself to its caption, so width and
+// One caption label of the sketch. A label sizes itself to its caption, so width and
 // height are the measured size of the caption, taken when it is set.
 struct SketchLabel {
     std::string caption;
@@ -72,7 +72,7 @@ enum Id : int {
 };
 } // namespace sketchLabel
 
-// Captions of Label9 before any drawing.
+// Captions of the sketch labels before any drawing.
 inline std::array<SketchLabel, kSketchLabels> designLabels() {
     static const char* const captions[kSketchLabels] = {
         "Base", "altura", "N1=", "EstribX", "EstribY", "N2=",    "XX",   " f",
@@ -88,7 +88,7 @@ inline std::array<SketchLabel, kSketchLabels> designLabels() {
 struct Sketch {
     std::vector<SketchLine> lines;
     std::vector<SketchCircle> circles;
-    std::array<SketchLabel, kSketchLabels> labels = designLabels(); // Label9(0..22)
+    std::array<SketchLabel, kSketchLabels> labels = designLabels(); // the 23 caption labels
     std::string scaleText;
 
     // Clearing the drawing surface removes the graphics; the labels are

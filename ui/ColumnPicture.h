@@ -3,7 +3,7 @@
 
 class QPainter;
 
-// Image1: a column in isometric view with its axial force Nd onto the centre
+// The column picture: a column in isometric view with its axial force Nd onto the centre
 // of the top face, the moment Md as a double-headed vector along the centre
 // line parallel to the base, and the dimension lines Base and Altura. Drawn
 // as vectors on a 341 x 397 design grid scaled to the widget; shown while no

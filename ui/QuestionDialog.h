@@ -9,8 +9,8 @@ class QPushButton;
 
 // A question of the window with its answers as buttons, left to right:
 // "Salvar as alterações?" and the restoring of the initial values. The
-// button named Command1 is the answer that changes nothing, as in the other
-// dialogs of the program, and so is the close box.
+// first button is the answer that changes nothing, as in the other dialogs
+// of the program, and so is the close box.
 class QuestionDialog : public QDialog {
     Q_OBJECT
   public:
@@ -21,7 +21,7 @@ class QuestionDialog : public QDialog {
     QuestionDialog(QWidget* parent, const QString& title, const std::vector<Answer>& answers,
                    int defaultAnswer);
     // Shows the question modally; the index of the answer chosen, or the
-    // index of Command1 when the dialog is closed.
+    // index of the first answer when the dialog is closed.
     int ask(const QString& question, const QString& detail);
 
   private:
